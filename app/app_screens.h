@@ -112,11 +112,12 @@ inline QWidget* questBoard(const QuestBoardInputs& in) {
   return new QuestBoardView(in.store, {in.preferences, in.places, in.links}, std::move(actions));
 }
 
-// One controller for the app's life; the hot key and the menu item toggle it.
-inline std::function<void()> forgePanel(QuestStore& store, LocationService& location, AnimationTick& tick,
-                                        QObject* owner) {
+// One controller for the app's life; the hot key and the menu item toggle
+// it, the kingdom's forging commands open it.
+inline TovikMacApp::ForgePanelCalls forgePanel(QuestStore& store, LocationService& location, AnimationTick& tick,
+                                               QObject* owner) {
   auto* controller = new ForgePanelController(store, location, owner, &tick);
-  return [controller] { controller->toggle(); };
+  return {[controller] { controller->toggle(); }, [controller] { controller->open(); }};
 }
 
 // The kingdom home over the stores (which outlive every home made).
@@ -160,8 +161,11 @@ inline std::function<QWidget*(const KingdomHomeInputs&)> kingdomHome(
     KingdomWorldBossScreens::install(home, in);
     // The factions realm: the guild hall in its frame.
     home->setGuildHall([=]() -> QWidget* {
-      return new GuildHallView(new GuildHallModel(*guild, *clock, [store] { return store->syncedMode(); }),
-                               *tick);
+      auto* hall =
+          new GuildHallView(new GuildHallModel(*guild, *clock, [store] { return store->syncedMode(); }), *tick);
+      // Its ranking card above the home's floating controls.
+      hall->showPopoversIn(home->overlay());
+      return hall;
     });
     return home;
   };

@@ -126,6 +126,9 @@ void CalendarHomeHost::handleMenuCommand(const MenuCommand& command) {
       else
         sidebar_->setVisible(state_.sidebarVisible);
       break;
+    case MenuCommand::Kind::openSettings:
+      if (openSettings_) openSettings_();
+      return;
     case MenuCommand::Kind::toggleInspector:
       state_.inspectorVisible = !state_.inspectorVisible;
       if (page_.handleCommand) page_.handleCommand(command);
@@ -146,7 +149,9 @@ void CalendarHomeHost::openPalette() {
                                  },
                                  [this](const MenuCommand& c) { handleMenuCommand(c); },
                                  [this](const QString& raw) { preferences_.set(appearanceModeKey(), raw); }});
-  host->showCover(palette_, QColor(0, 0, 0, 71), &CommandPalette::placement, [this] { palette_ = nullptr; });
+  palette_->setAnimationTick(tick_);
+  host->showCover(palette_, QColor(0, 0, 0, 71), &CommandPalette::placement, [this] { palette_ = nullptr; },
+                  {tick_, CommandPalette::kFadeMs, QEasingCurve::OutQuad});
 }
 
 void CalendarHomeHost::paintEvent(QPaintEvent*) { paintWindowBackground(this); }

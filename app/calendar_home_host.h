@@ -14,6 +14,7 @@
 #include "data/quest_store.h"
 #include "platform/preferences/preferences.h"
 
+class AnimationTick;
 class TovikBarView;
 class CommandPalette;
 
@@ -24,7 +25,12 @@ class CalendarHomeHost : public QWidget {
   CalendarHomeHost(MenuBus& bus, Preferences& preferences, QuestStore& store,
                           CharacterSource& character, DeedTitleLabel titleLabel, QWidget* parent = nullptr);
 
+  // The palette fades in and out, and its list eases, on `tick` (none: at
+  // once); it must outlive the home.
+  void setAnimationTick(AnimationTick* tick) { tick_ = tick; }
   void handleMenuCommand(const MenuCommand& command);
+  // What the palette's "Réglages…" row opens; unset, the row does nothing.
+  void setOpenSettings(std::function<void()> openSettings) { openSettings_ = std::move(openSettings); }
   void openPalette();
   bool paletteShown() const { return palette_ != nullptr; }
   TovikBarView* characterBar() const { return bar_; }
@@ -56,5 +62,7 @@ class CalendarHomeHost : public QWidget {
   CalendarPage page_;
   TovikBarView* bar_;
   CommandPalette* palette_ = nullptr;
+  AnimationTick* tick_ = nullptr;
   MenuBusState state_;
+  std::function<void()> openSettings_;
 };

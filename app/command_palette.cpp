@@ -10,8 +10,11 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 #include "app/ui/divider.h"
+#include "app/ui/eased_value.h"
 #include "app/ui/icon_catalogue.h"
 #include "app/ui/localized.h"
 #include "app/ui/overlay_placement.h"
@@ -227,6 +230,10 @@ CommandPalette::CommandPalette(bool hasSelection, Callbacks callbacks, QWidget* 
   footer_ = new PaletteFooter(this);
   column->addWidget(footer_);
 
+  scrolled_ = new EasedValue(nullptr, kScrollMs, QEasingCurve::OutQuad, 0, this);
+  connect(scrolled_, &EasedValue::moved, this,
+          [this] { scroll_->verticalScrollBar()->setValue(int(std::lround(scrolled_->value()))); });
+
   connect(field_, &QLineEdit::textChanged, this, [this](const QString& text) {
     model_.setQuery(text);
     rebuild();
@@ -238,6 +245,8 @@ CommandPalette::CommandPalette(bool hasSelection, Callbacks callbacks, QWidget* 
 QRect CommandPalette::placement(const QRect& host, const QSize& size) {
   return OverlayPlacement::topCentred(size, host, kTop - kShadowMargin);
 }
+
+void CommandPalette::setAnimationTick(AnimationTick* tick) { scrolled_->setTick(tick); }
 
 void CommandPalette::setHasSelection(bool value) {
   model_.setHasSelection(value);
@@ -262,8 +271,13 @@ void CommandPalette::rebuild() {
 void CommandPalette::selectionMoved() {
   list_->update();
   const QRect frame = list_->rowFrame(model_.selected());
-  if (frame.isValid())
-    scroll_->ensureVisible(frame.center().x(), frame.center().y(), 0, scroll_->height() / 2);
+  if (!frame.isValid()) return;
+  const QScrollBar* bar = scroll_->verticalScrollBar();
+  const int middle = std::clamp(frame.top() + frame.height() / 2 - scroll_->viewport()->height() / 2,
+                                bar->minimum(), bar->maximum());
+  // From where the list stands now, which the wheel may have moved.
+  if (!scrolled_->moving()) scrolled_->jumpTo(bar->value());
+  scrolled_->moveTo(middle);
 }
 
 void CommandPalette::hoverRow(int index) {

@@ -3,12 +3,16 @@
 // footer of key caps. The host shows it as a cover of its window (backdrop
 // black at 28 %, the card centred 110 below the top) and removes it when
 // `onClose` runs; a row's effect runs after the palette has asked to close.
+// Whenever the highlight moves, the list eases over 0.1 s to hold the
+// highlighted row in its middle.
 
 #include <QWidget>
 #include <functional>
 
 #include "app/command_palette_model.h"
 
+class AnimationTick;
+class EasedValue;
 class QLineEdit;
 class QScrollArea;
 class PaletteListView;
@@ -27,15 +31,23 @@ class CommandPalette : public QWidget {
   static constexpr int kShadowMargin = 32;
   static constexpr int kCardWidth = 560;
   static constexpr int kTop = 110;
+  // The fade of the palette coming and going, and the ease of the list
+  // bringing the highlighted row to its middle.
+  static constexpr int kFadeMs = 120;
+  static constexpr int kScrollMs = 100;
 
   CommandPalette(bool hasSelection, Callbacks callbacks, QWidget* parent = nullptr);
 
   // Where the host puts the palette in a window of that rect.
   static QRect placement(const QRect& host, const QSize& size);
 
+  // The list's scrolling eases on `tick` (none: it jumps); it must outlive
+  // the palette.
+  void setAnimationTick(AnimationTick* tick);
   void setHasSelection(bool value);
   const CommandPaletteModel& model() const { return model_; }
   QLineEdit* searchField() const { return field_; }
+  QScrollArea* list() const { return scroll_; }
 
   // Return in the field; a click on the row at that filtered index.
   void runSelected();
@@ -62,4 +74,5 @@ class CommandPalette : public QWidget {
   QScrollArea* scroll_;
   PaletteListView* list_;
   QWidget* footer_;
+  EasedValue* scrolled_;
 };

@@ -36,11 +36,11 @@ QList<PaletteRow> CommandPaletteModel::allRows(bool hasSelection) {
               MenuCommand::plain(K::prevPage));
   rows << row("Navigation", "Chapitre suivant", "chevron.right", QStringLiteral("\u2192"),
               MenuCommand::plain(K::nextPage));
-  rows << row("Affichage", "Vue Jour", "calendar.day.timeline.left", QStringLiteral("J"),
+  rows << row("Affichage", "Vue Jour", "calendar.day.timeline.left", viewModeKey(CalViewMode::day).toUpper(),
               MenuCommand::setMode(CalViewMode::day));
-  rows << row("Affichage", "Vue Semaine", "calendar", QStringLiteral("S"),
+  rows << row("Affichage", "Vue Semaine", "calendar", viewModeKey(CalViewMode::week).toUpper(),
               MenuCommand::setMode(CalViewMode::week));
-  rows << row("Affichage", "Vue Mois", "calendar", QStringLiteral("M"),
+  rows << row("Affichage", "Vue Mois", "calendar", viewModeKey(CalViewMode::month).toUpper(),
               MenuCommand::setMode(CalViewMode::month));
   rows << row("Affichage", "Vue Agenda", "list.bullet", std::nullopt,
               MenuCommand::setMode(CalViewMode::agenda));
@@ -55,6 +55,9 @@ QList<PaletteRow> CommandPaletteModel::allRows(bool hasSelection) {
               QStringLiteral("system"));
   rows << row("Apparence", "Apparence : Clair", "sun.max", std::nullopt, QStringLiteral("light"));
   rows << row("Apparence", "Apparence : Sombre", "moon", std::nullopt, QStringLiteral("dark"));
+  // The settings window, under the app menu's name and with its shortcut.
+  rows << row("Kelvara", "Réglages…", "gearshape", KeyNames::of(QKeySequence(Qt::CTRL | Qt::Key_Comma)),
+              MenuCommand::plain(K::openSettings));
   return rows;
 }
 

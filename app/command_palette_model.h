@@ -24,7 +24,7 @@ class CommandPaletteModel {
  public:
   explicit CommandPaletteModel(bool hasSelection = false) : hasSelection_(hasSelection) {}
 
-  // 18 rows, or 20 with a selection ("Éditer la quête" and "Bannir la quête").
+  // 19 rows, or 21 with a selection ("Éditer la quête" and "Bannir la quête").
   static QList<PaletteRow> allRows(bool hasSelection);
 
   // The host's selection may come and go while the palette is open.

@@ -6,6 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include "app/ui/animation_tick.h"
+#include "platform/color_scheme/desktop_motion.h"
 
 namespace {
 
@@ -52,6 +57,52 @@ TEST(CommandPalette, AClickRunsTheRowClickedNotTheHighlight) {
   EXPECT_EQ(r.events,
             (QStringList{QStringLiteral("close"),
                          QStringLiteral("command %1").arg(int(MenuCommand::Kind::banishSelected))}));
+}
+
+// Each move of the highlight eases the list over 0.1 s (ease-out) until the
+// row stands in its middle; without motion it is there at once. The tick
+// runs only while the list moves.
+TEST(CommandPalette, TheListEasesTheHighlightedRowToItsMiddle) {
+  for (const bool motion : {true, false}) {
+    SCOPED_TRACE(motion ? "motion" : "still");
+    DesktopMotion::overrideForTesting(motion);
+    qint64 now = 0;
+    AnimationTick tick([&now] { return now; });
+    Recorder r;
+    CommandPalette palette(true, r.callbacks());
+    palette.setAnimationTick(&tick);
+    palette.resize(palette.sizeHint());
+    palette.show();
+    QCoreApplication::processEvents();
+    QScrollBar* bar = palette.list()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0) << "twenty rows overflow the list";
+    for (int i = 0; i < 9; ++i) {
+      QTest::keyClick(palette.searchField(), Qt::Key_Down);
+      now += 200;
+      tick.advance();
+    }
+    const int from = bar->value();
+    QTest::keyClick(palette.searchField(), Qt::Key_Down);
+    ASSERT_EQ(palette.model().selected(), 10);
+    // Row 10, the second of the third group: its middle less half the view.
+    const int middle =
+        std::min(bar->maximum(), 6 + 3 * 32 + 10 * 38 + 19 - palette.list()->viewport()->height() / 2);
+    if (!motion) {
+      EXPECT_EQ(bar->value(), middle);
+      EXPECT_FALSE(tick.isRunning());
+      continue;
+    }
+    EXPECT_EQ(bar->value(), from);
+    EXPECT_TRUE(tick.isRunning());
+    now += 50;
+    tick.advance();
+    EXPECT_NEAR(bar->value(), from + (middle - from) * 0.75, 1);
+    now += 50;
+    tick.advance();
+    EXPECT_EQ(bar->value(), middle);
+    EXPECT_FALSE(tick.isRunning());
+  }
+  DesktopMotion::overrideForTesting(std::nullopt);
 }
 
 }  // namespace

@@ -71,10 +71,10 @@ TEST_F(ConnectedServicesTest, APersonLinksEachServiceByHandThroughTheStandinsPag
     const char* linked;
   } services_[] = {
       {services->todoist(), "1 tâche Todoist ouverte."},
-      {services->notion(), "Notion connecté : Stand-in"},
-      {services->googleCalendar(), "Google Calendar synchronisé : 1 événement."},
-      {services->microsoft(), "Microsoft connecté : standin@example.com"},
-      {services->asana(), "Asana connecté : Stand-in"},
+      {services->notion(), "Notion connecté\u00A0: Stand-in"},
+      {services->googleCalendar(), "Google Calendar synchronisé\u00A0: 1 événement."},
+      {services->microsoft(), "Microsoft connecté\u00A0: standin@example.com"},
+      {services->asana(), "Asana connecté\u00A0: Stand-in"},
   };
   // The loop runs already (its first pass found nothing linked); its next
   // pass waits for virtual time, which stays still here.
@@ -95,7 +95,7 @@ TEST_F(ConnectedServicesTest, APersonLinksEachServiceByHandThroughTheStandinsPag
 
   // The backend remembers the links until each is removed.
   finish(services->notion().refresh());
-  EXPECT_EQ(services->notion().statusLine(), QStringLiteral("Notion connecté : Stand-in"));
+  EXPECT_EQ(services->notion().statusLine(), QStringLiteral("Notion connecté\u00A0: Stand-in"));
   finish(services->notion().disconnect());
   finish(services->notion().refresh());
   EXPECT_EQ(services->notion().statusLine(), QStringLiteral("Notion non connecté"));

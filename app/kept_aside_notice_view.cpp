@@ -18,7 +18,7 @@ KeptAsideNoticeView::KeptAsideNoticeView(const KeptAside& copy, QWidget* parent)
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(20, 18, 20, 18);
   column->setSpacing(10);
-  auto* heading = new QLabel(KeptAsideNotices::title(), this);
+  auto* heading = new QLabel(KeptAsideNotices::title(copy), this);
   heading->setFont(Theme::body(13, true));
   column->addWidget(heading);
   // A path has no spaces to wrap at: it keeps its line, whole, to be copied,

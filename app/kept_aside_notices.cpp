@@ -29,13 +29,36 @@ void KeptAsideNotices::dismiss() {
   emit changed();
 }
 
-QString KeptAsideNotices::title() { return localized("Fichier illisible mis de côté"); }
+QString KeptAsideNotices::title(const KeptAside& copy) {
+  if (copy.read) return localized("Fichier trop volumineux mis de côté");
+  return localized("Fichier illisible mis de côté");
+}
 
 QString KeptAsideNotices::message(const KeptAside& copy) {
-  return Format::format(
-      Loc::string("app.keptAside.message",
-                  "Kelvara n'a pas pu lire « %@ » : il a été mis de côté et conservé tel quel ici :"),
-      {QFileInfo(copy.file).fileName()});
+  const QString name = QFileInfo(copy.file).fileName();
+  if (!copy.read) {
+    return Format::format(
+        Loc::string("app.keptAside.message",
+                    "Kelvara n'a pas pu lire « %@ » : il a été mis de côté et conservé tel quel ici :"),
+        {name});
+  }
+  QStringList sentences{Format::format(
+      Loc::string("app.keptAside.readTooLarge", "Kelvara a lu « %@ », trop volumineux pour être gardé entier."),
+      {name})};
+  if (copy.leftOut.isEmpty()) {
+    sentences << Loc::string("app.keptAside.settingsKept", "Tous vos réglages sont gardés.");
+  } else {
+    sentences << Format::format(Loc::string("app.keptAside.settingsLeftOut", "Réglages laissés de côté : %@."),
+                                {copy.leftOut.join(QStringLiteral(", "))});
+  }
+  if (copy.othersLeftOut > 0) {
+    sentences << Format::format(Loc::plural("app.keptAside.othersLeftOut", copy.othersLeftOut,
+                                            "%lld autre valeur laissée de côté.",
+                                            "%lld autres valeurs laissées de côté."),
+                                {qint64(copy.othersLeftOut)});
+  }
+  sentences << Loc::string("app.keptAside.keptWhole", "Le fichier entier est conservé tel quel ici :");
+  return sentences.join(u' ');
 }
 
 QString KeptAsideNotices::closeLabel() { return localized("OK"); }

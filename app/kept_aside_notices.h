@@ -36,8 +36,10 @@ class KeptAsideNotices : public QObject {
   // The user has read the current notice: the next one comes.
   void dismiss();
 
-  // The notice's texts.
-  static QString title();
+  // The notice's texts. A file too large to keep whole that was read all
+  // the same says so, and which settings (and how many other values) were
+  // left out of what the app kept.
+  static QString title(const KeptAside& copy);
   static QString message(const KeptAside& copy);
   static QString closeLabel();
 

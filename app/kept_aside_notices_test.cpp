@@ -100,6 +100,43 @@ TEST(KeptAsideNotices, EachStoreOfTheAppTellsItsUnreadableFileOnce) {
   }
 }
 
+// A file too large to keep whole was still read: its notice says so, names
+// the settings left out (or says that every one was kept) and counts the
+// other values; a file that could not be read says that.
+TEST(KeptAsideNotices, SaysWhetherTheFileWasReadAndWhatItLeftOut) {
+  const QString file = QStringLiteral("/c/preferences.json");
+  const QString keptAs = file + QStringLiteral(".unreadable-20261228T100000Z");
+  struct Case {
+    KeptAside copy;
+    QString title;
+    QStringList said;
+    QStringList unsaid;
+  };
+  const Case cases[] = {
+      {{file, keptAs}, "Fichier illisible mis de côté", {"n'a pas pu lire «\u00A0preferences.json\u00A0»"}, {"a lu", "laissé"}},
+      {{file, keptAs, true, {}, 77607},
+       "Fichier trop volumineux mis de côté",
+       {"a lu «\u00A0preferences.json\u00A0»", "Tous vos réglages sont gardés.", "77607 autres valeurs laissées de côté.",
+        "Le fichier entier est conservé tel quel ici\u00A0:"},
+       {"n'a pas pu", "Réglages laissés"}},
+      {{file, keptAs, true, {"calendar.folder", "vault.folder"}, 1},
+       "Fichier trop volumineux mis de côté",
+       {"Réglages laissés de côté\u00A0: calendar.folder, vault.folder.", "1 autre valeur laissée de côté."},
+       {"Tous vos réglages"}},
+      {{file, keptAs, true, {"calendar.folder"}, 0},
+       "Fichier trop volumineux mis de côté",
+       {"Réglages laissés de côté\u00A0: calendar.folder."},
+       {"autre"}},
+  };
+  for (const Case& c : cases) {
+    const QString message = KeptAsideNotices::message(c.copy);
+    SCOPED_TRACE(message.toStdString());
+    EXPECT_EQ(KeptAsideNotices::title(c.copy), c.title);
+    for (const QString& text : c.said) EXPECT_TRUE(message.contains(text)) << text.toStdString();
+    for (const QString& text : c.unsaid) EXPECT_FALSE(message.contains(text)) << text.toStdString();
+  }
+}
+
 TEST(KeptAsideNotices, TellsEachCopyOnceOneAfterTheOther) {
   KeptAsideNotices notices;
   QSignalSpy changed(&notices, &KeptAsideNotices::changed);

@@ -76,4 +76,7 @@ struct KingdomHomeInputs {
   // which have no meaning on the surface shown. None leaves the menus as
   // the calendar last reported them.
   MenuBus* menuBus = nullptr;
+  // Opens the forge panel, or brings forward the one open: where the
+  // kingdom's forging commands lead. None leaves them disabled there.
+  std::function<void()> openForgePanel;
 };

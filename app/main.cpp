@@ -1,12 +1,12 @@
 // Kelvara: the desktop agenda that plays the day as a role-playing game.
 #include <QApplication>
 #include <QIcon>
-#include <QStyleFactory>
 
 #include "app/app_screens.h"
 #include "app/settings/calendar_folder_prefs.h"
 #include "app/tovik_mac_app.h"
 #include "app/ui/key_names.h"
+#include "app/ui/kit_style.h"
 #include "app/ui/localized.h"
 #include "app/ui/theme.h"
 #include "kingdom/shell/kingdom_kept_aside.h"
@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
   // asks again in its own order of start, and waits only if they are not
   // read by then).
   Theme::registerFontsSoon();
-  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  KitStyle::install();
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/kelvara/app/kelvara.svg")));
 
   XdgAppFolders folders;
@@ -75,6 +75,9 @@ int main(int argc, char** argv) {
   VdirEventStore::Options calendarOptions;
   calendarOptions.root =
       CalendarFolderPrefs::folder(preferences, CalendarFolderPrefs::defaultFolder(folders));
+  calendarOptions.rootChosen = CalendarFolderPrefs::isChosen(preferences);
+  // A chosen folder that cannot be read is looked at again until it can.
+  calendarOptions.scheduler = &scheduler;
   calendarOptions.cacheDirectory = folders.dataFile(QStringLiteral("calendar-index"));
   // No calendar file is ever parsed on the interface thread.
   calendarOptions.interfaceThread = app.thread();
@@ -146,6 +149,9 @@ int main(int argc, char** argv) {
   kelvara.takeLaunchesFrom(instance);
   kelvara.delegate().open(urls);
   const int exitCode = app.exec();
+  // A first look at a large calendar folder takes seconds on a busy core:
+  // it ends before its next file rather than holding the stores' ends.
+  calendars.stop();
   // Each store waits for its own writes as it goes; the forging or reading
   // still under way after them is waited for a moment, not to its end.
   WorkerPool::endWithin(std::chrono::milliseconds(500), exitCode);

@@ -5,7 +5,8 @@
 #include "app/herald_prefs.h"
 #include "app/menagerie_prefs.h"
 #include "app/shell_log.h"
-#include "data/rpg_reminder_store.h"
+#include "data/quest_notification_plan.h"
+#include "rules/calendar/display_preferences.h"
 #include "rules/core/format.h"
 #include "rules/core/json.h"
 #include "rules/kingdom/tovik_sync_payload.h"
@@ -33,7 +34,9 @@ void MenuBarModel::setDailyStatsPushes(DailyStatsPush guild, DailyStatsPush worl
 }
 
 QString MenuBarModel::barTitle() const {
-  return MenuBarClock::barTitle(next_ ? &*next_ : nullptr, subtitle_);
+  return MenuBarClock::barTitle(
+      next_ ? &*next_ : nullptr, subtitle_,
+      calendarTitleModeOrEpic(store_.preferences().stringValue(calendarTitleModeKey())));
 }
 
 QCoro::Task<> MenuBarModel::start() {
@@ -46,6 +49,12 @@ QCoro::Task<> MenuBarModel::start() {
   // quest written) count at once: the title does not wait for the tick, nor
   // does a flyby, which must come before the reminder it replaces.
   connect(&store_, &QuestStore::questsChanged, this, &MenuBarModel::refresh);
+  // The flyby takes the quests' reminders once their notification pass has.
+  connect(&store_, &QuestStore::upcomingRemindersTaken, this, &MenuBarModel::refresh);
+  // The title names the quest as the calendars do, from the moment they do.
+  connect(&store_.preferences(), &Preferences::changed, this, [this](const QString& key) {
+    if (key == calendarTitleModeKey()) emit changed();
+  });
   QPointer<MenuBarModel> self(this);
   co_await loadWindowIfNeeded(store_.clock().now());
   if (!self) co_return;
@@ -145,11 +154,23 @@ void MenuBarModel::pushGuildStats(const QDateTime& now) {
 void MenuBarModel::triggerMenagerieFlyby(const QDateTime& now) {
   const Preferences& preferences = store_.preferences();
   if (!MenageriePrefs::enabled(preferences) || store_.source() != QuestSource::agenda) return;
+  // The griffon stands in for a reminder: it takes each quest's as the
+  // notifications do (the app's list, else the calendar's own alarms, else
+  // the notifier's default), once the pass over the quests shown took them.
+  const std::optional<QHash<QString, QList<qint64>>> reminders = store_.upcomingReminders();
+  if (!reminders) return;
+  const QList<qint64> fallback{QuestNotificationPlan::kDefaultOffsetMinutes};
+  qint64 largest = QuestNotificationPlan::kDefaultOffsetMinutes;
+  for (const QList<qint64>& offsets : *reminders)
+    for (const qint64 offset : offsets) largest = std::max(largest, offset);
+  const auto remindersOf = [&](const Quest& quest) {
+    const QList<qint64>* listed = QuestNotificationPlan::offsetsOf(*reminders, quest);
+    return listed ? *listed : fallback;
+  };
   const QList<Quest> quests = store_.quests();
   const Instant at = Instant::fromDateTime(now);
-  // The offsets table is read once per refresh: nothing writes it meanwhile.
   const std::optional<MenuBarClock::Flyby> flyby =
-      MenuBarClock::flyby(quests, at, RPGReminderStore::all(preferences), flownQuests_);
+      MenuBarClock::flyby(quests, at, remindersOf, largest, flownQuests_);
   if (!flyby) return;
   const Quest& quest = quests.at(flyby->quest);
   const OverlayScene scene = OverlayScene::griffonFlyby(MenuBarClock::flybyMessage(quest, at));

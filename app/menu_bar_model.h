@@ -4,8 +4,9 @@
 // countdown (the tray's title), the evening herald handed to the notifier and
 // the hand-off window it opens, hands today's finished quests to the guild
 // and world-boss pushes, and asks the stage for a griffon flyby shortly
-// before a quest (when the ménagerie is on). Main thread only; every wait
-// runs on the store's clock and scheduler.
+// before a quest (when the ménagerie is on), at a reminder of the quest as
+// its notifications take them. Main thread only; every wait runs on the
+// store's clock and scheduler.
 //
 // `flownQuests` holds the flyby keys announced in this run: the notifier
 // reads it to leave out the reminders a flyby already announced.

@@ -2,14 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include "data/desktop_quest_notifier.h"
 #include "data/rpg_reminder_store.h"
+#include "data/testing/calendar_file.h"
+#include "data/testing/calendar_folder_copy.h"
 #include "data/testing/quest_store_fixture.h"
 #include "platform/notifications/desktop_notification_center.h"
 #include "platform/notifications/fake_notification_server.h"
+#include "rules/calendar/display_preferences.h"
 #include "rules/kingdom/tovik_sync_payload.h"
 
 namespace {
@@ -70,8 +74,33 @@ struct MenuBarModelTest : ::testing::Test {
     store.setQuests(quests);
     store.setSource(source);
   }
+  // The calendar holds these events and the week is read as the app reads
+  // it: the quests, then the reminders their notifications take.
+  void read(const QList<StoreEvent>& events) {
+    f.calendars->setEvents(events);
+    f.loadWeek();
+    f.idle();
+  }
+  // The banner of the quest of that event, `countdown` before it.
+  QString banner(const char* event, const char* countdown) const {
+    for (const Quest& q : store.quests())
+      if (q.id == QStringLiteral("quest_") + QLatin1String(event))
+        return q.emoji + u' ' + q.name + QStringLiteral(" — ") + QString::fromUtf8(countdown);
+    return {};
+  }
   void menagerie(bool on) { f.preferences.set(QStringLiteral("menagerieEnabled"), on); }
 };
+
+// An event of Monday from `time`, half an hour long, with the calendar's
+// own alarms given (seconds from its start).
+StoreEvent event(const char* id, const char* time, const QList<qint64>& alarmSeconds = {}) {
+  const QDateTime start = monday(time);
+  StoreEvent e = storeEvent(QString::fromLatin1(id), QStringLiteral("Revue"),
+                            start.toString(Qt::ISODate).toLatin1().constData(),
+                            start.addSecs(30 * 60).toString(Qt::ISODate).toLatin1().constData());
+  for (const qint64 seconds : alarmSeconds) e.alarms.append(EventAlarm::fromStart(seconds));
+  return e;
+}
 
 TEST_F(MenuBarModelTest, TheTitleFollowsTheNextQuest) {
   QSignalSpy changed(&model, &MenuBarModel::changed);
@@ -99,6 +128,35 @@ TEST_F(MenuBarModelTest, TheTitleFollowsTheNextQuest) {
   EXPECT_EQ(model.subtitle(), QString());
   EXPECT_EQ(model.barTitle(), QStringLiteral("Kelvara"));
   EXPECT_EQ(changed.count(), 3);
+}
+
+// The tray names the next quest as the calendars do: by its event's own
+// title where the user asked for real titles, from the moment the setting
+// changes.
+TEST_F(MenuBarModelTest, TheTitleNamesTheQuestAsTheCalendarsDo) {
+  at("17:00:00");
+  f.calendars->setEvents({storeEvent(QStringLiteral("r"), QStringLiteral("Point budget"),
+                                     "2025-03-17T18:01:00+01:00", "2025-03-17T18:31:00+01:00")});
+  model.start();
+  f.idle();
+  ASSERT_TRUE(model.next());
+  const Quest next = *model.next();
+  QSignalSpy changed(&model, &MenuBarModel::changed);
+  const struct {
+    const char* mode;
+    QString name;
+  } cases[] = {
+      {"real", QStringLiteral("Point budget")},
+      {"both", QStringLiteral("Point budget")},
+      {"epic", next.name},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mode);
+    const qsizetype before = changed.count();
+    f.preferences.set(calendarTitleModeKey(), QString::fromLatin1(c.mode));
+    EXPECT_EQ(model.barTitle(), next.emoji + u' ' + c.name + QStringLiteral(" · dans 1 h 1"));
+    EXPECT_GT(changed.count(), before);
+  }
 }
 
 TEST_F(MenuBarModelTest, TheHeraldReachesTheNotifierOnlyWhenItChanges) {
@@ -179,9 +237,9 @@ TEST_F(MenuBarModelTest, TheHandoffWindowOpensAtTheHeraldAndClosesAfterMidnight)
 TEST_F(MenuBarModelTest, AnAcceptedFlybyIsRememberedAndTakesTheReminderPlace) {
   menagerie(true);
   at("17:00:00");
-  show({quest("quest_r", monday("17:11:00")), quest("quest_later", monday("17:11:31"))});
+  read({event("r", "17:11:00"), event("later", "17:11:31")});
   model.refresh();
-  EXPECT_EQ(stage.asked, QStringList{QStringLiteral("🗡️ Revue — dans 11 min")});
+  EXPECT_EQ(stage.asked, QStringList{banner("r", "dans 11 min")});
   EXPECT_EQ(model.flownQuests(), QSet<QString>{QStringLiteral("quest_r|1742227860.0|10:flyby")});
   EXPECT_EQ(f.notifier.cancelledReminders, QStringList{QStringLiteral("quest_quest_r#10")});
   model.refresh();  // announced already; the later one not yet within reach
@@ -192,11 +250,8 @@ TEST_F(MenuBarModelTest, ARefusedFlybyIsAskedAgainAtTheNextTick) {
   menagerie(true);
   at("17:00:00");
   // The window loaded already: starting only refreshes over what is shown.
-  QCoro::waitFor(
-      store.ensureWindow(f.clock.now(), MenuBarModel::kWindowHalfDays, MenuBarModel::kWindowPreloadDays));
-  f.idle();
-  show({quest("quest_r", monday("17:04:00"))});
   RPGReminderStore::set(f.preferences, {5, 15}, QStringLiteral("r"));
+  read({event("r", "17:04:00")});
   stage.accepts = false;
   QCoro::waitFor(model.start());
   ASSERT_EQ(stage.asked.size(), 1);
@@ -205,11 +260,64 @@ TEST_F(MenuBarModelTest, ARefusedFlybyIsAskedAgainAtTheNextTick) {
 
   stage.accepts = true;
   for (int tick = 0; tick < 3; ++tick) f.scheduler.advance(MenuBarModel::kTick);
-  EXPECT_EQ(stage.asked, (QStringList{QStringLiteral("🗡️ Revue — dans 4 min"),
-                                      QStringLiteral("🗡️ Revue — dans 4 min"),
-                                      QStringLiteral("🗡️ Revue — dans 3 min")}));
+  EXPECT_EQ(stage.asked,
+            (QStringList{banner("r", "dans 4 min"), banner("r", "dans 4 min"), banner("r", "dans 3 min")}));
   EXPECT_EQ(f.notifier.cancelledReminders,
             (QStringList{QStringLiteral("quest_quest_r#5"), QStringLiteral("quest_quest_r#15")}));
+}
+
+// The griffon comes before the reminder it takes the place of, as the
+// notifications take each quest's: the app's list of its event, else the
+// calendar's own alarms, else the notifier's ten minutes; an alarm after
+// the start is no flyby's.
+TEST_F(MenuBarModelTest, TheFlybyComesAtTheRemindersTheNotificationsTake) {
+  menagerie(true);
+  at("17:00:00");
+  RPGReminderStore::set(f.preferences, {30}, QStringLiteral("liste"));
+  read({event("alarme", "18:00:00", {-15 * 60}), event("liste", "19:00:00", {-5 * 60}),
+        event("nu", "20:00:00"), event("apres", "21:00:00", {5 * 60})});
+  QCoro::waitFor(model.start());
+  QStringList flown;
+  for (const char* until :
+       {"17:43:00", "17:43:30", "18:28:00", "18:28:30", "19:48:00", "19:48:30", "21:30:00"}) {
+    f.scheduler.advanceTo(monday(until));
+    flown.append(QStringLiteral("%1: %2").arg(QLatin1String(until)).arg(stage.asked.join(u'|')));
+  }
+  EXPECT_EQ(flown, (QStringList{
+                       "17:43:00: ",
+                       "17:43:30: " + banner("alarme", "dans 17 min"),
+                       "18:28:00: " + banner("alarme", "dans 17 min"),
+                       "18:28:30: " + banner("alarme", "dans 17 min") + '|' + banner("liste", "dans 32 min"),
+                       "19:48:00: " + banner("alarme", "dans 17 min") + '|' + banner("liste", "dans 32 min"),
+                       "19:48:30: " + banner("alarme", "dans 17 min") + '|' + banner("liste", "dans 32 min") +
+                           '|' + banner("nu", "dans 12 min"),
+                       "21:30:00: " + banner("alarme", "dans 17 min") + '|' + banner("liste", "dans 32 min") +
+                           '|' + banner("nu", "dans 12 min"),
+                   }));
+  EXPECT_EQ(f.notifier.cancelledReminders,
+            (QStringList{QStringLiteral("quest_quest_alarme#15"), QStringLiteral("quest_quest_liste#30"),
+                         QStringLiteral("quest_quest_nu#10")}));
+}
+
+// Quests read anew stand with the reminders their own pass takes: a quest
+// moved nearer whose list changed with it is not announced on its old list
+// meanwhile.
+TEST_F(MenuBarModelTest, TheFlybyWaitsForTheRemindersOfTheQuestsShown) {
+  menagerie(true);
+  at("17:00:00");
+  RPGReminderStore::set(f.preferences, {30}, QStringLiteral("r"));
+  read({event("r", "17:50:00")});
+  QCoro::waitFor(model.start());
+  EXPECT_TRUE(stage.asked.isEmpty());
+
+  // Moved to 17:20 with ten minutes instead, in another client.
+  RPGReminderStore::set(f.preferences, {10}, QStringLiteral("r"));
+  QSignalSpy published(&store, &QuestStore::questsChanged);
+  read({event("r", "17:20:00")});
+  ASSERT_GE(published.count(), 1);
+  EXPECT_TRUE(stage.asked.isEmpty()) << stage.asked.join(u'|').toStdString();
+  f.scheduler.advanceTo(monday("17:08:30"));
+  EXPECT_EQ(stage.asked, QStringList{banner("r", "dans 12 min")});
 }
 
 TEST_F(MenuBarModelTest, QuestsPublishedAfterTheStartCountWithoutWaitingForTheTick) {
@@ -247,17 +355,24 @@ TEST_F(MenuBarModelTest, NoFlybyWithoutTheMenagerieAStageOrTheUsersOwnQuests) {
       {"demo quests", true, true, QuestSource::denied},
       {"no stage", true, false, QuestSource::agenda},
   };
+  read({event("r", "17:05:00")});
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     stage.asked.clear();
     menagerie(c.menagerie);
     model.setStage(c.stage ? &stage : nullptr);
-    show({quest("quest_r", monday("17:05:00"))}, c.source);
+    store.setSource(c.source);
     model.refresh();
     EXPECT_TRUE(stage.asked.isEmpty());
     EXPECT_TRUE(model.flownQuests().isEmpty());
     EXPECT_TRUE(f.notifier.cancelledReminders.isEmpty());
   }
+  // All three there, it flies.
+  menagerie(true);
+  model.setStage(&stage);
+  store.setSource(QuestSource::agenda);
+  model.refresh();
+  EXPECT_EQ(stage.asked, QStringList{banner("r", "dans 5 min")});
 }
 
 TEST_F(MenuBarModelTest, StartingTwiceKeepsOneTickAndLoadsOnlyOutsideTheWindow) {
@@ -300,40 +415,62 @@ TEST_F(MenuBarModelTest, TheDailyPushesCountTodaysFinishedQuests) {
   EXPECT_EQ(worldBoss, QList<qint64>{2});
 }
 
-// The app's wiring: the desktop notifier behind the store, reading the
-// clock's flown set. A flyby withdraws the reminder it announced, and the
-// next scheduling pass does not bring it back.
+// The app's wiring over a calendar folder: the desktop notifier behind the
+// store, reading the clock's flown set. The griffon announces a meeting at
+// the fifteen minutes of the alarm another client gave it, withdrawing that
+// reminder, and the next scheduling pass does not bring it back.
 TEST(MenuBarModelWithNotifier, AFlownReminderStaysAway) {
   QuestStoreFixture f;
+  QTemporaryDir root;
+  const QString folder = root.filePath(QStringLiteral("perso"));
+  QDir().mkpath(folder);
+  CalendarFileText::writeFile(
+      QDir(folder).filePath(QStringLiteral("khal.ics")),
+      CalendarFileText::calendarFile({"BEGIN:VEVENT", "UID:khal@example.com", "DTSTAMP:20250301T080000Z",
+                                      "DTSTART;TZID=Europe/Paris:20250317T180000",
+                                      "DTEND;TZID=Europe/Paris:20250317T183000", "SUMMARY:Revue",
+                                      "BEGIN:VALARM", "ACTION:DISPLAY", "DESCRIPTION:Rappel",
+                                      "TRIGGER:-PT15M", "END:VALARM", "END:VEVENT"}));
+  const std::unique_ptr<VdirEventStore> calendars = parisCalendarStore(root.path());
   FakeNotificationServer server;
   QTemporaryDir dir;
   DesktopNotificationCenter center(server, f.clock, f.scheduler,
                                    dir.filePath(QStringLiteral("delivered.json")));
   DesktopQuestNotifier notifier(center, f.clock, f.scheduler, f.preferences);
-  QuestStore store({*f.calendars, f.preferences, f.cloud, f.clock, f.scheduler, f.integrations, notifier});
+  QuestStore store({*calendars, f.preferences, f.cloud, f.clock, f.scheduler, f.integrations, notifier});
   MenuBarModel model(store);
   FakeStage stage;
   model.setStage(&stage);
   notifier.setFlownQuests([&model] { return model.flownQuests(); });
   f.preferences.set(QStringLiteral("menagerieEnabled"), true);
-
-  const QList<Quest> quests{quest("quest_r", f.clock.now().addSecs(11 * 60))};
   const auto pending = [&] {
     QStringList ids;
     for (const NotificationRequest& r : center.pendingRequests()) ids.append(r.identifier);
     return ids;
   };
-  f.clock.setNow(f.clock.now().addSecs(-10 * 60));  // a pass while the reminder is still ahead
-  QCoro::waitFor(notifier.scheduleEpicNotifications(quests, {}, {}, std::nullopt));
-  ASSERT_EQ(pending(), QStringList{QStringLiteral("quest_quest_r#10")});
+  const auto reload = [&] {
+    QCoro::waitFor(store.load(*store.currentInterval(), QStringLiteral("Calendrier")));
+    f.scheduler.advance(std::chrono::milliseconds(0));
+  };
 
-  f.clock.setNow(f.clock.now().addSecs(10 * 60));
-  store.setQuests(quests);
-  model.refresh();
+  f.clock.setNow(monday("17:00:00"));
+  QCoro::waitFor(model.start());
+  f.scheduler.advance(std::chrono::milliseconds(0));
+  ASSERT_EQ(pending(), QStringList{QStringLiteral("quest_quest_perso/khal.ics#15")});
+
+  f.scheduler.advanceTo(monday("17:43:00"));
+  EXPECT_TRUE(stage.asked.isEmpty());
+  f.scheduler.advanceTo(monday("17:43:30"));
   ASSERT_EQ(stage.asked.size(), 1);
+  EXPECT_TRUE(stage.asked.first().endsWith(QStringLiteral(" — dans 17 min")))
+      << stage.asked.first().toStdString();
+  EXPECT_EQ(model.flownQuests(), QSet<QString>{QStringLiteral("quest_perso/khal.ics|1742230800.0|15:flyby")});
   EXPECT_TRUE(pending().isEmpty());
-  QCoro::waitFor(notifier.scheduleEpicNotifications(quests, {}, {}, std::nullopt));
+  reload();
   EXPECT_TRUE(pending().isEmpty());
+  f.scheduler.advanceTo(monday("17:50:00"));
+  EXPECT_TRUE(server.shown.isEmpty());
+  EXPECT_EQ(stage.asked.size(), 1);
 }
 
 }  // namespace

@@ -18,6 +18,12 @@ struct EnumTable<CalViewMode> {
                                                     {CalViewMode::agenda, "Agenda"}};
 };
 
+// The letter that switches the calendar screen to `mode`, lower case: the
+// first of the mode's name in the language shown (j jour and s semaine in
+// French, d day and w week in English), m and a in both. The screen's keys
+// and every legend that names them read it here.
+QString viewModeKey(CalViewMode mode);
+
 struct MenuCommand {
   enum class Kind {
     reschedule,
@@ -39,6 +45,8 @@ struct MenuCommand {
     shareCard,
     omen,
     revealSideQuests,
+    // The palette's way to the settings window (the app menu has its own).
+    openSettings,
   };
 
   Kind kind = Kind::forgeQuest;

@@ -108,7 +108,7 @@ TEST(TovikBarModel, MottoFaces) {
   }
   CharacterSnapshot s = hero();
   s.tagline = QStringLiteral("Jamais sans mon café");
-  EXPECT_EQ(bar(s).taglineText(), QStringLiteral("« Jamais sans mon café »"));
+  EXPECT_EQ(bar(s).taglineText(), QStringLiteral("«\u00A0Jamais sans mon café\u00A0»"));
 }
 
 TEST(TovikBarModel, LevelAndWealth) {

@@ -125,7 +125,8 @@ TovikMacApp::TovikMacApp(Platform platform, QObject* parent)
       platform_.folders.dataFile(QStringLiteral("notifications-delivered.json")));
   keptAside_->take(notificationCenter_->keptAside());
   notifier_ = std::make_unique<DesktopQuestNotifier>(*notificationCenter_, platform_.clock, platform_.scheduler,
-                                                     prefs);
+                                                     prefs, &platform_.folders);
+  keptAside_->take(notifier_->keptAside());
   // The app's one sound output, and the peon's voice after each quest
   // written; its hiss comes from a generator of its own.
   audio_ = std::make_unique<ModuleAudioOutput>();
@@ -163,7 +164,7 @@ TovikMacApp::TovikMacApp(Platform platform, QObject* parent)
   forgeKey_ = std::make_unique<ForgeHotKeySync>(
       platform_.hotKey, prefs,
       [this] {
-        if (toggleForge_) toggleForge_();
+        if (forge_.toggle) forge_.toggle();
       },
       [this](const QKeySequence& key) {
         if (menuCommands_) menuCommands_->setForgeHotKey(key, forgeKey_ && forgeKey_->refused());
@@ -227,9 +228,16 @@ TovikMacApp::TovikMacApp(Platform platform, QObject* parent)
   keptAside_->follow(*character_);
   keptAside_->follow(*inhabitants_);
   identity_ = std::make_unique<KingdomActorIdentityStore>(prefs);
+  // The side quests: ticks a stop left between the change of their item and
+  // their pay are settled first, before any new one.
+  sideQuestTicks_ = std::make_unique<SideQuestTickStore>(platform_.folders, platform_.clock);
+  keptAside_->follow(*sideQuestTicks_);
   vault_ = std::make_shared<VaultStore>(
-      VaultStore::Services{prefs, platform_.clock, platform_.scheduler, vaultWrites_});
-  reminders_ = std::make_unique<RemindersStore>(platform_.calendars, prefs, platform_.clock);
+      VaultStore::Services{prefs, platform_.clock, platform_.scheduler, vaultWrites_, *sideQuestTicks_});
+  reminders_ =
+      std::make_unique<RemindersStore>(platform_.calendars, prefs, platform_.clock, *sideQuestTicks_);
+  vault_->settleLeftOverTicks(*character_);
+  reminders_->settleLeftOverTicks(*character_);
   contacts_ = std::make_unique<VCardFolderContactStore>(
       prefs, VCardFolderContactStore::defaultFolders(platform_.environment));
   contactSuggest_ = std::make_unique<ContactSuggest>(*contacts_);
@@ -333,6 +341,10 @@ QWidget* TovikMacApp::makeHome(QWidget* parent) {
     in.invitations = invitations_.get();
     in.contacts = contactSuggest_.get();
     in.menuBus = &bus_;
+    // The home is made before the launch makes the panel.
+    if (platform_.forgePanel) in.openForgePanel = [this] {
+      if (forge_.open) forge_.open();
+    };
     return platform_.kingdomHome(in);
   };
   homes.calendar = [this](QWidget* parent, std::function<void()> switchHome) {
@@ -346,6 +358,8 @@ QWidget* TovikMacApp::makeCalendarHome(QWidget* parent, std::function<void()> sw
   const DeedTitleLabel titleLabel = [](const QString&, RPGMode) { return std::optional<QString>(); };
   auto* home =
       new CalendarHomeHost(bus_, platform_.preferences, *questStore_, *character_, titleLabel, parent);
+  home->setAnimationTick(overlayTick_.get());
+  home->setOpenSettings([this] { openSettings(); });
   if (!cues_) cues_ = std::make_unique<PcmCuePlayer>(*audio_);
   sideQuestSources_ = std::make_unique<SideQuestSources>(
       SideQuestSources{*reminders_, *vault_, connected_->todoist(), *pipeline_, *linearAuth_, *character_,
@@ -419,10 +433,10 @@ void TovikMacApp::launch() {
   connect(quit, &QAction::triggered, this, &TovikMacApp::quit);
   if (platform_.forgePanel) {
     forgeOwner_ = new QObject(this);
-    toggleForge_ = platform_.forgePanel(*questStore_, *location_, *overlayTick_, forgeOwner_);
+    forge_ = platform_.forgePanel(*questStore_, *location_, *overlayTick_, forgeOwner_);
   }
   menuCommands_ = std::make_unique<TovikMenuCommands>(bus_, [this] {
-    if (toggleForge_) toggleForge_();
+    if (forge_.toggle) forge_.toggle();
   });
   menuCommands_->install(mainWindow_->menuBar());
 
@@ -558,7 +572,7 @@ QWidget* TovikMacApp::makeSettingsPage(SettingsTab tab, QWidget* parent) {
       return new TovikSettingsTab(model, *identity_, parent, vault_.get(), linearAuth_.get());
     }
     case SettingsTab::timezones:
-      return new TimeZoneSettingsTab(new TimeZoneSettingsModel(prefs), parent);
+      return new TimeZoneSettingsTab(new TimeZoneSettingsModel(prefs), overlayTick_.get(), parent);
     case SettingsTab::help:
       return new HelpSettingsTab(
           HelpSettingsModel(HelpLinks::fromBuild(), platform_.urlOpener, platform_.processes), parent);

@@ -46,6 +46,7 @@
 #include "data/invite_rsvp_service.h"
 #include "data/kingdom_actor_identity_store.h"
 #include "data/quest_store.h"
+#include "data/side_quest_tick_store.h"
 #include "data/tovik_store.h"
 #include "location/desktop_location_service.h"
 #include "platform/audio/cue_player.h"
@@ -126,6 +127,13 @@ class TovikMacApp : public QObject {
   Q_OBJECT
 
  public:
+  // The floating forge panel: its menu item and the global key toggle it; a
+  // forging command of the kingdom opens it, or brings forward the one open.
+  struct ForgePanelCalls {
+    std::function<void()> toggle;
+    std::function<void()> open;
+  };
+
   struct Platform {
     const AppFolders& folders;
     Preferences& preferences;
@@ -156,10 +164,10 @@ class TovikMacApp : public QObject {
     std::function<QWidget*(const QuestBoardInputs&)> questBoard = {};
     // The desktop's notification server; none: no notice is ever shown.
     NotificationServer* notificationServer = nullptr;
-    // The forge panel's toggle over the app's quest store and place search,
-    // made by the screens' library; none leaves the menu item without effect.
-    std::function<std::function<void()>(QuestStore&, LocationService&, AnimationTick&, QObject* owner)>
-        forgePanel = {};
+    // The forge panel over the app's quest store and place search, made by
+    // the screens' library; none leaves the menu item without effect and the
+    // kingdom's forging commands disabled.
+    std::function<ForgePanelCalls(QuestStore&, LocationService&, AnimationTick&, QObject* owner)> forgePanel = {};
     // The first-run flow over the app's preferences, shared store and
     // character, made the same way; none keeps the one-button placeholder.
     std::function<QWidget*(const OnboardingInputs&)> onboarding = {};
@@ -345,6 +353,8 @@ class TovikMacApp : public QObject {
   std::unique_ptr<WorldBossService> worldBoss_;
   std::unique_ptr<VigilService> vigil_;
   std::unique_ptr<TovikMenuCommands> menuCommands_;
+  // The side quests ticked and not yet paid, for the two stores below.
+  std::unique_ptr<SideQuestTickStore> sideQuestTicks_;
   // The household vault (the settings' tasks hold it while they run) and
   // the to-dos: gone before the write queue.
   std::shared_ptr<VaultStore> vault_;
@@ -358,7 +368,7 @@ class TovikMacApp : public QObject {
   std::unique_ptr<MenuBarItem> menuBarItem_;
   QPointer<QWidget> guildHall_;
   QPointer<QWidget> settings_;
-  std::function<void()> toggleForge_;
+  ForgePanelCalls forge_;
   // Holds the forge panel's controller; gone before the place search is.
   QObject* forgeOwner_ = nullptr;
   // The forge's global key, kept through the delegate's syncForgeHotKey.

@@ -104,7 +104,7 @@ TEST_F(MenusTest, TheQuickForgeNamesTheConfiguredKey) {
   // Held by another program: the item says so and where to pick another.
   menus.setForgeHotKey(QKeySequence(Qt::ALT | Qt::Key_Space), true);
   EXPECT_EQ(forge->text(),
-            QStringLiteral("Forge rapide (Alt+Space)… — Indisponible : déjà pris par une autre application"));
+            QStringLiteral("Forge rapide (Alt+Space)… — Indisponible\u00A0: déjà pris par une autre application"));
   EXPECT_EQ(forge->toolTip(), QStringLiteral("Choisis une autre touche dans Réglages › Général."));
   menus.setForgeHotKey(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_K));
   EXPECT_EQ(forge->text(), QStringLiteral("Forge rapide (Ctrl+Alt+K)…"));

@@ -2,8 +2,10 @@
 //
 // - BM_KingdomActorsFrame: one 1920 × 1080 frame of 100 walking actors,
 //   each its walking sprite, three pills and the quest glyph, the user on
-//   the griffon, at their points along their walks. Target: 8 ms a frame
-//   (3.7 ms measured).
+//   the griffon, at their points along their walks. Target: 5 ms a frame.
+//   With the pills, glyphs and shadows kept as pictures, measured and
+//   shaped once: 0.70-0.75 ms, where measuring and shaping them at every
+//   frame took 3.5-4.4 ms (one pinned core, load 13-17).
 // - BM_KingdomActorsResolve: 60 Linear colleagues, 8 household profiles and
 //   300 Todoist tasks made into map actors. Target: 2 ms (0.95 ms measured).
 #include <benchmark/benchmark.h>

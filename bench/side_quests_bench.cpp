@@ -59,11 +59,12 @@ struct FullSection {
   SilentQuestNotifier notifier;
   QuestStore quests{{calendars, preferences, cloud, clock, scheduler, pipeline, notifier}};
   TovikStore tovik{folders, cloud, scheduler, clock};
-  RemindersStore reminders{calendars, preferences, clock};
+  SideQuestTickStore ticks{folders, clock};
+  RemindersStore reminders{calendars, preferences, clock, ticks};
   VaultWriteQueue writes;
   VaultTasksService::ScanResult scan;
   VaultStore vault{
-      VaultStore::Services{preferences, clock, scheduler, writes,
+      VaultStore::Services{preferences, clock, scheduler, writes, ticks,
                            [this](const QString&, const QDateTime&, const QTimeZone&) { return scan; }}};
   FakeLinearStore linearFake{preferences, clock, opener};
   LinearAuthStore& linear = *linearFake.store;

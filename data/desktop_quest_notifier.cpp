@@ -10,6 +10,7 @@
 #include "data/invite_rsvp_service.h"
 #include "platform/threads/worker_pool.h"
 #include "platform/url_opener/url_opener.h"
+#include "rules/calendar/display_preferences.h"
 #include "rules/core/format.h"
 #include "rules/core/loc.h"
 #include "rules/quest/invite_rsvp_lore.h"
@@ -49,10 +50,21 @@ std::optional<Instant> keyStart(const QString& key) {
 
 DesktopQuestNotifier::DesktopQuestNotifier(NotificationCenter& center, const Clock& clock,
                                            Scheduler& scheduler, const Preferences& preferences,
-                                           QObject* parent)
-    : QObject(parent), center_(center), clock_(clock), scheduler_(scheduler), preferences_(preferences) {
+                                           const AppFolders* folders, QObject* parent)
+    : QObject(parent),
+      center_(center),
+      clock_(clock),
+      scheduler_(scheduler),
+      preferences_(preferences),
+      delivered_(folders, clock) {
   connect(&center_, &NotificationCenter::responded, this,
           [this](const NotificationResponse& response) { respond(response); });
+  // Each reminder delivered is one no later pass delivers again.
+  connect(&center_, &NotificationCenter::delivered, this, [this](const NotificationRequest& notice) {
+    const QJsonValue startsAt = notice.payload.value(QLatin1StringView("startsAt"));
+    if (const auto key = QuestNotificationPlan::deliveryKeyOf(notice); key && startsAt.isDouble())
+      delivered_.add(*key, Instant::fromUnixSeconds(startsAt.toDouble()).toDateTime());
+  });
 }
 
 QList<NotificationCategory> DesktopQuestNotifier::categories() {
@@ -92,9 +104,11 @@ QCoro::Task<> DesktopQuestNotifier::scheduleEpicNotifications(QList<Quest> quest
   for (const NotificationRequest& shown : center_.deliveredNotifications())
     input.delivered.insert(shown.identifier);
   input.catchUpDone = catchUpDone_;
+  input.rung = delivered_.keys();
   if (preferences_.boolValue(QStringLiteral("menagerieEnabled")).value_or(false) && flownQuests_)
     input.flown = flownQuests_();
   input.now = clock_.now();
+  input.titleMode = calendarTitleModeOrEpic(preferences_.stringValue(calendarTitleModeKey()));
   // What the pass replaces goes first: none of it fires while the pass is
   // planned, only to be planned again.
   center_.removePending(QuestNotificationPlan::withdrawnFrom(input.pending, input.coverage));
@@ -137,9 +151,13 @@ QFuture<void> DesktopQuestNotifier::nextTurn() {
 
 void DesktopQuestNotifier::cancelReminder(const Quest& quest, qint64 offsetMinutes) {
   if (!center_.exists()) return;
-  const QString id = QuestNotificationPlan::reminderId(quest.id, offsetMinutes);
-  if (passUnderWay_) withheld_.insert(id);
-  center_.removePending({id});
+  // Named by the quest alone (the pass held no other occurrence of it, so
+  // this is the one), or with its start.
+  const QStringList ids{QuestNotificationPlan::reminderId(quest.id, offsetMinutes),
+                        QuestNotificationPlan::reminderId(quest, offsetMinutes)};
+  if (passUnderWay_)
+    for (const QString& id : ids) withheld_.insert(id);
+  center_.removePending(ids);
 }
 
 QCoro::Task<> DesktopQuestNotifier::scheduleEveningCall(std::optional<QDateTime> at) {

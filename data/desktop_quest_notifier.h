@@ -18,6 +18,7 @@
 #include <QObject>
 #include <functional>
 
+#include "data/delivered_reminders.h"
 #include "data/quest_notification_plan.h"
 #include "data/quest_notifier.h"
 #include "platform/clock/clock.h"
@@ -53,9 +54,12 @@ class DesktopQuestNotifier : public QObject, public QuestNotifier {
   // How many notices a pass adds before it lets the interface answer.
   static constexpr qsizetype kSlice = 256;
 
-  // The scheduler gives the turns between two slices of a pass.
+  // The scheduler gives the turns between two slices of a pass. The record
+  // of the reminders delivered is kept in the data folder (in memory only
+  // without folders).
   DesktopQuestNotifier(NotificationCenter& center, const Clock& clock, Scheduler& scheduler,
-                       const Preferences& preferences, QObject* parent = nullptr);
+                       const Preferences& preferences, const AppFolders* folders = nullptr,
+                       QObject* parent = nullptr);
 
   void setResponses(Responses responses) { responses_ = std::move(responses); }
   // The menu-bar's flyby keys, read when "menagerieEnabled" is on.
@@ -90,6 +94,9 @@ class DesktopQuestNotifier : public QObject, public QuestNotifier {
   QCoro::Task<> respond(NotificationResponse response);
 
   QSet<QString> catchUpDone() const { return catchUpDone_; }
+  // The record of the reminders delivered, read at creation: one that could
+  // not be read was kept aside then (and logged).
+  const QList<KeptAside>& keptAside() const { return delivered_.keptAside(); }
 
  signals:
   // A response was handled to its end.
@@ -108,6 +115,7 @@ class DesktopQuestNotifier : public QObject, public QuestNotifier {
   Responses responses_;
   std::function<QSet<QString>()> flownQuests_;
   QSet<QString> catchUpDone_;  // grows for the life of the process
+  DeliveredReminders delivered_;
   qint64 passes_ = 0;            // the passes begun; the last one is the one that goes on
   bool passUnderWay_ = false;
   // Reminders a flyby took the place of while a pass was under way: that

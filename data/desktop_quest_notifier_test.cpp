@@ -11,7 +11,9 @@
 #include "data/testing/quest_store_fixture.h"
 #include "platform/notifications/desktop_notification_center.h"
 #include "platform/notifications/fake_notification_server.h"
+#include "platform/paths/temporary_app_folders.h"
 #include "platform/url_opener/recording_url_opener.h"
+#include "rules/calendar/display_preferences.h"
 #include "rules/core/loc.h"
 #include "rules/quest/invite_rsvp_lore.h"
 #include "rules/quest/quest_flyby.h"
@@ -32,6 +34,7 @@ struct DesktopQuestNotifierTest : ::testing::Test {
   ManualScheduler scheduler{clock};
   FakeNotificationServer server;
   MemoryPreferences preferences;
+  TemporaryAppFolders folders;
   QTemporaryDir dir;
   std::unique_ptr<DesktopNotificationCenter> center;
   std::unique_ptr<DesktopQuestNotifier> notifier;
@@ -44,7 +47,7 @@ struct DesktopQuestNotifierTest : ::testing::Test {
     notifier.reset();
     center = std::make_unique<DesktopNotificationCenter>(server, clock, scheduler,
                                                          dir.filePath(QStringLiteral("delivered.json")));
-    notifier = std::make_unique<DesktopQuestNotifier>(*center, clock, scheduler, preferences);
+    notifier = std::make_unique<DesktopQuestNotifier>(*center, clock, scheduler, preferences, &folders);
     notifier->bootstrap();
   }
 
@@ -74,7 +77,7 @@ TEST_F(DesktopQuestNotifierTest, ARequestShowsAtTheStartOfItsMinute) {
   EXPECT_TRUE(server.shown.isEmpty());
   scheduler.advanceTo(at("2025-03-12T09:49:00+01:00"));
   ASSERT_EQ(server.shown.size(), 1) << "09:49:30 shows at 09:49:00";
-  EXPECT_EQ(server.shown.first().notice.title, QStringLiteral("Gobelin approche !"));
+  EXPECT_EQ(server.shown.first().notice.title, QStringLiteral("Gobelin approche\u00A0!"));
   EXPECT_EQ(server.shown.first().notice.subtitle, QStringLiteral("🗡️ Le Conseil des Ombres"));
   EXPECT_TRUE(pendingIds().isEmpty());
 
@@ -88,22 +91,48 @@ TEST_F(DesktopQuestNotifierTest, ARequestShowsAtTheStartOfItsMinute) {
   EXPECT_EQ(server.shown.size(), 3);
 }
 
+// The reminder and the combat alert lead with the name the calendars give the
+// quest: its event's own title where the user asked for real titles.
+TEST_F(DesktopQuestNotifierTest, TheHeadlinesNameTheQuestAsTheCalendarsDo) {
+  const struct {
+    const char* mode;
+    const char* headline;
+  } cases[] = {
+      {"epic", "🗡️ Le Conseil des Ombres"},
+      {"real", "🗡️ Réunion"},
+      {"both", "🗡️ Réunion"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mode);
+    preferences.set(calendarTitleModeKey(), QString::fromLatin1(c.mode));
+    pass({meetingQuest("quest_A", "2025-03-12T10:30:00+01:00")},
+         {{QStringLiteral("quest_A"), QUrl(QStringLiteral("https://meet.example/a"))}});
+    ASSERT_EQ(center->pendingRequests().size(), 2);
+    for (const NotificationRequest& request : center->pendingRequests())
+      EXPECT_EQ(request.subtitle, QString::fromUtf8(c.headline)) << request.identifier.toStdString();
+  }
+}
+
 TEST_F(DesktopQuestNotifierTest, AMissedReminderIsCaughtUpOnceAcrossPassesAndRelaunches) {
   clock.setNow(at("2025-03-12T09:54:30+01:00"));
   const QList<Quest> quests{meetingQuest("quest_A", "2025-03-12T10:00:00+01:00")};
   pass(quests);
   ASSERT_EQ(server.shown.size(), 1);
-  EXPECT_TRUE(server.shown.first().notice.body.startsWith(QStringLiteral("Dans 5 min : ")));
+  EXPECT_TRUE(server.shown.first().notice.body.startsWith(QStringLiteral("Dans 5 min\u00A0: ")));
   pass(quests);
   relaunch();
   EXPECT_TRUE(notifier->catchUpDone().isEmpty());
   pass(quests);
   EXPECT_EQ(server.shown.size(), 1) << "the record still lists it as shown";
 
-  // Once the server closed it, a later launch may remind again.
+  // Nor once the server closed it: it was delivered for that start.
   server.closeByServer(server.shown.first().id);
   relaunch();
   pass(quests);
+  EXPECT_EQ(server.shown.size(), 1);
+  // The quest moved later has a reminder of its own again.
+  pass({meetingQuest("quest_A", "2025-03-12T10:30:00+01:00")});
+  scheduler.advanceTo(at("2025-03-12T10:20:00+01:00"));
   EXPECT_EQ(server.shown.size(), 2);
 }
 
@@ -161,10 +190,10 @@ TEST_F(DesktopQuestNotifierTest, AnswerNoticesTellEachAnswerButNeedsAction) {
     const char* title;
     const char* body;
   } cases[] = {
-      {RSVPStatus::accepted, "🤝 Léa rejoint l'aventure !",
-       "Réponse à « Revue » : accepté. Un compagnon de plus."},
-      {RSVPStatus::declined, "Léa ne sera pas de la quête", "Réponse à « Revue » : décliné."},
-      {RSVPStatus::tentative, "Léa hésite encore", "Réponse à « Revue » : peut-être."},
+      {RSVPStatus::accepted, "🤝 Léa rejoint l'aventure\u00A0!",
+       "Réponse à «\u00A0Revue\u00A0»\u00A0: accepté. Un compagnon de plus."},
+      {RSVPStatus::declined, "Léa ne sera pas de la quête", "Réponse à «\u00A0Revue\u00A0»\u00A0: décliné."},
+      {RSVPStatus::tentative, "Léa hésite encore", "Réponse à «\u00A0Revue\u00A0»\u00A0: peut-être."},
   };
   notifier->fireRSVP(QStringLiteral("Léa"), RSVPStatus::needsAction, QStringLiteral("Revue"),
                      QStringLiteral("k"));
@@ -412,3 +441,4 @@ TEST_F(NotificationResponsesTest, OnlyOurNoticesAndTheirOwnButtonsAnswer) {
 }
 
 }  // namespace
+

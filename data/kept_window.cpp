@@ -17,7 +17,7 @@
 namespace {
 
 // "KQW" and the format's number: a file of any other format is not read.
-constexpr quint32 kMagic = 0x4b515705;
+constexpr quint32 kMagic = 0x4b515706;
 // Larger than any window the app forges (a window of 100,000 events takes
 // about 30 MB): a file past it is not read.
 constexpr qint64 kLargestFile = 512LL * 1024 * 1024;
@@ -28,7 +28,7 @@ constexpr qsizetype kRun = 1024;
 // The records' fields, each written in turn: a field added to one of them
 // must be written and read here too (the sizes below say when one was).
 static_assert(sizeof(Quest) == 344, "a field of Quest is not kept: add it to the kept window's coding");
-static_assert(sizeof(DayEvent) == 424, "a field of DayEvent is not kept: add it to the kept window's coding");
+static_assert(sizeof(DayEvent) == 448, "a field of DayEvent is not kept: add it to the kept window's coding");
 static_assert(sizeof(ChoiceOption) == 128, "a field of ChoiceOption is not kept: add it to the coding");
 
 // What a read finds wrong; the whole window is then dropped.
@@ -381,6 +381,12 @@ void writeEvent(Bytes& out, Tables& t, const DayEvent& e) {
   writeText(out, t, e.externalIdentifier);
   out.flag(e.occurrenceAnchor.has_value());
   if (e.occurrenceAnchor) out.real(e.occurrenceAnchor->secondsSinceReference);
+  out.number(e.alarms.size());
+  for (const EventAlarm& a : e.alarms) {
+    out.number(qint64(a.anchor));
+    out.number(a.seconds);
+    if (a.anchor == EventAlarm::Anchor::moment) out.number(a.moment.toMSecsSinceEpoch());
+  }
 }
 
 DayEvent readEvent(Cursor& in, const ReadTables& t) {
@@ -404,6 +410,14 @@ DayEvent readEvent(Cursor& in, const ReadTables& t) {
   e.calendarColorHex = t.optionalText(in);
   e.externalIdentifier = t.optionalText(in);
   if (in.flag()) e.occurrenceAnchor = Instant{in.real()};
+  const qint64 alarms = in.below(in.left() + 1);
+  for (qint64 n = 0; n < alarms; ++n) {
+    EventAlarm a;
+    a.anchor = EventAlarm::Anchor(in.below(qint64(EventAlarm::Anchor::moment) + 1));
+    a.seconds = in.number();
+    if (a.anchor == EventAlarm::Anchor::moment) a.moment = QDateTime::fromMSecsSinceEpoch(in.number(), Qt::UTC);
+    e.alarms.append(a);
+  }
   return e;
 }
 

@@ -1,12 +1,15 @@
 #include "data/quest_notification_plan.h"
 
+#include <QHash>
 #include <QJsonValue>
 #include <QStringBuilder>
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "rules/core/format.h"
 #include "rules/core/loc.h"
+#include "rules/quest/quest_display_title.h"
 #include "rules/quest/quest_flyby.h"
 
 namespace QuestNotificationPlan {
@@ -37,6 +40,13 @@ class Texts {
     body.append(tail);
     return body;
   }
+  // A reminder once the quest is under way (an alarm before its end, say):
+  // how long until its end, or since.
+  QString underWayBody(qint64 minutesToEnd, const QString& rawTitle, const QString& tail) const {
+    QString body = minutesToEnd >= 0 ? endsIn_({minutesToEnd, rawTitle}) : ended_({-minutesToEnd, rawTitle});
+    body.append(tail);
+    return body;
+  }
   QString combatBody(const QString& rawTitle) const { return combatBody_({kCombatLeadMinutes, rawTitle}); }
   bool isReminderBody(QStringView text, qint64 minutes, const QString& rawTitle, const QString& tail) const {
     return text.endsWith(tail) && reminderBody_.writes(text.chopped(tail.size()), {minutes, rawTitle});
@@ -58,6 +68,8 @@ class Texts {
 
   const Format::Template reminderTitle_{localized("%@ approche !")};
   const Format::Template reminderBody_{localized("Dans %lld min : %@.")};
+  const Format::Template endsIn_{localized("Fin dans %lld min : %@.")};
+  const Format::Template ended_{localized("Terminée depuis %lld min : %@.")};
   const Format::Template scenery_{localized(" Décor : %@.")};
   const Format::Template stakes_{localized(" Prépare-toi, héros. +%lld XP en jeu.")};
   const Format::Template combatTitle_{localized("⚔️ Au combat ! %@")};
@@ -67,11 +79,16 @@ class Texts {
   QHash<qint64, QString> stakesByXp_;
 };
 
-QString subtitle(const Quest& quest) { return quest.emoji % u' ' % quest.name; }
+// The notice's headline under its title: the emoji and the name the quest
+// goes by in the calendars.
+QString subtitle(const Quest& quest, CalendarTitleMode mode) {
+  return quest.emoji % u' ' % QuestDisplayTitles::leading(quest, mode);
+}
 
-bool isSubtitle(QStringView text, const Quest& quest) {
-  return text.size() == quest.emoji.size() + 1 + quest.name.size() && text.startsWith(quest.emoji) &&
-         text.at(quest.emoji.size()) == u' ' && text.endsWith(quest.name);
+bool isSubtitle(QStringView text, const Quest& quest, CalendarTitleMode mode) {
+  const QString& name = QuestDisplayTitles::leading(quest, mode);
+  return text.size() == quest.emoji.size() + 1 + name.size() && text.startsWith(quest.emoji) &&
+         text.at(quest.emoji.size()) == u' ' && text.endsWith(name);
 }
 
 // Filling a copy of a ready object costs far less than building one key by
@@ -109,9 +126,11 @@ class EarlierPass {
 
   explicit EarlierPass(const QList<NotificationRequest>& pending) : pending_(pending) {}
 
-  // Lines up with the quest's first pending notice among the next few.
-  void startQuest(const QString& questId) {
+  // Lines up with the quest's first pending notice among the next few. The
+  // stem is what its identifiers carry of it: its id, or its id and start.
+  void startQuest(const QString& questId, const QString& stem) {
     questId_ = questId;
+    stem_ = stem;
     const qsizetype end = std::min(next_ + kLookAhead, pending_.size());
     for (qsizetype k = next_; k < end; ++k) {
       if (belongs(pending_.at(k).identifier)) {
@@ -148,11 +167,11 @@ class EarlierPass {
   }
 
  private:
-  // "quest_" + the quest's id + "#" + the offset (any offset when none is given).
+  // "quest_" + the stem + "#" + the offset (any offset when none is given).
   bool isReminder(QStringView identifier, std::optional<qint64> offset) const {
-    const qsizetype head = 6 + questId_.size() + 1;
+    const qsizetype head = 6 + stem_.size() + 1;
     if (identifier.size() <= head || identifier.first(6) != u"quest_" ||
-        identifier.sliced(6, questId_.size()) != questId_ || identifier.at(head - 1) != u'#')
+        identifier.sliced(6, stem_.size()) != stem_ || identifier.at(head - 1) != u'#')
       return false;
     const QStringView number = identifier.sliced(head);
     if (offset) return isDecimal(number, *offset);
@@ -160,8 +179,8 @@ class EarlierPass {
                        [](QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; });
   }
   bool isCombat(QStringView identifier) const {
-    return identifier.size() == 7 + questId_.size() && identifier.first(7) == u"combat_" &&
-           identifier.sliced(7) == questId_;
+    return identifier.size() == 7 + stem_.size() && identifier.first(7) == u"combat_" &&
+           identifier.sliced(7) == stem_;
   }
   bool belongs(QStringView identifier) const {
     return isReminder(identifier, std::nullopt) || isCombat(identifier);
@@ -169,6 +188,7 @@ class EarlierPass {
 
   const QList<NotificationRequest>& pending_;
   QString questId_;
+  QString stem_;
   qsizetype first_ = 0;
   qsizetype next_ = 0;
 };
@@ -197,6 +217,55 @@ QString combatId(const QString& questId) { return QStringLiteral("combat_") % qu
 
 namespace {
 
+// The part of a quest's identifiers that names it: its id, and its start
+// when the pass holds other occurrences of it.
+QString stemOf(const Quest& quest, bool ofOccurrence) {
+  if (!ofOccurrence) return quest.id;
+  std::array<char16_t, 20> digits;
+  return quest.id % u'@' % Format::decimal(qint64(std::trunc(quest.startDate.unixSeconds())), digits);
+}
+
+}  // namespace
+
+QString reminderId(const Quest& occurrence, qint64 offsetMinutes) {
+  return reminderId(stemOf(occurrence, true), offsetMinutes);
+}
+
+QString combatId(const Quest& occurrence) { return combatId(stemOf(occurrence, true)); }
+
+QString occurrenceKey(const Quest& quest) {
+  std::array<char16_t, 20> digits;
+  return quest.id % u'|' % Format::decimal(qint64(std::trunc(quest.startDate.unixSeconds())), digits);
+}
+
+const QList<qint64>* offsetsOf(const QHash<QString, QList<qint64>>& offsetsByQuest, const Quest& quest,
+                               bool byOccurrence) {
+  auto found = offsetsByQuest.cend();
+  if (byOccurrence) found = offsetsByQuest.constFind(occurrenceKey(quest));
+  if (found == offsetsByQuest.cend()) found = offsetsByQuest.constFind(quest.id);
+  return found != offsetsByQuest.cend() ? &*found : nullptr;
+}
+
+QString deliveryKey(const QString& questId, Instant start, qint64 offsetMinutes) {
+  std::array<char16_t, 20> seconds;
+  std::array<char16_t, 20> offset;
+  return questId % u'|' % Format::decimal(qint64(std::trunc(start.unixSeconds())), seconds) % u'#' %
+         Format::decimal(offsetMinutes, offset);
+}
+
+std::optional<QString> deliveryKeyOf(const NotificationRequest& notice) {
+  if (!notice.identifier.startsWith(QStringLiteral("quest_"))) return std::nullopt;
+  const QJsonValue questId = notice.payload.value(QLatin1StringView("questId"));
+  const QJsonValue startsAt = notice.payload.value(QLatin1StringView("startsAt"));
+  const qsizetype hash = notice.identifier.lastIndexOf(u'#');
+  bool ok = false;
+  const qint64 offset = hash < 0 ? 0 : QStringView(notice.identifier).sliced(hash + 1).toLongLong(&ok);
+  if (!ok || !questId.isString() || !startsAt.isDouble()) return std::nullopt;
+  return deliveryKey(questId.toString(), Instant::fromUnixSeconds(startsAt.toDouble()), offset);
+}
+
+namespace {
+
 // What the notices of one quest share (implicitly shared copies, built once).
 struct QuestNotice {
   QString subtitle;
@@ -204,9 +273,11 @@ struct QuestNotice {
   QJsonObject payload;
 
   // What an earlier pass wrote for the quest is taken over where it is the same.
-  QuestNotice(Texts& texts, const Quest& quest, const NotificationRequest* earlier = nullptr)
-      : subtitle(earlier && isSubtitle(earlier->subtitle, quest) ? earlier->subtitle
-                                                                 : QuestNotificationPlan::subtitle(quest)),
+  QuestNotice(Texts& texts, const Quest& quest, CalendarTitleMode mode,
+              const NotificationRequest* earlier = nullptr)
+      : subtitle(earlier && isSubtitle(earlier->subtitle, quest, mode)
+                     ? earlier->subtitle
+                     : QuestNotificationPlan::subtitle(quest, mode)),
         tail(texts.tail(quest.biome, quest.baseXp)),
         payload(earlier ? earlier->payload : QuestNotificationPlan::payload(quest)) {}
 };
@@ -218,9 +289,12 @@ NotificationRequest reminder(Texts& texts, const QuestNotice& notice, const Ques
   r.identifier = identifier;
   r.title = texts.reminderTitle(quest.threat.label);
   r.subtitle = notice.subtitle;
-  r.body = earlier && texts.isReminderBody(earlier->body, minutes, quest.rawTitle, notice.tail)
-               ? earlier->body
-               : texts.reminderBody(minutes, quest.rawTitle, notice.tail);
+  if (minutes < 0)
+    r.body = texts.underWayBody(quest.durationMin + minutes, quest.rawTitle, notice.tail);
+  else
+    r.body = earlier && texts.isReminderBody(earlier->body, minutes, quest.rawTitle, notice.tail)
+                 ? earlier->body
+                 : texts.reminderBody(minutes, quest.rawTitle, notice.tail);
   r.payload = notice.payload;
   r.fireAt = std::move(fireAt);
   return r;
@@ -251,14 +325,15 @@ NotificationRequest combatAlert(Texts& texts, const QuestNotice& notice, const Q
 }  // namespace
 
 NotificationRequest reminder(const Quest& quest, const QString& identifier, std::optional<QDateTime> fireAt,
-                             qint64 minutes) {
+                             qint64 minutes, CalendarTitleMode titleMode) {
   Texts texts;
-  return reminder(texts, QuestNotice(texts, quest), quest, identifier, std::move(fireAt), minutes);
+  return reminder(texts, QuestNotice(texts, quest, titleMode), quest, identifier, std::move(fireAt), minutes);
 }
 
-NotificationRequest combatAlert(const Quest& quest, const QUrl& joinURL, const QDateTime& fireAt) {
+NotificationRequest combatAlert(const Quest& quest, const QUrl& joinURL, const QDateTime& fireAt,
+                                CalendarTitleMode titleMode) {
   Texts texts;
-  return combatAlert(texts, QuestNotice(texts, quest), quest, combatId(quest.id), joinURL, fireAt);
+  return combatAlert(texts, QuestNotice(texts, quest, titleMode), quest, combatId(quest.id), joinURL, fireAt);
 }
 
 QStringList withdrawnFrom(const QList<NotificationRequest>& pending, const std::optional<DateInterval>& coverage) {
@@ -277,19 +352,32 @@ Pass plan(const Input& input) {
   const QList<qint64> fallback{kDefaultOffsetMinutes};
   QSet<QString> caughtUp = input.catchUpDone;
   EarlierPass earlier(input.pending);
+  // Whether any occurrence has offsets of its own: a key is made for each
+  // quest only then.
+  const auto& keys = input.offsetsByQuest;
+  const bool byOccurrence = std::any_of(keys.keyBegin(), keys.keyEnd(), [](const QString& key) {
+    return key.contains(u'|');
+  });
+  // How many occurrences of each quest the pass holds.
+  QHash<QString, qsizetype> occurrences;
+  occurrences.reserve(input.quests.size());
+  for (const Quest& quest : input.quests) ++occurrences[quest.id];
   for (const Quest& quest : input.quests) {
     const QDateTime start = quest.startDate.toDateTime();
-    earlier.startQuest(quest.id);
+    const QString stem = stemOf(quest, occurrences.value(quest.id) > 1);
+    earlier.startQuest(quest.id, stem);
     std::optional<QuestNotice> shared;
     const auto notice = [&]() -> const QuestNotice& {
-      if (!shared) shared.emplace(texts, quest, earlier.reminderNaming(quest.startDate));
+      if (!shared) shared.emplace(texts, quest, input.titleMode, earlier.reminderNaming(quest.startDate));
       return *shared;
     };
-    const auto offsets = input.offsetsByQuest.constFind(quest.id);
-    for (const qint64 offset : offsets != input.offsetsByQuest.cend() ? *offsets : fallback) {
+    const QList<qint64>* offsets = offsetsOf(input.offsetsByQuest, quest, byOccurrence);
+    for (const qint64 offset : offsets ? *offsets : fallback) {
       const NotificationRequest* before = earlier.reminder(offset);
-      const QString id = before ? before->identifier : reminderId(quest.id, offset);
+      const QString id = before ? before->identifier : reminderId(stem, offset);
       if (!input.flown.isEmpty() && input.flown.contains(QuestFlyby::key(quest.id, quest.startDate, offset)))
+        continue;
+      if (!input.rung.isEmpty() && input.rung.contains(deliveryKey(quest.id, quest.startDate, offset)))
         continue;
       const QDateTime fire = start.addSecs(-offset * 60);
       if (fire > input.now) {
@@ -309,8 +397,8 @@ Pass plan(const Input& input) {
       const QDateTime fire = start.addSecs(-kCombatLeadMinutes * 60);
       const NotificationRequest* before = earlier.combatAlert();
       if (fire > input.now)
-        pass.requests.append(combatAlert(
-            texts, notice(), quest, before ? before->identifier : combatId(quest.id), *link, fire, before));
+        pass.requests.append(combatAlert(texts, notice(), quest, before ? before->identifier : combatId(stem),
+                                         *link, fire, before));
     }
     earlier.endQuest();
   }

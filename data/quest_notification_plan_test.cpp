@@ -71,7 +71,7 @@ TEST(QuestNotificationPlan, ACatchUpIsBuiltOnceAndNeverForANoticeOnScreen) {
   input.quests = {meetingQuest("q", "2025-03-12T10:00:00+01:00")};
   const QuestNotificationPlan::Pass first = QuestNotificationPlan::plan(input);
   ASSERT_EQ(first.requests.size(), 1);
-  EXPECT_TRUE(first.requests.first().body.startsWith(QStringLiteral("Dans 5 min : Réunion.")));
+  EXPECT_TRUE(first.requests.first().body.startsWith(QStringLiteral("Dans 5 min\u00A0: Réunion.")));
   EXPECT_EQ(first.caughtUp, QStringList{QStringLiteral("quest_q#10")});
   input.catchUpDone = {QStringLiteral("quest_q#10")};
   EXPECT_TRUE(QuestNotificationPlan::plan(input).requests.isEmpty());
@@ -118,7 +118,7 @@ TEST(QuestNotificationPlan, TextsOfAReminderAndACombatAlert) {
   const NotificationRequest reminder =
       QuestNotificationPlan::reminder(q, QStringLiteral("quest_q#10"), {}, 10);
   EXPECT_EQ(reminder.body,
-            QStringLiteral("Dans 10 min : Réunion. Décor : Forêt. Prépare-toi, héros. +40 XP en jeu."));
+            QStringLiteral("Dans 10 min\u00A0: Réunion. Décor\u00A0: Forêt. Prépare-toi, héros. +40 XP en jeu."));
   EXPECT_TRUE(reminder.category.isEmpty());
   const NotificationRequest combat =
       QuestNotificationPlan::combatAlert(q, QUrl(QStringLiteral("https://meet.example/a b")), {});

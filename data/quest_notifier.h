@@ -24,8 +24,10 @@ class QuestNotifier {
   // Withdraws the pending quest reminders and combat alerts whose quest
   // starts inside the coverage (or that carry no start; all of them without
   // coverage), then schedules one reminder per offset (minutes before the
-  // start) of each quest and a combat alert for each quest with a meeting
-  // link. An empty list only withdraws. Never fails.
+  // start, negative after it; by quest id, or by one occurrence as
+  // QuestNotificationPlan::occurrenceKey names it) of each quest and a combat
+  // alert for each quest with a meeting link. An empty list only withdraws.
+  // Never fails.
   virtual QCoro::Task<> scheduleEpicNotifications(QList<Quest> quests, QHash<QString, QUrl> joinURLs,
                                                   QHash<QString, QList<qint64>> offsetsByQuest,
                                                   std::optional<DateInterval> coverage) = 0;

@@ -85,7 +85,10 @@ QuestStore::QuestStore(Services services, QObject* parent)
 
   connect(&calendarStore_, &EventStore::changed, this, [this] {
     emit calendarsChanged();
-    if (calendarStore_.access() == CalendarAccess::granted) coalescedReload(true);
+    // Also when the folder went, or came back: the window says so.
+    if (calendarStore_.access() == CalendarAccess::granted || source_ == QuestSource::missing ||
+        calendarStore_.unreadableFolder())
+      coalescedReload(true);
   });
   connect(&cloud_, &CloudKeyValueStore::externalChange, this, [this](const QStringList&) {
     // Whatever changed, the phone may have switched the narrative mode.
@@ -110,9 +113,15 @@ QuestStore::~QuestStore() {
   keeping_->waitForDone();
 }
 
+std::optional<QHash<QString, QList<qint64>>> QuestStore::upcomingReminders() const {
+  if (remindersVersion_ != questsVersion_) return std::nullopt;
+  return upcomingReminders_;
+}
+
 void QuestStore::setQuests(const QList<Quest>& quests) {
   shownKey_.clear();
   quests_ = quests;
+  ++questsVersion_;
   emit questsChanged();
 }
 
@@ -128,8 +137,23 @@ void QuestStore::setSource(QuestSource source) {
 }
 
 QString QuestStore::statusLine() const {
-  if (standingWarning_.isEmpty()) return statusLine_;
-  return statusLine_.isEmpty() ? standingWarning_ : statusLine_ + QStringLiteral(" · ") + standingWarning_;
+  QString line = statusLine_;
+  for (const QString* part : {&calendarNotice_, &standingWarning_}) {
+    if (part->isEmpty()) continue;
+    line += line.isEmpty() ? *part : QStringLiteral(" · ") + *part;
+  }
+  return line;
+}
+
+std::optional<QString> QuestStore::calendarNotice() const {
+  if (calendarNotice_.isEmpty()) return std::nullopt;
+  return calendarNotice_;
+}
+
+void QuestStore::setCalendarNotice(const QString& notice) {
+  if (notice == calendarNotice_) return;
+  calendarNotice_ = notice;
+  emit statusLineChanged();
 }
 
 void QuestStore::setStatusLine(const QString& line) {

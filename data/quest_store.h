@@ -125,6 +125,8 @@ class QuestStore : public QObject {
     // What the read was made from (see readKey); empty when the calendar
     // store cannot tell.
     QByteArray readKey;
+    // The calendars' files the read went without (EventListing::unreadFiles).
+    qsizetype unreadFiles = 0;
   };
 
   // What turning a calendar-store event into a DayEvent needs beside it.
@@ -162,12 +164,25 @@ class QuestStore : public QObject {
   QList<Quest> quests() const { return quests_; }
   QList<Quest> allDayQuests() const { return allDayQuests_; }
   QuestSource source() const { return source_; }
-  // The last status, followed by the standing warning when there is one.
+  // The last status, followed by the calendar notice and the standing
+  // warning when there are.
   QString statusLine() const;
+  // What the calendars could not give the window: the folder that cannot be
+  // read, or the files left out or read in part (where the log names them);
+  // none when the last load read everything. It stays until a load reads
+  // clean.
+  std::optional<QString> calendarNotice() const;
   std::optional<QString> inviteToast() const { return inviteToast_; }
   QSet<QString> hiddenCalendarIDs() const { return hiddenCalendarIDs_; }
   QList<CalendarSet> calendarSets() const { return calendarSets_; }
   std::optional<QString> activeSetID() const { return activeSetID_; }
+  // The reminders of the coming week's quests as the notifications take
+  // them, by quest id or by one occurrence (QuestNotificationPlan::offsetsOf
+  // finds a quest's), in minutes before the start: the app's list of each
+  // event, else the calendar's alarms; a quest the table does not name has
+  // the notifier's default. Taken by the notification pass that follows each
+  // change of the quests: none from the change until that pass took them.
+  std::optional<QHash<QString, QList<qint64>>> upcomingReminders() const;
   void setQuests(const QList<Quest>& quests);
   void setAllDayQuests(const QList<Quest>& quests);
   void setSource(QuestSource source);
@@ -225,12 +240,13 @@ class QuestStore : public QObject {
   // `crowdedSeries`, when given, receives how many of them stand for a series
   // listed once. Once `cancelled` is set the read gives up and answers
   // nothing.
-  // `readKey`, when given, receives what the read was made from (see readKey()).
+  // `readKey`, when given, receives what the read was made from (see
+  // readKey()), and `unreadFiles` how many files it went without.
   static QList<DayEvent> visibleEvents(EventStore& store, const DateInterval& interval,
                                        const QSet<QString>& hidden, const QSet<QString>& ownAddresses,
                                        qsizetype* crowdedSeries = nullptr,
                                        const std::atomic<bool>* cancelled = nullptr,
-                                       QByteArray* readKey = nullptr);
+                                       QByteArray* readKey = nullptr, qsizetype* unreadFiles = nullptr);
   // The same, split into timed and all-day, content duplicates removed;
   // with `withReadKey`, what the read was made from too (only a window
   // that may be kept needs it, and it costs a look over every file known).
@@ -444,6 +460,10 @@ class QuestStore : public QObject {
   // the chain.
   QCoro::Task<SaveOutcome> saveOffMain(StoreEvent event, EventSpan span);
   QCoro::Task<std::optional<EventStoreError>> removeOffMain(StoreEvent event, EventSpan span);
+  // The event's own reminder list, written in turn on the load chain, on a
+  // worker (the table is read and written whole), with the lists the
+  // calendar no longer needs dropped (RPGReminderStore::setPruning).
+  QCoro::Task<> keepReminderOffsets(QList<qint64> offsets, QString eventID);
   // Whether the quest's event repeats.
   bool recurs(const Quest& quest) const;
   // The event's first rule: interval at least 1; count 0 for an end by date;
@@ -477,9 +497,9 @@ class QuestStore : public QObject {
   QCoro::Task<std::optional<QString>> createEvent(EditedEvent edited);
   // A typed sentence made into an event at the store clock's now and zone:
   // in the calendar its "/" hint names (else the default calendar), with
-  // its people as an "Avec : " line above its notes. The parsed start, even
-  // when the creation then fails (the creation reports that); none, with a
-  // status line saying so, when the sentence cannot be read.
+  // its people as an "Avec : " line above its notes. The parsed start once
+  // the event is created; none, with a status line saying why, when the
+  // sentence cannot be read or the creation failed.
   // A place picked among the suggestions becomes the event's location and
   // coordinate, whatever place words the sentence holds.
   QCoro::Task<std::optional<QDateTime>> quickAdd(QString sentence, std::optional<Place> place = std::nullopt);
@@ -603,6 +623,9 @@ class QuestStore : public QObject {
   // A load published its quests: the lists, their events and the status
   // line are all in place (the notifications and invitations follow).
   void windowPublished();
+  // A notification pass took the reminders of the quests shown
+  // (upcomingReminders), just before it hands them to the notifier.
+  void upcomingRemindersTaken();
 
  private:
   // With `first`, that part of the window is read and shown before the
@@ -744,6 +767,10 @@ class QuestStore : public QObject {
   QCoro::Task<> afterPublishing(QList<DayEvent> awaitingAnswer, DateInterval interval);
   // The status line of an agenda of `count` events.
   static QString agendaLine(const QString& label, qint64 count, qsizetype crowdedSeries);
+  // The calendar notice of a folder that cannot be read, else of
+  // `unreadFiles` files left out; empty with neither.
+  static QString calendarNoticeOf(const std::optional<QString>& unreadableFolder, qsizetype unreadFiles);
+  void setCalendarNotice(const QString& notice);
   // With `marks` the events are the files' and `items` the pipeline's,
   // reconciled first; without, the events are shown as they are. Any thread.
   static SettledWindow settle(DayEvents events, const QList<IntegrationPipelineItem>& items,
@@ -826,11 +853,17 @@ class QuestStore : public QObject {
   InvitationRelay* invitationRelay_ = nullptr;
 
   QList<Quest> quests_;
+  // Each change of the quests counts one; the reminders are those of the
+  // change their pass began after.
+  quint64 questsVersion_ = 0;
+  QHash<QString, QList<qint64>> upcomingReminders_;
+  std::optional<quint64> remindersVersion_;
   QList<Quest> allDayQuests_;
   KnownQuests questCache_;
   QuestSource source_ = QuestSource::agenda;
   SourceReadState windowAccess_ = SourceReadState::loading;  // as the last whole window was read
   QString statusLine_;
+  QString calendarNotice_;
   QString standingWarning_;
   std::optional<QString> inviteToast_;
   QSet<QString> hiddenCalendarIDs_;

@@ -197,13 +197,15 @@ QCoro::Task<std::optional<QString>> QuestStore::createEvent(EditedEvent edited) 
     failed = failure("questStore.createFailed", "Échec de création : %@", *outcome.error);
     setStatusLine(*failed);
   } else {
-    if (outcome.identifier && !outcome.identifier->isEmpty()) {
-      RPGReminderStore::set(preferences_, offsets, *outcome.identifier);
-      questID = kQuestPrefix + *outcome.identifier;
-    }
+    if (outcome.identifier && !outcome.identifier->isEmpty()) questID = kQuestPrefix + *outcome.identifier;
     playCreationCue(edited.start);
   }
   if (!outcome.error) {
+    if (questID) {
+      QCoro::Task<> keeping = keepReminderOffsets(offsets, *outcome.identifier);
+      co_await keeping;
+      if (!self) co_return questID;
+    }
     QCoro::Task<> inviting = inviteToCreated(edited, event, outcome.identifier);
     co_await inviting;
     if (!self) co_return questID;
@@ -218,7 +220,7 @@ QCoro::Task<QuestStore::EditOutcome> QuestStore::updateEvent(Quest quest, Edited
   QPointer<QuestStore> self(this);
   const QString gone = Loc::string(
       "questStore.gone.edit",
-      "Cet évènement n'existe plus dans le calendrier : tes modifications n'ont pas été enregistrées.");
+      "Cet événement n'existe plus dans le calendrier : tes modifications n'ont pas été enregistrées.");
   std::optional<StoreEvent> known =
       origin && origin->occurrence ? origin->occurrence : occurrenceEvent(quest);
   if (!known) {
@@ -271,7 +273,7 @@ QCoro::Task<QuestStore::EditOutcome> QuestStore::updateEvent(Quest quest, Edited
     result.result = EditResult::saved;
     if (*overrode)
       result.notice = Loc::string("questStore.editOverOutsideChange",
-                                  "Enregistré. Cet évènement avait été modifié ailleurs entre-temps : tes "
+                                  "Enregistré. Cet événement avait été modifié ailleurs entre-temps : tes "
                                   "changements l'emportent.");
     play(PeonVoicePlaying::Cue::changed);
     if (outcome.identifier && !outcome.identifier->isEmpty()) {
@@ -280,12 +282,17 @@ QCoro::Task<QuestStore::EditOutcome> QuestStore::updateEvent(Quest quest, Edited
       // the app keeps a list of its own only for one the user chose.
       const std::optional<QList<qint64>> offsets = askedReminders(edited);
       const bool asOpened = origin && askedReminders(origin->seeded) == offsets;
+      std::optional<QList<qint64>> kept;
       if (offsets && !asOpened) {
-        RPGReminderStore::set(preferences_, *offsets, *outcome.identifier);
+        kept = offsets;
       } else if (asOpened && *outcome.identifier != known->identifier) {
         // A series split in two: the new one keeps the list the old one had.
-        if (const auto kept = RPGReminderStore::offsets(preferences_, known->identifier))
-          RPGReminderStore::set(preferences_, *kept, *outcome.identifier);
+        kept = RPGReminderStore::offsets(preferences_, known->identifier);
+      }
+      if (kept) {
+        QCoro::Task<> keeping = keepReminderOffsets(*kept, *outcome.identifier);
+        co_await keeping;
+        if (!self) co_return result;
       }
     }
     if (outcome.written && !edited.invitees.isEmpty()) {
@@ -321,7 +328,7 @@ QCoro::Task<> QuestStore::deleteEvent(Quest quest, EventSpan span) {
   if (!occurrence) {
     if (isCalendarQuest(quest))
       co_await reloadReporting(
-          Loc::string("questStore.gone", "Cet évènement n'existe plus dans le calendrier."));
+          Loc::string("questStore.gone", "Cet événement n'existe plus dans le calendrier."));
     else
       setStatusLine(
           Loc::string("questStore.demoNotDeletable", "Cette quête de démo ne peut pas être supprimée."));

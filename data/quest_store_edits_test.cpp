@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QThread>
+
 #include "data/rpg_reminder_store.h"
 #include "data/testing/quest_store_fixture.h"
 #include "data/testing/series_calendar.h"
@@ -121,6 +125,32 @@ TEST(QuestStoreEdits, CreationFieldsAndReminders) {
   EXPECT_EQ(RPGReminderStore::offsets(f.preferences, QStringLiteral("fake/3")), QList<qint64>{15});
 }
 
+// The table of reminder lists is written whole: on a worker, never on the
+// interface thread, and without the lists of events the calendar no longer
+// holds.
+TEST(QuestStoreEdits, AStoredReminderListIsWrittenOnAWorkerAndDropsTheGoneOnes) {
+  QuestStoreFixture f;
+  QuestStore& store = f.make();
+  const QString key = QString::fromLatin1(RPGReminderStore::kKey);
+  QJsonObject table;
+  for (int i = 0; i < 2'000; ++i) table.insert(QStringLiteral("work/gone-%1.ics").arg(i), QJsonArray{10});
+  f.preferences.set(key, Json::serialize(table));
+  QList<QThread*> writers;
+  QObject::connect(
+      &f.preferences, &Preferences::changed, &f.preferences,
+      [&](const QString& changed) {
+        if (changed == key) writers.append(QThread::currentThread());
+      },
+      Qt::DirectConnection);
+  EditedEvent e = edit(QStringLiteral("Appel"), "2025-03-18T09:00:00Z");
+  e.reminderOffsets = QList<qint64>{5};
+  QCoro::waitFor(store.createEvent(e));
+  ASSERT_EQ(writers.size(), 1);
+  EXPECT_NE(writers.first(), QThread::currentThread());
+  EXPECT_EQ(RPGReminderStore::all(f.preferences),
+            (QHash<QString, QList<qint64>>{{QStringLiteral("fake/1"), {5}}}));
+}
+
 // The form's save with no calendar picked: the one chosen in the settings,
 // else the first writable by title (not the store's first listed).
 TEST(QuestStoreEdits, ACreationWithNoCalendarGoesToTheDefaultCalendar) {
@@ -151,7 +181,7 @@ TEST(QuestStoreEdits, CreationFailuresLeaveTheReasonInTheStatusLine) {
     f.loadWeek();
     f.calendars->failNextWrite(EventStoreError(EventStoreError::Kind::io, QStringLiteral("disque plein")));
     EXPECT_FALSE(QCoro::waitFor(store.createEvent(edit(QStringLiteral("X"), "2025-03-18T09:00:00Z"))));
-    EXPECT_EQ(store.statusLine(), QStringLiteral("Échec de création : disque plein"));
+    EXPECT_EQ(store.statusLine(), QStringLiteral("Échec de création\u00A0: disque plein"));
     EXPECT_TRUE(RPGReminderStore::all(f.preferences).isEmpty());
   }
 }
@@ -161,7 +191,7 @@ TEST(QuestStoreEdits, AnEditRewritesTheOccurrence) {
   f.calendars->setCalendars({calendarNamed("work", "Travail"), calendarNamed("home", "Maison")});
   StoreEvent stored = storeEvent(QStringLiteral("work/a.ics"), QStringLiteral("Réunion"),
                                  "2025-03-18T09:00:00Z", "2025-03-18T10:00:00Z");
-  stored.alarmOffsets = {-600};
+  stored.alarms = {EventAlarm::fromStart(-600)};
   stored.url = QStringLiteral("https://old.example.org");
   stored.location = QStringLiteral("Salle 2");
   f.calendars->setEvents({stored});
@@ -183,7 +213,7 @@ TEST(QuestStoreEdits, AnEditRewritesTheOccurrence) {
   EXPECT_EQ(written.calendarId, QStringLiteral("home"));
   EXPECT_FALSE(written.location);  // cleared with the form's field
   EXPECT_FALSE(written.url);
-  EXPECT_EQ(written.alarmOffsets, QList<qint64>{-600});  // the calendar's own alarm stays
+  EXPECT_EQ(written.alarms, QList<EventAlarm>{EventAlarm::fromStart(-600)});  // the calendar's own alarm stays
   EXPECT_EQ(RPGReminderStore::offsets(f.preferences, QStringLiteral("work/a.ics")), QList<qint64>{5});
   EXPECT_TRUE(questTitled(store, QStringLiteral("Réunion déplacée")));
 
@@ -254,7 +284,7 @@ TEST(QuestStoreEdits, AFailedEditIsReported) {
       EventStoreError(EventStoreError::Kind::readOnly, QStringLiteral("lecture seule")));
   QCoro::waitFor(store.updateEvent(
       store.quests().first(), edit(QStringLiteral("Autre"), "2025-03-18T09:00:00Z"), EventSpan::thisEvent));
-  EXPECT_EQ(store.statusLine(), QStringLiteral("Échec d'édition : lecture seule"));
+  EXPECT_EQ(store.statusLine(), QStringLiteral("Échec d'édition\u00A0: lecture seule"));
   EXPECT_TRUE(RPGReminderStore::all(f.preferences).isEmpty());
 }
 
@@ -277,7 +307,7 @@ TEST(QuestStoreEdits, DeletionHidesAtOnceAndAFailureComesBack) {
   f.calendars->failNextWrite(EventStoreError(EventStoreError::Kind::io, QStringLiteral("disque plein")));
   QCoro::waitFor(store.deleteEvent(quest, EventSpan::thisEvent));
   EXPECT_EQ(first, QStringList{"Déjeuner"});
-  EXPECT_EQ(store.statusLine(), QStringLiteral("Échec de suppression : disque plein"));
+  EXPECT_EQ(store.statusLine(), QStringLiteral("Échec de suppression\u00A0: disque plein"));
   EXPECT_EQ(f.titles(store.quests()), (QStringList{"Réunion", "Déjeuner"}));  // the reload brings it back
 
   QCoro::waitFor(store.deleteEvent(store.quests().first(), EventSpan::thisEvent));
@@ -372,22 +402,22 @@ TEST(QuestStoreEdits, AnOccurrenceGoneSinceTheLoadIsNotTakenForAnother) {
   } cases[] = {
       {"delete this one",
        [](QuestStore& s, const Quest& q) { return s.deleteEvent(q, EventSpan::thisEvent); },
-       QStringLiteral("Cet évènement n'existe plus dans le calendrier.")},
+       QStringLiteral("Cet événement n'existe plus dans le calendrier.")},
       {"delete this one and the next",
        [](QuestStore& s, const Quest& q) { return s.deleteEvent(q, EventSpan::futureEvents); },
-       QStringLiteral("Cet évènement n'existe plus dans le calendrier.")},
+       QStringLiteral("Cet événement n'existe plus dans le calendrier.")},
       {"edit",
        [](QuestStore& s, const Quest& q) -> QCoro::Task<> {
          co_await s.updateEvent(q, edit(QStringLiteral("Autre"), "2026-12-14T08:00:00Z"),
                                 EventSpan::thisEvent);
        },
-       QStringLiteral("Cet évènement n'existe plus dans le calendrier : tes modifications n'ont pas été "
+       QStringLiteral("Cet événement n'existe plus dans le calendrier\u00A0: tes modifications n'ont pas été "
                       "enregistrées.")},
       {"move",
        [](QuestStore& s, const Quest& q) {
          return s.reschedule(q, Instant::fromDateTime(at("2026-12-14T10:00:00Z")), 60);
        },
-       QStringLiteral("Cet évènement n'existe plus dans le calendrier : il n'a pas été déplacé.")},
+       QStringLiteral("Cet événement n'existe plus dans le calendrier\u00A0: il n'a pas été déplacé.")},
   };
   for (const auto& t : cases) {
     SCOPED_TRACE(t.name);
@@ -469,7 +499,7 @@ TEST(QuestStoreEdits, TheCalendarsOwnAlarmsStayThroughEditsOverridesAndSplits) {
     for (const StoreEvent& e : c.calendars->events(at(t.start), at(t.start).addSecs(3600)))
       if (e.title == QStringLiteral("Renommé")) {
         ++renamed;
-        EXPECT_EQ(e.alarmOffsets, QList<qint64>{-1800});
+        EXPECT_EQ(e.alarms, QList<EventAlarm>{EventAlarm::fromStart(-1800)});
       }
     EXPECT_EQ(renamed, 1);
   }
@@ -479,9 +509,9 @@ TEST(QuestStoreEdits, TheCalendarsOwnAlarmsStayThroughEditsOverridesAndSplits) {
 TEST(QuestStoreEdits, ASaveWritesWhatTheUserChangedOntoTheCalendarAsItIsNow) {
   using R = QuestStore::EditResult;
   const QString overridden = QStringLiteral(
-      "Enregistré. Cet évènement avait été modifié ailleurs entre-temps : tes changements l'emportent.");
+      "Enregistré. Cet événement avait été modifié ailleurs entre-temps\u00A0: tes changements l'emportent.");
   const QString gone = QStringLiteral(
-      "Cet évènement n'existe plus dans le calendrier : tes modifications n'ont pas été enregistrées.");
+      "Cet événement n'existe plus dans le calendrier\u00A0: tes modifications n'ont pas été enregistrées.");
   const auto renamed = [](SeriesCalendar& c) {
     c.editOutside("dentiste.ics", "SUMMARY:Dentiste",
                   "SUMMARY:Dentiste (Dr Martin)\nDESCRIPTION:Apporter la radio");

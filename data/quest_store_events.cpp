@@ -143,6 +143,7 @@ std::optional<DayEvent> QuestStore::eventPart(const StoreEvent& event, const Con
   out.calendarID = calendar->id;
   out.calendarColorHex = calendar->colorHex;
   if (!event.uid.isEmpty()) out.externalIdentifier = event.uid;
+  out.alarms = event.alarms;
   return out;
 }
 

@@ -16,9 +16,9 @@ namespace {
 const QString kGoogleQuestPrefix = QStringLiteral("integration:google-calendar:");
 
 // A failure of a backend write as the status line shows it: the caller's
-// prefix, " : " and the error, joined as they are.
+// prefix, a colon and the error.
 QString failureLine(const QString& prefix, const std::exception& error) {
-  return prefix + QStringLiteral(" : ") + QString::fromUtf8(error.what());
+  return Format::format(Loc::text("%@ : %@"), {prefix, QString::fromUtf8(error.what())});
 }
 
 // One deletion a connected service runs: the occurrence and its span.
@@ -126,11 +126,13 @@ QCoro::Task<std::optional<QString>> QuestStore::createGoogleCalendarMeetEvent(Ed
       setStatusLine(Format::format(meetFailed, {outcome.error->message}));
       co_return std::nullopt;
     }
-    if (outcome.identifier && !outcome.identifier->isEmpty()) {
-      RPGReminderStore::set(preferences_, offsets, *outcome.identifier);
-      result = QStringLiteral("quest_") + *outcome.identifier;
-    }
     playCreationCue(edited.start);
+    if (outcome.identifier && !outcome.identifier->isEmpty()) {
+      result = QStringLiteral("quest_") + *outcome.identifier;
+      QCoro::Task<> keeping = keepReminderOffsets(offsets, *outcome.identifier);
+      co_await keeping;
+      if (!self) co_return result;
+    }
     QCoro::Task<> inviting = inviteToCreated(edited, copy, outcome.identifier);
     co_await inviting;
     if (!self) co_return result;

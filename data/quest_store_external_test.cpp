@@ -140,7 +140,7 @@ TEST(QuestStoreExternal, MovesOfConnectedEventsGoThroughTheBackendThenRefreshAnd
        "quest_integration:g1",
        QStringLiteral("invalid key (401)"),
        false,
-       "Échec du déplacement Google Calendar : invalid key (401)",
+       "Échec du déplacement Google Calendar\u00A0: invalid key (401)",
        0,
        {}},
       {"outlook", "quest_integration:o1", std::nullopt, false, "", 0, {true}},
@@ -148,7 +148,7 @@ TEST(QuestStoreExternal, MovesOfConnectedEventsGoThroughTheBackendThenRefreshAnd
        "quest_integration:o1",
        QStringLiteral("délai dépassé"),
        false,
-       "Échec du déplacement Outlook Calendar : délai dépassé",
+       "Échec du déplacement Outlook Calendar\u00A0: délai dépassé",
        0,
        {}},
   };
@@ -210,11 +210,11 @@ TEST(QuestStoreExternal, AnEditOfAConnectedEventSendsOnlyItsNewTimeAndNeverAWhol
   } cases[] = {
       {"google timed", "quest_integration:g1", false, std::nullopt, 1, QuestStore::EditResult::saved, ""},
       {"google refused", "quest_integration:g1", false, QStringLiteral("quota"), 1,
-       QuestStore::EditResult::failed, "Échec Google Calendar : quota"},
+       QuestStore::EditResult::failed, "Échec Google Calendar\u00A0: quota"},
       {"google all-day", "quest_integration:g1", true, std::nullopt, 0, QuestStore::EditResult::refused,
        "Cette quête de démo ne peut pas être éditée."},
       {"outlook refused", "quest_integration:o1", false, QStringLiteral("quota"), 1,
-       QuestStore::EditResult::failed, "Échec Outlook Calendar : quota"},
+       QuestStore::EditResult::failed, "Échec Outlook Calendar\u00A0: quota"},
       {"outlook all-day", "quest_integration:o1", true, std::nullopt, 0, QuestStore::EditResult::refused,
        "Cette quête de démo ne peut pas être éditée."},
   };
@@ -251,7 +251,7 @@ TEST(QuestStoreExternal, AMeetEventIsMadeInGoogleThenCopiedWithItsLink) {
     std::optional<QString> url;
     const char* status;
   } cases[] = {
-      {"meet link", page, meet, meet.toString(), "Google Meet créé : https://meet.example/abc"},
+      {"meet link", page, meet, meet.toString(), "Google Meet créé\u00A0: https://meet.example/abc"},
       {"page only", page, std::nullopt, page.toString(), "Événement Google Calendar créé."},
       {"no link", std::nullopt, std::nullopt, std::nullopt, "Événement Google Calendar créé."},
   };
@@ -278,7 +278,7 @@ TEST(QuestStoreExternal, AMeetEventIsMadeInGoogleThenCopiedWithItsLink) {
     EXPECT_FALSE(request.calendarId);
     EXPECT_FALSE(request.location);
     EXPECT_TRUE(request.attendees.isEmpty());
-    EXPECT_EQ(request.notes, QStringLiteral("Ordre du jour\n\nLien : https://billetterie.example/42"));
+    EXPECT_EQ(request.notes, QStringLiteral("Ordre du jour\n\nLien\u00A0: https://billetterie.example/42"));
 
     ASSERT_EQ(f.calendars->writes().size(), 1);
     const StoreEvent copy = f.calendars->writes().first().event;
@@ -321,7 +321,7 @@ TEST(QuestStoreExternal, AMeetCreationThatCannotFinishSaysWhyAndKeepsNothingLoca
        false,
        1,
        std::nullopt,
-       "Échec Google Meet : quota (429)",
+       "Échec Google Meet\u00A0: quota (429)",
        {}},
       {"no local calendar",
        true,
@@ -339,7 +339,7 @@ TEST(QuestStoreExternal, AMeetCreationThatCannotFinishSaysWhyAndKeepsNothingLoca
        true,
        1,
        std::nullopt,
-       "Échec Google Meet : disque plein",
+       "Échec Google Meet\u00A0: disque plein",
        {}},
   };
   for (const auto& c : cases) {
@@ -386,7 +386,7 @@ TEST(QuestStoreExternal, AMeetEventsInviteesGetTheMeetLink) {
   ASSERT_EQ(relay.sent.size(), 1);
   EXPECT_TRUE(QString(relay.sent.first().ics)
                   .remove(QStringLiteral("\r\n "))
-                  .contains(QStringLiteral("Ordre du jour\\n\\nGoogle Meet : https://meet.example/abc")));
+                  .contains(QStringLiteral("Ordre du jour\\n\\nGoogle Meet\u00A0: https://meet.example/abc")));
   EXPECT_EQ(store.inviteToast(), QStringLiteral("Invitation envoyée à ann@example.org."));
   EXPECT_EQ(registry.allRecords().size(), 1);
 }
@@ -401,8 +401,8 @@ TEST(QuestStoreExternal, TheContentLinkJoinsTheNotesOnce) {
       {std::nullopt, std::nullopt, std::nullopt},
       {QStringLiteral(" \n "), std::nullopt, std::nullopt},
       {QStringLiteral(" mot "), std::nullopt, QStringLiteral("mot")},
-      {std::nullopt, link, QStringLiteral("Lien : https://example.org/Page")},
-      {QStringLiteral("mot"), link, QStringLiteral("mot\n\nLien : https://example.org/Page")},
+      {std::nullopt, link, QStringLiteral("Lien\u00A0: https://example.org/Page")},
+      {QStringLiteral("mot"), link, QStringLiteral("mot\n\nLien\u00A0: https://example.org/Page")},
       {QStringLiteral("voir HTTPS://EXAMPLE.ORG/page\n"), link,
        QStringLiteral("voir HTTPS://EXAMPLE.ORG/page")},
   };

@@ -10,6 +10,7 @@
 #include "rules/core/format.h"
 #include "rules/core/loc.h"
 #include "rules/quest/invite_rsvp_lore.h"
+#include "rules/quest/quest_display_title.h"
 
 namespace {
 
@@ -96,7 +97,9 @@ QCoro::Task<> QuestStore::announcePendingInvitations(QList<DayEvent> among, RPGM
       NotificationRequest notice;
       notice.identifier = QStringLiteral("invite_") + key;
       notice.title = lore.noticeTitle;
-      notice.subtitle = quest.emoji + u' ' + quest.name;
+      notice.subtitle = quest.emoji + u' ' +
+                        QuestDisplayTitles::leading(
+                            quest, calendarTitleModeOrEpic(preferences_.stringValue(calendarTitleModeKey())));
       notice.body = Format::format(
           Loc::string("inviteNotice.body", "%@ « %@ » · %@. +%lld XP en jeu."),
           {lore.noticeBody, quest.rawTitle, formattedStart(quest.startDate, zone), quest.baseXp});

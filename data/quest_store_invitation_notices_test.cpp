@@ -3,6 +3,7 @@
 #include "data/fake_google_calendar_rsvp_client.h"
 #include "data/invite_rsvp_service.h"
 #include "data/testing/quest_store_fixture.h"
+#include "rules/calendar/display_preferences.h"
 #include "rules/quest/invite_rsvp_lore.h"
 
 namespace {
@@ -107,7 +108,7 @@ TEST_F(InvitationNoticesTest, ANoticeShowsTheQuestAndOffersButtonsOnlyWhenTheAns
     ASSERT_NE(quest, store.quests().cend());
     EXPECT_EQ(notice.title, lore.noticeTitle);
     EXPECT_EQ(notice.subtitle, quest->emoji + u' ' + quest->name);
-    EXPECT_TRUE(notice.body.startsWith(lore.noticeBody + QStringLiteral(" « Revue » · ")))
+    EXPECT_TRUE(notice.body.startsWith(lore.noticeBody + QStringLiteral(" «\u00A0Revue\u00A0» · ")))
         << notice.body.toStdString();
     EXPECT_TRUE(notice.body.endsWith(QStringLiteral(". +%1 XP en jeu.").arg(quest->baseXp)));
     EXPECT_FALSE(notice.payload.contains(QStringLiteral("googleCalendarId")));
@@ -117,6 +118,19 @@ TEST_F(InvitationNoticesTest, ANoticeShowsTheQuestAndOffersButtonsOnlyWhenTheAns
   }
   EXPECT_EQ(f.notifier.posted.at(0).category, QStringLiteral("QUEST_INVITE")) << "answered in its own file";
   EXPECT_TRUE(f.notifier.posted.at(1).category.isEmpty()) << "nobody can take the answer";
+}
+
+// Where the user asked for real titles, the notice's headline names the
+// event by its own title, as the calendars do.
+TEST_F(InvitationNoticesTest, TheHeadlineNamesTheEventAsTheCalendarsDo) {
+  f.preferences.set(kPrimed, true);
+  f.preferences.set(calendarTitleModeKey(), QStringLiteral("real"));
+  invite("d", "2025-03-20T09:00:00+01:00", "2025-03-20T10:00:00+01:00");
+  QuestStore& store = open();
+  f.loadWeek();
+  ASSERT_EQ(f.notifier.posted.size(), 1);
+  const Quest& quest = store.quests().first();
+  EXPECT_EQ(f.notifier.posted.first().subtitle, quest.emoji + QStringLiteral(" Revue"));
 }
 
 TEST_F(InvitationNoticesTest, AnAnsweredOrUnpostableInvitationCountsAsSeen) {

@@ -15,7 +15,7 @@ namespace {
 const QString kNoRelay = QStringLiteral(
     "Invitation non envoyée. Les invitations par e-mail ne sont pas disponibles dans cette version.");
 const QString kNoOrganizer = QStringLiteral(
-    "Invitation non envoyée : renseigne ton e-mail dans la section « INVITATIONS » du panneau (touche \\).");
+    "Invitation non envoyée\u00A0: renseigne ton e-mail dans la section «\u00A0INVITATIONS\u00A0» du panneau (touche \\).");
 
 CalendarInvitee person(const char* email, std::optional<QString> name = std::nullopt) {
   return {QString::fromUtf8(email), name};
@@ -138,14 +138,14 @@ TEST(QuestStoreInvitations, CreationSendsRecordsAndAnnounces) {
        {person("ann@example.org")},
        true,
        QStringLiteral("HTTP 500 — boom"),
-       QStringLiteral("Échec de l'envoi de l'invitation : HTTP 500 — boom"),
+       QStringLiteral("Échec de l'envoi de l'invitation\u00A0: HTTP 500 — boom"),
        1,
        true},
       {"address with a line break",
        {person("ann@example.org"), {refused, std::nullopt}},
        true,
        {},
-       QStringLiteral("Échec de l'envoi de l'invitation : ") + refused,
+       QStringLiteral("Échec de l'envoi de l'invitation\u00A0: ") + refused,
        0,
        true},
   };
@@ -238,18 +238,18 @@ TEST(QuestStoreInvitations, ThePayloadCarriesTheEventAndEveryInvitee) {
   EXPECT_EQ(QString::fromUtf8(icalcomponent_get_uid(vevent)), p.uid);
   icalcomponent_free(read);
   // Only an event link: the description ends with it as a meeting line.
-  EXPECT_TRUE(ics.contains(QStringLiteral("DESCRIPTION:Google Meet : https://docs.example.org/d/1")));
+  EXPECT_TRUE(ics.contains(QStringLiteral("DESCRIPTION:Google Meet\u00A0: https://docs.example.org/d/1")));
 }
 
 TEST(QuestStoreInvitations, NotesGainTheMeetingLine) {
   const QUrl link(QStringLiteral("https://meet.example/abc"));
   EXPECT_EQ(QuestStore::notesAppendingMeetingURL(QStringLiteral("  Ordre du jour \n"), link),
-            QStringLiteral("Ordre du jour\n\nGoogle Meet : https://meet.example/abc"));
+            QStringLiteral("Ordre du jour\n\nGoogle Meet\u00A0: https://meet.example/abc"));
   // Appended even when the notes hold the link already.
   EXPECT_EQ(QuestStore::notesAppendingMeetingURL(QStringLiteral("https://meet.example/abc"), link),
-            QStringLiteral("https://meet.example/abc\n\nGoogle Meet : https://meet.example/abc"));
+            QStringLiteral("https://meet.example/abc\n\nGoogle Meet\u00A0: https://meet.example/abc"));
   EXPECT_EQ(QuestStore::notesAppendingMeetingURL(std::nullopt, link),
-            QStringLiteral("Google Meet : https://meet.example/abc"));
+            QStringLiteral("Google Meet\u00A0: https://meet.example/abc"));
   EXPECT_EQ(QuestStore::notesAppendingMeetingURL(QStringLiteral(" \n"), std::nullopt), std::nullopt);
 }
 

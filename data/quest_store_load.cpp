@@ -8,12 +8,14 @@
 #include <utility>
 #include <vector>
 
+#include "data/quest_notification_plan.h"
 #include "data/quest_store.h"
 #include "data/quest_text_pool.h"
 #include "data/rpg_reminder_store.h"
 #include "data/window_values.h"
 #include "platform/memory/free_memory.h"
 #include "platform/threads/worker_pool.h"
+#include "rules/calendar/event_alarm.h"
 #include "rules/calendar/meeting_detector.h"
 #include "rules/core/calendar_time.h"
 #include "rules/core/format.h"
@@ -82,6 +84,24 @@ struct NotificationInputs {
   QHash<QString, QUrl> joinURLs;
   QHash<QString, QList<qint64>> offsetsByQuest;
 };
+
+// The reminders of an occurrence, in minutes before its start (negative
+// after it), as its card tells them: the app's list for the event, else the
+// calendar's alarms that minutes before the start say; and the calendar's
+// other alarms, whatever the list. None: the notifier's own default.
+std::optional<QList<qint64>> remindersOf(const QHash<QString, QList<qint64>>& table, const QString& eventID,
+                                         const QList<EventAlarm>& alarms, const DayEvent* event) {
+  std::optional<QList<qint64>> out =
+      RPGReminderStore::ofEvent(table, eventID, EventAlarms::secondsFromStart(alarms));
+  const QList<EventAlarm> beyond = EventAlarms::beyondMinutesBefore(alarms);
+  if (beyond.isEmpty() || !event) return out;
+  QList<qint64> all = out.value_or(QList<qint64>());
+  for (const EventAlarm& a : beyond)
+    all.append(EventAlarms::minutesBefore(a, event->startDate.toDateTime(), event->endDate.toDateTime()));
+  std::sort(all.begin(), all.end());
+  all.erase(std::unique(all.begin(), all.end()), all.end());
+  return all;
+}
 
 }  // namespace
 
@@ -222,7 +242,7 @@ bool QuestStore::requestAccess() {
 QList<DayEvent> QuestStore::visibleEvents(EventStore& store, const DateInterval& interval,
                                           const QSet<QString>& hidden, const QSet<QString>& ownAddresses,
                                           qsizetype* crowdedSeries, const std::atomic<bool>* cancelled,
-                                          QByteArray* readKeyOut) {
+                                          QByteArray* readKeyOut, qsizetype* unreadFiles) {
   ConversionContext context;
   context.ownAddresses = ownAddresses;
   QStringList shown;
@@ -238,6 +258,7 @@ QList<DayEvent> QuestStore::visibleEvents(EventStore& store, const DateInterval&
   EventListing listed = store.listing(interval.start.toDateTime(), interval.end.toDateTime(), restriction,
                                       cancelled, readKeyOut != nullptr);
   if (readKeyOut) *readKeyOut = readKey(listed.contentKey, calendars, interval, hidden, ownAddresses);
+  if (unreadFiles) *unreadFiles = listed.unreadFiles;
   // A page of weeks holds thousands of occurrences of fewer events: each
   // event is converted once, side by side in runs, in the calling thread's
   // language.
@@ -304,7 +325,7 @@ QuestStore::DayEvents QuestStore::fetchDayEvents(EventStore& store, const DateIn
                                                  const std::atomic<bool>* cancelled, bool withReadKey) {
   DayEvents out;
   QList<DayEvent> events = visibleEvents(store, interval, hidden, ownAddresses, &out.crowdedSeries, cancelled,
-                                         withReadKey ? &out.readKey : nullptr);
+                                         withReadKey ? &out.readKey : nullptr, &out.unreadFiles);
   if (cancelled && cancelled->load(std::memory_order_relaxed)) return {};
   // The timed events, most of a window, stay where they are.
   for (DayEvent& event : events)
@@ -362,6 +383,7 @@ QCoro::Task<> QuestStore::performLoad(DateInterval interval, QString label, std:
     SettledWindow& settled = known->settled;
     QList<DayEvent> waiting = settled.awaitingAnswer;
     setSource(QuestSource::agenda);
+    setCalendarNotice(calendarNoticeOf(std::nullopt, calendarStore_.unreadFileCount()));
     setStatusLine(agendaLine(label, settled.eventCount, settled.crowdedSeries));
     windowAccess_ = SourceReadState::read;
     publish(std::move(settled), interval, known->key);
@@ -417,10 +439,17 @@ QCoro::Task<> QuestStore::performLoad(DateInterval interval, QString label, std:
   for (const IntegrationPipelineItem& item : items)
     if (auto event = item.asCalendarDayEvent(zone)) converted.append(*event);
 
-  QuestSource source = QuestSource::agenda;
+  // A configured folder that cannot be read (or went while it was read)
+  // holds nothing of the user's: none of it, nor the demo day, is shown.
+  const std::optional<QString> unreadable = calendarStore_.unreadableFolder();
+  const qsizetype unreadFiles = granted ? local.unreadFiles : 0;
+  if (unreadable) FreeMemory::dropSoon(std::exchange(local, DayEvents{}));
+  QuestSource source = unreadable ? QuestSource::missing : QuestSource::agenda;
   QString line;
-  const bool nothingLocal = local.timed.isEmpty() && local.allDay.isEmpty();
-  const bool demo = converted.isEmpty() && (!granted || nothingLocal);
+  // A window empty but for files left out is no empty agenda: the user's
+  // events are in them.
+  const bool nothingLocal = local.timed.isEmpty() && local.allDay.isEmpty() && unreadFiles == 0;
+  const bool demo = !unreadable && converted.isEmpty() && (!granted || nothingLocal);
   const qsizetype crowdedSeries = local.crowdedSeries;
   if (demo) {
     source = granted ? QuestSource::emptyDay : QuestSource::denied;
@@ -458,7 +487,11 @@ QCoro::Task<> QuestStore::performLoad(DateInterval interval, QString label, std:
   co_await settlement;
   if (!self) co_return;
   SettledWindow settled = taken(settling);
-  if (!demo) {
+  if (unreadable) {
+    // The deletions under way wait for the folder's events, as over the
+    // demo day.
+    if (!converted.isEmpty()) line = agendaLine(label, settled.eventCount, 0);
+  } else if (!demo) {
     keepMarks(marksBefore, settled.marks);
     line = agendaLine(label, settled.eventCount, crowdedSeries);
     settled.crowdedSeries = crowdedSeries;
@@ -466,9 +499,13 @@ QCoro::Task<> QuestStore::performLoad(DateInterval interval, QString label, std:
   }
   const QList<DayEvent> awaitingAnswer = settled.awaitingAnswer;
   setSource(source);
+  setCalendarNotice(calendarNoticeOf(unreadable, unreadFiles));
   setStatusLine(line);
-  windowAccess_ =
-      granted || !calendarStore_.hasCalendarFolder() ? SourceReadState::read : SourceReadState::unreadable;
+  // Files left out (a sync cut short, a file that cannot be opened) hold
+  // events the window lacks: until it reads clean, none of them is gone.
+  windowAccess_ = !unreadable && unreadFiles == 0 && (granted || !calendarStore_.hasCalendarFolder())
+                      ? SourceReadState::read
+                      : SourceReadState::unreadable;
   publish(std::move(settled), interval, key);
   co_await afterPublishing(awaitingAnswer, interval);
 }
@@ -496,6 +533,23 @@ QString QuestStore::agendaLine(const QString& label, qint64 count, qsizetype cro
                            {qint64(crowdedSeries)});
   }
   return line;
+}
+
+QString QuestStore::calendarNoticeOf(const std::optional<QString>& unreadableFolder, qsizetype unreadFiles) {
+  if (unreadableFolder)
+    return Format::format(
+        Loc::string("questStore.status.folderMissing", "Dossier de calendriers introuvable : %@"),
+        {*unreadableFolder});
+  if (unreadFiles <= 0) return {};
+  // The store logs each file as "Calendriers: fichier .ics ..." on the
+  // standard error, which the desktop keeps in the user's journal.
+  return Format::format(
+      Loc::plural(
+          "questStore.status.unreadFiles", unreadFiles,
+          "%lld fichier de calendrier illisible, nommé dans le journal (journalctl --user -g Calendriers)",
+          "%lld fichiers de calendrier illisibles, nommés dans le journal (journalctl --user -g "
+          "Calendriers)"),
+      {qint64(unreadFiles)});
 }
 
 std::pair<QList<DayEvent>, QList<CalendarDeletionTombstone>> QuestStore::reconciledWithMarks(
@@ -657,6 +711,9 @@ QFuture<QuestStore::SettledWindow> QuestStore::settleOffMain(DayEvents events,
 }
 
 void QuestStore::publish(SettledWindow settled, const DateInterval& interval, const QByteArray& key) {
+  // Even the same quests may stand with other reminders now: the pass that
+  // follows takes them again.
+  ++questsVersion_;
   // Shown whole, the window needs no week shown first any more.
   if (interval == currentInterval_) pageWeek_.reset();
   shownKey_ = key;
@@ -806,6 +863,7 @@ QList<Quest> QuestStore::forgeSideBySide(const QList<DayEvent>& events, const QL
 
 QCoro::Task<> QuestStore::scheduleNotifications() {
   QPointer<QuestStore> self(this);
+  const quint64 version = questsVersion_;
   const QDateTime now = clock_.now();
   const QTimeZone zone = clock_.timeZone();
   QDateTime horizon = CalendarTime::addingDays(now, kNotificationDays, zone);
@@ -820,26 +878,77 @@ QCoro::Task<> QuestStore::scheduleNotifications() {
   // to look for links in: read on a worker, from the lists as published
   // (shared, not copied).
   const QList<Quest> published = source_ == QuestSource::agenda ? quests_ : QList<Quest>();
-  QFuture<NotificationInputs> gathering = WorkerPool::run(
-      [published, raw = rawEvents_, reminders = RPGReminderStore::all(preferences_), from, to] {
-        NotificationInputs out;
-        for (const Quest& quest : published)
-          if (quest.startDate >= from && quest.startDate <= to) out.upcoming.append(quest);
-        for (const Quest& quest : std::as_const(out.upcoming)) {
-          const QString eventID = eventIdentifier(quest);
-          const auto event = raw.constFind(occurrenceKey(eventID, quest.startDate));
-          if (event != raw.cend()) {
-            if (const auto link = MeetingDetector::detect(*event)) out.joinURLs.insert(quest.id, link->url);
+  const QList<Quest> publishedAllDay = source_ == QuestSource::agenda ? allDayQuests_ : QList<Quest>();
+  QFuture<NotificationInputs> gathering = WorkerPool::run([published, publishedAllDay, raw = rawEvents_,
+                                                           reminders = RPGReminderStore::all(preferences_),
+                                                           from, to] {
+    NotificationInputs out;
+    const auto eventOf = [&](const Quest& quest) -> const DayEvent* {
+      const auto event = raw.constFind(occurrenceKey(eventIdentifier(quest), quest.startDate));
+      return event != raw.cend() ? &*event : nullptr;
+    };
+    // An alarm at a set moment rings once, with the occurrence of its event
+    // that starts first at or after it (else the last one before it).
+    QHash<std::pair<QString, qint64>, Instant> momentGoesWith;
+    const auto goesWith = [&](const Quest& quest, const EventAlarm& alarm) {
+      const std::pair key{quest.id, alarm.moment.toMSecsSinceEpoch()};
+      if (const auto known = momentGoesWith.constFind(key); known != momentGoesWith.cend()) return *known;
+      const Instant moment = Instant::fromDateTime(alarm.moment);
+      std::optional<Instant> after;
+      std::optional<Instant> before;
+      for (const QList<Quest>* list : {&published, &publishedAllDay}) {
+        for (const Quest& other : *list) {
+          if (other.id != quest.id) continue;
+          if (moment <= other.startDate) {
+            if (!after || other.startDate < *after) after = other.startDate;
+          } else if (!before || *before < other.startDate) {
+            before = other.startDate;
           }
-          if (const auto offsets = reminders.constFind(eventID); offsets != reminders.cend())
-            out.offsetsByQuest.insert(quest.id, *offsets);
         }
-        return out;
-      });
+      }
+      return *momentGoesWith.insert(key, after.value_or(before.value_or(quest.startDate)));
+    };
+    const auto remind = [&](const Quest& quest, bool wholeDay) {
+      const DayEvent* event = eventOf(quest);
+      QList<EventAlarm> alarms;
+      if (event)
+        for (const EventAlarm& a : event->alarms)
+          if (a.anchor != EventAlarm::Anchor::moment || goesWith(quest, a) == quest.startDate) alarms.append(a);
+      const QString eventID = eventIdentifier(quest);
+      std::optional<QList<qint64>> offsets = remindersOf(reminders, eventID, alarms, event);
+      // A whole day rings only with reminders of its own (an alarm the day
+      // before, say): no default one at ten to midnight.
+      if (!offsets && wholeDay) offsets = QList<qint64>();
+      if (!offsets) return false;
+      // The app's list is the event's; the calendar's alarms each occurrence's own.
+      if (alarms.isEmpty() || (reminders.contains(eventID) && EventAlarms::beyondMinutesBefore(alarms).isEmpty()))
+        out.offsetsByQuest.insert(quest.id, *offsets);
+      else
+        out.offsetsByQuest.insert(QuestNotificationPlan::occurrenceKey(quest), *offsets);
+      return !offsets->isEmpty();
+    };
+    for (const Quest& quest : published) {
+      if (quest.startDate < from || quest.startDate > to) continue;
+      out.upcoming.append(quest);
+      if (const DayEvent* event = eventOf(quest)) {
+        if (const auto link = MeetingDetector::detect(*event)) out.joinURLs.insert(quest.id, link->url);
+      }
+      remind(quest, false);
+    }
+    for (const Quest& quest : publishedAllDay)
+      if (quest.startDate >= from && quest.startDate <= to && remind(quest, true)) out.upcoming.append(quest);
+    return out;
+  });
   const QFuture<void> gathered(gathering);
   co_await gathered;
   if (!self) co_return;
   NotificationInputs inputs = taken(gathering);
+  if (!remindersVersion_ || *remindersVersion_ <= version) {
+    upcomingReminders_ = inputs.offsetsByQuest;
+    remindersVersion_ = version;
+    // What stands in for a reminder (the menu bar's flyby) goes before it.
+    if (version == questsVersion_) emit upcomingRemindersTaken();
+  }
   co_await notifier_.scheduleEpicNotifications(std::move(inputs.upcoming), std::move(inputs.joinURLs),
                                                std::move(inputs.offsetsByQuest), coverage);
 }

@@ -11,7 +11,7 @@ namespace {
 
 QString goneLine() {
   return Loc::string("questStore.gone.move",
-                     "Cet évènement n'existe plus dans le calendrier : il n'a pas été déplacé.");
+                     "Cet événement n'existe plus dans le calendrier : il n'a pas été déplacé.");
 }
 
 }  // namespace
@@ -26,6 +26,7 @@ void QuestStore::optimisticMove(const QString& questID, Instant from, Instant to
   Quest& moved = quests_[it - quests_.cbegin()];
   moved.startDate = to;
   moved.durationMin = durationMin;
+  ++questsVersion_;
   emit questsChanged();
 }
 

@@ -74,7 +74,7 @@ TEST(QuestStoreMoves, AFailedSaveIsReportedAndTheReloadPutsTheQuestBack) {
       EventStoreError(EventStoreError::Kind::readOnly, QStringLiteral("lecture seule")));
 
   reschedule(f, quest, "2025-03-18T12:00:00Z", 60);
-  EXPECT_EQ(store.statusLine(), QStringLiteral("Échec du déplacement : lecture seule"));
+  EXPECT_EQ(store.statusLine(), QStringLiteral("Échec du déplacement\u00A0: lecture seule"));
   EXPECT_EQ(store.quests().first().startDate, quest.startDate);
 }
 
@@ -97,10 +97,10 @@ TEST(QuestStoreMoves, QuestsWithoutAWritableSourceAreRefusedOnTheStatusLine) {
     bool reloads;
   } cases[] = {
       // Without a backend wired, the connected calendars' moves fail.
-      {"quest_integration:g1", "Échec du déplacement Google Calendar : aucun backend Kelvara n'est configuré",
+      {"quest_integration:g1", "Échec du déplacement Google Calendar\u00A0: aucun backend Kelvara n'est configuré",
        true},
       {"quest_integration:o1",
-       "Échec du déplacement Outlook Calendar : aucun backend Kelvara n'est configuré", true},
+       "Échec du déplacement Outlook Calendar\u00A0: aucun backend Kelvara n'est configuré", true},
       {"quest_m1", "Cette quête de démo ne peut pas être déplacée.", false},
   };
   for (const auto& c : cases) {

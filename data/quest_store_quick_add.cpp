@@ -28,7 +28,10 @@ QCoro::Task<std::optional<QDateTime>> QuestStore::quickAdd(QString sentence, std
   edited.recurrence = parsed->recurrence;
   edited.allDay = parsed->isAllDay;
   if (const auto chosen = calendar(parsed->calendarHint)) edited.calendarID = chosen->id;
-  QCoro::Task<std::optional<QString>> created = createEvent(edited);
-  co_await created;
+  // A creation that failed has said why in the status line; reporting its
+  // start would tell the caller it worked (the forge would close as forged).
+  QCoro::Task<std::optional<QString>> creating = createEvent(edited);
+  const std::optional<QString> created = co_await creating;
+  if (!created) co_return std::nullopt;
   co_return parsed->start;
 }

@@ -20,9 +20,9 @@ struct Case {
 TEST(QuestStoreQuickAdd, ASentenceBecomesAnEventInTheCalendarItNames) {
   const Case cases[] = {
       {"Déjeuner avec Léa et Marc demain 12h notes salle B", "2025-03-18T12:00:00+01:00",
-       QString::fromUtf8("Avec : Léa, Marc\nsalle B"), "home"},
+       QString::fromUtf8("Avec\u00A0: Léa, Marc\nsalle B"), "home"},
       {"Déjeuner avec Léa et Marc demain 12h /TRAV", "2025-03-18T12:00:00+01:00",
-       QString::fromUtf8("Avec : Léa, Marc"), "work"},
+       QString::fromUtf8("Avec\u00A0: Léa, Marc"), "work"},
       {"Sport jeudi 18h /nulle part", "2025-03-20T18:00:00+01:00", std::nullopt, "home"},
       {"Sport jeudi 18h", "2025-03-20T18:00:00+01:00", std::nullopt, "own", "own"},
       {"Sport jeudi 18h /nulle part", "2025-03-20T18:00:00+01:00", std::nullopt, "own", "own"},
@@ -53,16 +53,27 @@ TEST(QuestStoreQuickAdd, AnUnreadableSentenceSaysSoAndCreatesNothing) {
   QuestStoreFixture f;
   QuestStore& store = f.make();
   EXPECT_FALSE(QCoro::waitFor(store.quickAdd(QStringLiteral("bla bla"))));
-  EXPECT_EQ(store.statusLine(), QString::fromUtf8("Je n'ai pas compris « bla bla »."));
+  EXPECT_EQ(store.statusLine(), QString::fromUtf8("Je n'ai pas compris «\u00A0bla bla\u00A0»."));
   EXPECT_TRUE(f.calendars->writes().isEmpty());
 }
 
-TEST(QuestStoreQuickAdd, AFailedCreationStillAnswersTheParsedStart) {
-  QuestStoreFixture f;
-  QuestStore& store = f.make();
-  f.calendars->failNextWrite(
-      EventStoreError(EventStoreError::Kind::readOnly, QStringLiteral("lecture seule")));
-  EXPECT_EQ(QCoro::waitFor(store.quickAdd(QStringLiteral("Sport demain 15h"))),
-            at("2025-03-18T15:00:00+01:00"));
-  EXPECT_TRUE(store.statusLine().startsWith(QString::fromUtf8("Échec de création")));
+// A start answered for an event that was not created would tell the forge
+// it worked: it would close as forged with nothing written.
+TEST(QuestStoreQuickAdd, AFailedCreationAnswersNothingAndSaysWhy) {
+  {
+    QuestStoreFixture f;
+    QuestStore& store = f.make();
+    f.calendars->failNextWrite(
+        EventStoreError(EventStoreError::Kind::readOnly, QStringLiteral("lecture seule")));
+    EXPECT_EQ(QCoro::waitFor(store.quickAdd(QStringLiteral("Sport demain 15h"))), std::nullopt);
+    EXPECT_TRUE(store.statusLine().startsWith(QString::fromUtf8("Échec de création")));
+  }
+  {
+    QuestStoreFixture f;
+    f.calendars->setCalendars({calendarNamed("shared", "Anniversaires", false)});
+    QuestStore& store = f.make();
+    EXPECT_EQ(QCoro::waitFor(store.quickAdd(QStringLiteral("Sport demain 15h"))), std::nullopt);
+    EXPECT_EQ(store.statusLine(), QString::fromUtf8("Aucun calendrier inscriptible disponible."));
+    EXPECT_TRUE(f.calendars->allEvents().isEmpty());
+  }
 }

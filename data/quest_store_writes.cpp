@@ -5,6 +5,7 @@
 
 #include "data/current_occurrence.h"
 #include "data/quest_store.h"
+#include "data/rpg_reminder_store.h"
 #include "platform/threads/worker_pool.h"
 
 namespace {
@@ -71,6 +72,17 @@ QCoro::Task<QuestStore::SaveOutcome> QuestStore::saveOffMain(StoreEvent event, E
   outcome.error = co_await write;
   if (!outcome.error) outcome.identifier = *written;
   co_return outcome;
+}
+
+QCoro::Task<> QuestStore::keepReminderOffsets(QList<qint64> offsets, QString eventID) {
+  Preferences* preferences = &preferences_;
+  EventStore* store = &calendarStore_;
+  const QDateTime now = clock_.now();
+  QCoro::Task<std::optional<EventStoreError>> write =
+      performWriteOffMain([preferences, store, offsets, eventID, now] {
+        RPGReminderStore::setPruning(*preferences, *store, offsets, eventID, now);
+      });
+  co_await write;
 }
 
 QCoro::Task<QuestStore::ChangeOutcome> QuestStore::changeOffMain(StoreEvent known, EventSpan span,

@@ -2,6 +2,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QSet>
 #include <algorithm>
 #include <limits>
 
@@ -51,6 +52,24 @@ void set(Preferences& preferences, const QList<qint64>& offsets, const QString& 
   save(preferences, table);
 }
 
+void setPruning(Preferences& preferences, EventStore& calendar, const QList<qint64>& offsets,
+                const QString& eventID, const QDateTime& now) {
+  auto table = all(preferences);
+  if (calendar.access() == CalendarAccess::granted) {
+    QSet<QString> calendars;
+    for (const StoreCalendar& c : calendar.calendars(CalendarEntityType::event)) calendars.insert(c.id);
+    const QDateTime endedBefore = now.addDays(-kKeptDays);
+    table.removeIf([&](const QHash<QString, QList<qint64>>::iterator& entry) {
+      // An event is named "<calendar>/<file>".
+      if (!calendars.contains(entry.key().section(u'/', 0, 0))) return false;
+      const std::optional<StoreEvent> event = calendar.event(entry.key());
+      return !event || (!event->recurs && event->end < endedBefore);
+    });
+  }
+  table.insert(eventID, normalized(offsets));
+  save(preferences, table);
+}
+
 std::optional<QList<qint64>> offsets(const Preferences& preferences, const QString& eventID) {
   const auto table = all(preferences);
   const auto it = table.constFind(eventID);
@@ -60,7 +79,12 @@ std::optional<QList<qint64>> offsets(const Preferences& preferences, const QStri
 
 std::optional<QList<qint64>> ofEvent(const Preferences& preferences, const QString& eventID,
                                      const QList<qint64>& alarmSeconds) {
-  if (std::optional<QList<qint64>> given = offsets(preferences, eventID)) return given;
+  return ofEvent(all(preferences), eventID, alarmSeconds);
+}
+
+std::optional<QList<qint64>> ofEvent(const QHash<QString, QList<qint64>>& table, const QString& eventID,
+                                     const QList<qint64>& alarmSeconds) {
+  if (const auto given = table.constFind(eventID); given != table.cend()) return *given;
   QList<qint64> own = fromAlarms(alarmSeconds);
   if (own.isEmpty()) return std::nullopt;
   return own;

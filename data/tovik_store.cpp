@@ -99,6 +99,11 @@ bool TovikStore::applyCosmeticUnlock(const QString& receiptID) {
   return applyReceiptReward(Receipts::cosmetic, receiptID, 0, 0, false);
 }
 
+bool TovikStore::applySideQuestReward(const QString& receiptID, qint64 xp, qint64 gold) {
+  if (xp < 1 && gold < 1) return false;
+  return applyReceiptReward(Receipts::sideQuest, receiptID, xp, gold, false);
+}
+
 bool TovikStore::applyReceiptReward(Receipts list, const QString& rawReceiptID, qint64 xp, qint64 gold,
                                     bool unlockTitle) {
   // Receipt lists hold their ids in NFC: look the receipt up in that form.
@@ -125,6 +130,9 @@ bool TovikStore::applyReceiptReward(Receipts list, const QString& rawReceiptID, 
       break;
     case Receipts::cosmetic:
       receipts = &record.cosmeticRewardReceiptIDs;
+      break;
+    case Receipts::sideQuest:
+      receipts = &record.sideQuestRewardReceiptIDs;
       break;
   }
 

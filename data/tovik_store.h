@@ -68,9 +68,13 @@ class TovikStore : public CharacterSource {
   // With unlockTitle, the world-boss title joins the unlocked titles once.
   bool applyWorldBossReward(const QString& receiptID, qint64 gold, bool unlockTitle);
   bool applyCosmeticUnlock(const QString& receiptID);
+  // A side quest ticked on this machine, by its tick's receipt
+  // (SideQuestTick): the XP and its receipt are written together.
+  bool applySideQuestReward(const QString& receiptID, qint64 xp, qint64 gold);
 
-  // A completed side quest; its caller guards against double credit. Raises
-  // the gold counter, so the gold survives reconciliation.
+  // A completed side quest that keeps no tick here (a task closed through a
+  // service); its caller guards against double credit. Raises the gold
+  // counter, so the gold survives reconciliation.
   void creditSideQuest(qint64 xp, qint64 gold);
 
   // An empty (trimmed) name keeps the current one; everything else is set.
@@ -85,7 +89,7 @@ class TovikStore : public CharacterSource {
   void problemReported(const QString& message);
 
  private:
-  enum class Receipts { worldQuest, campaign, weeklyBoss, rest, worldBoss, cosmetic };
+  enum class Receipts { worldQuest, campaign, weeklyBoss, rest, worldBoss, cosmetic, sideQuest };
 
   bool applyReceiptReward(Receipts list, const QString& receiptID, qint64 xp, qint64 gold, bool unlockTitle);
   // Adopts, then hands a copy of the record to `change`; when it returns

@@ -184,6 +184,11 @@ TEST(TovikStore, EachReceiptRewardPaysOnce) {
        80, &TovikSyncPayload::worldBossRewardReceiptIDs},
       {"cosmetic", [](TovikStore& s) { return s.applyCosmeticUnlock("cosmetic:banner"); }, 0, 0,
        &TovikSyncPayload::cosmeticRewardReceiptIDs},
+      {"side quest",
+       [](TovikStore& s) {
+         return s.applySideQuestReward("sidequest:2025-03-04T09:00:00Z:reminder:perso/a.ics", 30, 15);
+       },
+       30, 15, &TovikSyncPayload::sideQuestRewardReceiptIDs},
   };
   for (const auto& c : cases) {
     StoreTestBed bed;

@@ -26,7 +26,8 @@ inline bool sameEvent(const DayEvent& a, const DayEvent& b) {
          a.needsResponse == b.needsResponse && a.organizerLabel == b.organizerLabel &&
          a.organizerEmail == b.organizerEmail && a.intensity == b.intensity && a.notes == b.notes &&
          a.url == b.url && a.calendarID == b.calendarID && a.calendarColorHex == b.calendarColorHex &&
-         a.externalIdentifier == b.externalIdentifier && a.occurrenceAnchor == b.occurrenceAnchor;
+         a.externalIdentifier == b.externalIdentifier && a.occurrenceAnchor == b.occurrenceAnchor &&
+         a.alarms == b.alarms;
 }
 
 }  // namespace WindowValues

@@ -79,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   wanted.location = QStringLiteral("Salle");
   wanted.attendees = {EventParticipant{QStringLiteral("Ann"), QStringLiteral("mailto:a@example.com"),
                                        ParticipantRole::chair, ParticipantStatus::accepted}};
-  wanted.alarmOffsets = {-600};
+  wanted.alarms = {EventAlarm::fromStart(-600)};
   IcsWriter::stamp(c, from, IcsWriter::applyChanges(text, c, wanted, current, zones));
   const QByteArray written = text.serialize();
   IcsText::Notes again;

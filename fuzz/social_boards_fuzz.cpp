@@ -253,7 +253,7 @@ void writeSeeds() {
   FuzzSeeds::write(QStringLiteral("invites-damaged"), PickedReader::byteOf(kReaders, invitationFile),
                    Json::serialize(damaged));
 
-  QFile script(QStringLiteral(KELVARA_STANDIN_SCRIPT));
+  QFile script(KELVARA_STANDIN_SCRIPT);
   if (!script.open(QIODevice::ReadOnly)) return;
   QHash<QString, QList<QByteArray>> played;
   collectAnswers(

@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   const QString seeds = qEnvironmentVariable("KELVARA_FUZZ_SEEDS");
   if (seeds.isEmpty()) return 0;
   QMap<QString, IndexedCalendar> calendars;
-  const QDir samples(QStringLiteral(KELVARA_EVENT_STORE_TESTDATA));
+  const QDir samples(KELVARA_EVENT_STORE_TESTDATA);
   for (const QString& folder :
        {QStringLiteral("vdir/home"), QStringLiteral("vdir/work"), QStringLiteral("hostile")}) {
     IndexedCalendar& calendar = calendars[folder.section(QLatin1Char('/'), -1)];

@@ -156,7 +156,7 @@ TEST_F(GeneralSettingsTest, TheMenagerieShowsItsOptionsAndPreviewsOnlyWhenOn) {
   model->testVoice();
   EXPECT_EQ(played,
             (QStringList{QStringLiteral("flyby ⚔️ Réunion budget — dans 10 min"),
-                         QStringLiteral("peon Encore du travail ?! Réunion budget dans 10 min, chef."),
+                         QStringLiteral("peon Encore du travail\u00A0?! Réunion budget dans 10 min, chef."),
                          QStringLiteral("voice created")}));
 }
 

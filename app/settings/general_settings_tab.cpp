@@ -120,9 +120,9 @@ GeneralSettingsTab::GeneralSettingsTab(GeneralSettingsModel* model, FolderChoose
   defaultCalendar_->setAccessibleName(localized("Calendrier par défaut"));
   defaultCalendarRow_ =
       calendars->addRow(QStringLiteral("calendar"), localized("Calendrier par défaut"), defaultCalendar_);
-  Section::labelOf(defaultCalendarRow_)->setCaption(localized("Pour les nouveaux évènements"));
+  Section::labelOf(defaultCalendarRow_)->setCaption(localized("Pour les nouveaux événements"));
   calendars->setFooter(
-      localized("Un sous-dossier par calendrier et un fichier .ics par évènement, comme les "
+      localized("Un sous-dossier par calendrier et un fichier .ics par événement, comme les "
                 "tiennent vdirsyncer et khal. Le changer recharge l'agenda aussitôt."));
   connect(choose, &QPushButton::clicked, this, [this] {
     const QString folder = chooseFolder_(this, model_->calendarFolder());

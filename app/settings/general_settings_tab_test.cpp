@@ -155,7 +155,7 @@ TEST_F(GeneralSettingsTabTest, AKeyHeldElsewhereIsNamedUnavailableUntilAnotherIs
       if (label->text().contains(QStringLiteral("tape une autre combinaison"))) return true;
     return false;
   };
-  const QString unavailable = QStringLiteral("Indisponible : déjà pris par une autre application");
+  const QString unavailable = QStringLiteral("Indisponible\u00A0: déjà pris par une autre application");
   EXPECT_EQ(field->keys(), QKeySequence(Qt::ALT | Qt::Key_Space));
   EXPECT_EQ(row->caption(), unavailable);
   EXPECT_TRUE(asksForAnother());

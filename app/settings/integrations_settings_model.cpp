@@ -20,7 +20,7 @@ Model::Row row(const char* label, const QString& value, bool visible = true) {
 
 Model::Button button(const char* title, bool enabled = true) { return {localized(title), enabled}; }
 
-// "Compte" (or "Workspace") shown while the store holds an account.
+// "Compte" (or "Espace de travail") shown while the store holds an account.
 template <class Connection>
 Model::Row account(const char* label, const std::optional<Connection>& connection, const QString& name) {
   return row(label, connection ? name : QString(), connection.has_value());
@@ -122,9 +122,9 @@ QList<Model::Frame> Model::frames() {
   };
   return {
       frame("Linear", "ticket",
-            "Les tickets Linear deviennent des quêtes de royaume. Chaque workspace doit être autorisé une "
+            "Les tickets Linear deviennent des quêtes de royaume. Chaque espace de travail doit être autorisé une "
             "fois via OAuth."),
-      frame("Workspaces Linear", "", nullptr),
+      frame("Espaces de travail Linear", "", nullptr),
       frame("Todoist", "checklist",
             "Les tâches Todoist deviennent des quêtes annexes. Les points ne sont crédités que pour les "
             "tâches cochées depuis Kelvara."),
@@ -166,7 +166,7 @@ Model::Row Model::linearAccount() const {
 }
 
 Model::Button Model::linearConnect() const {
-  return stores_.linear.hasBackendOAuth() ? button("Ajouter un workspace", stores_.backendConfigured)
+  return stores_.linear.hasBackendOAuth() ? button("Ajouter un espace de travail", stores_.backendConfigured)
                                           : button("Connecter Linear", stores_.backendConfigured);
 }
 
@@ -209,8 +209,8 @@ QList<Model::WorkspaceRow> Model::workspaceRows() const {
 QString Model::noWorkspaceText() const {
   if (!stores_.linear.workspaces().isEmpty()) return {};
   return stores_.linear.hasBackendOAuth()
-             ? localized("Aucun workspace chargé. Rafraîchis ou reconnecte Linear.")
-             : localized("Aucun workspace Linear connecté.");
+             ? localized("Aucun espace de travail chargé. Rafraîchis ou reconnecte Linear.")
+             : localized("Aucun espace de travail Linear connecté.");
 }
 
 // --- The services linked through the backend ---
@@ -287,7 +287,7 @@ Model::ServiceState Model::service(Service service) const {
       const QString name =
           connection ? providerAccountLabel(*connection, QStringLiteral("Notion")) : QString();
       state.status = statusOf(notion);
-      state.details = {account("Workspace", connection, name), missingConfig(notion.config())};
+      state.details = {account("Espace de travail", connection, name), missingConfig(notion.config())};
       state.connect = button(notion.isConnected() ? "Reconnecter Notion" : "Connecter Notion",
                              connectAllowed(notion.config()));
       state.counters = {row("Pages en file RPG", number(pipelineCount(QStringLiteral("notion"))))};
@@ -353,12 +353,17 @@ Model::NotionDiagnosticsState Model::notionDiagnostics() const {
         "ou sa page parente.");
     return state;
   }
-  const QString caption = localized("%lld lignes, %lld quêtes détectées");
   for (const NotionDiagnosticDataSource& source :
        diagnostics->dataSources.first(std::min(kDataSourceRows, diagnostics->dataSources.size()))) {
     const qint64 pages = source.pageCount.value_or(0);
     const qint64 tasks = source.taskCount.value_or(0);
-    state.sources.append({source.id, source.title, Format::format(caption, {pages, tasks}),
+    // Each count agrees with its own noun: "1 ligne, 2 quêtes détectées".
+    const QString caption =
+        Format::format(Loc::plural("notion.source.rows", pages, "%lld ligne", "%lld lignes"), {pages}) +
+        QStringLiteral(", ") +
+        Format::format(Loc::plural("notion.source.quests", tasks, "%lld quête détectée", "%lld quêtes détectées"),
+                       {tasks});
+    state.sources.append({source.id, source.title, caption,
                           source.pageCount && pages >= 1 && tasks == 0});
   }
   return state;

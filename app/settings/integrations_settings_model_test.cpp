@@ -11,6 +11,7 @@
 
 #include "app/settings/integrations_settings_tab.h"
 #include "platform/clock/manual_scheduler.h"
+#include "platform/paths/temporary_app_folders.h"
 #include "services/connections/testing/connection_test_bed.h"
 #include "services/connections/testing/fake_connection_backends.h"
 #include "services/linear/testing/linear_store_test_bed.h"
@@ -128,7 +129,7 @@ class IntegrationsSettingsTest : public ::testing::Test {
       return scan;
     };
     vault = std::make_shared<VaultStore>(
-        VaultStore::Services{bed.preferences, bed.clock, scheduler, writes, scanner});
+        VaultStore::Services{bed.preferences, bed.clock, scheduler, writes, ticks, scanner});
     model = std::make_unique<Model>(
         Model::Stores{*linear, *todoist, *notion, *google, *microsoft, *asana, pipeline,
                       linearBed.preferences, bed.clock, backendConfigured},
@@ -154,6 +155,8 @@ class IntegrationsSettingsTest : public ::testing::Test {
   Journaled<FakeProviderConnectionBackend<AsanaStore::Backend>> asanaBackend;
   ManualScheduler scheduler{bed.clock};
   VaultWriteQueue writes;
+  TemporaryAppFolders dataFolders;
+  SideQuestTickStore ticks{dataFolders, bed.clock};
   QTemporaryDir folder;
   VaultTasksService::ScanResult scan;
   QString chosenFolder;
@@ -240,10 +243,10 @@ TEST_F(IntegrationsSettingsTest, LinearButtonsFollowHowLinearIsLinked) {
     bool linked;
     const char* noWorkspace;
   } cases[] = {
-      {"nothing", false, false, "Connecter Linear", false, "Aucun workspace Linear connecté."},
-      {"personal key only", true, false, "Connecter Linear", true, "Aucun workspace Linear connecté."},
-      {"backend without workspaces", false, true, "Ajouter un workspace", true,
-       "Aucun workspace chargé. Rafraîchis ou reconnecte Linear."},
+      {"nothing", false, false, "Connecter Linear", false, "Aucun espace de travail Linear connecté."},
+      {"personal key only", true, false, "Connecter Linear", true, "Aucun espace de travail Linear connecté."},
+      {"backend without workspaces", false, true, "Ajouter un espace de travail", true,
+       "Aucun espace de travail chargé. Rafraîchis ou reconnecte Linear."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -272,7 +275,7 @@ TEST_F(IntegrationsSettingsTest, APersonalKeyShowsConnectedOnlyOnceLinearTookIt)
   linearBed.standin.answerOperation(QString::fromLatin1(LinearStoreTestBed::kGraphQLPath),
                                     QStringLiteral("KelvaraLinearViewer"), StandinAnswer::empty(401));
   finish(model->connectWithPersonalKey());
-  EXPECT_EQ(model->linearStatus().text, QStringLiteral("Clé Linear refusée par Linear : Linear HTTP 401"));
+  EXPECT_EQ(model->linearStatus().text, QStringLiteral("Clé Linear refusée par Linear\u00A0: Linear HTTP 401"));
   EXPECT_EQ(model->linearStatus().symbol(), QStringLiteral("circle"));
   EXPECT_FALSE(linearBed.keychain.string(item));
   EXPECT_FALSE(model->linearRefresh().enabled);
@@ -579,10 +582,10 @@ TEST_F(IntegrationsSettingsTest, NotionDiagnosticsListEightBasesAndWarnWhereNoQu
   QStringList ids;
   for (const auto& row : state.sources) ids.append(row.id);
   EXPECT_EQ(ids, (QStringList{"s1", "s2", "s3", "s4", "s5", "s6", "s7", "s8"}));
-  EXPECT_EQ(state.sources[0].caption, QStringLiteral("5 lignes, 0 quêtes détectées"));
+  EXPECT_EQ(state.sources[0].caption, QStringLiteral("5 lignes, 0 quête détectée"));
   const bool warnings[] = {true, false, false, false};
   for (int i = 0; i < 4; ++i) EXPECT_EQ(state.sources[i].warning, warnings[i]) << i;
-  EXPECT_EQ(valueOf(model->service(Service::notion).details, QStringLiteral("Workspace")),
+  EXPECT_EQ(valueOf(model->service(Service::notion).details, QStringLiteral("Espace de travail")),
             QStringLiteral("Maison"));
 }
 
@@ -659,7 +662,7 @@ TEST_F(IntegrationsSettingsTest, TheQueueShowsItsCountsOnceThePipelineAnswered) 
 TEST_F(IntegrationsSettingsTest, TheNineSectionsKeepTheirOrder) {
   QStringList headers;
   for (const Model::Frame& frame : Model::frames()) headers.append(frame.header);
-  EXPECT_EQ(headers, (QStringList{"Linear", "Workspaces Linear", "Todoist", "Notion", "Google Calendar",
+  EXPECT_EQ(headers, (QStringList{"Linear", "Espaces de travail Linear", "Todoist", "Notion", "Google Calendar",
                                   "Microsoft (To Do + Outlook)", "Asana", "Identité des tâches",
                                   "File RPG automatisée"}));
   EXPECT_TRUE(Model::frames()[1].footer.isEmpty());

@@ -8,6 +8,11 @@
 #include "platform/preferences/memory_preferences.h"
 #include "rules/calendar/time_travel_keys.h"
 
+#include <QGraphicsOpacityEffect>
+
+#include "app/ui/animation_tick.h"
+#include "platform/color_scheme/desktop_motion.h"
+
 namespace {
 
 TEST(TimeZoneSettings, ZonesAreAddedUpToThreeEditedAndRemoved) {
@@ -102,6 +107,47 @@ TEST(TimeZoneSettings, TheTabShowsOnlyTheSwitchWhileOffAndHidesAddAtThreeZones) 
   // Turning the switch off keeps the zones.
   tab.model().setEnabled(false);
   EXPECT_EQ(tab.model().zones().size(), 3);
+}
+
+// The rows under the switch open out and fade in over 0.15 s, ease-in-out,
+// and fold and fade out the same way; without motion they come and go at
+// once. The tick runs only while they move.
+TEST(TimeZoneSettings, TheRowsUnderTheSwitchEaseInAndOut) {
+  for (const bool motion : {true, false}) {
+    SCOPED_TRACE(motion ? "motion" : "still");
+    DesktopMotion::overrideForTesting(motion);
+    MemoryPreferences prefs;
+    qint64 now = 0;
+    AnimationTick tick([&now] { return now; });
+    TimeZoneSettingsTab tab(new TimeZoneSettingsModel(prefs), &tick);
+    tab.resize(600, 500);
+    tab.show();
+    QWidget* scrubberRow = tab.findChild<QWidget*>(QStringLiteral("scrubber"))->parentWidget();
+    const int full = scrubberRow->sizeHint().height();
+    const auto opacity = [scrubberRow] {
+      const auto* effect = qobject_cast<const QGraphicsOpacityEffect*>(scrubberRow->graphicsEffect());
+      return effect ? effect->opacity() : 1.0;
+    };
+    for (const bool on : {true, false}) {
+      SCOPED_TRACE(on ? "on" : "off");
+      tab.model().setEnabled(on);
+      if (motion) {
+        EXPECT_TRUE(tick.isRunning());
+        now += TimeZoneSettingsTab::kDetailsMs / 2;
+        tick.advance();
+        EXPECT_TRUE(scrubberRow->isVisible());
+        EXPECT_EQ(scrubberRow->height(), qRound(full * 0.5));
+        EXPECT_NEAR(opacity(), 0.5, 1e-9);
+        now += TimeZoneSettingsTab::kDetailsMs / 2;
+        tick.advance();
+      }
+      EXPECT_EQ(scrubberRow->isVisible(), on);
+      EXPECT_EQ(scrubberRow->graphicsEffect(), nullptr);
+      EXPECT_EQ(scrubberRow->maximumHeight(), QWIDGETSIZE_MAX);
+      EXPECT_FALSE(tick.isRunning());
+    }
+  }
+  DesktopMotion::overrideForTesting(std::nullopt);
 }
 
 }  // namespace

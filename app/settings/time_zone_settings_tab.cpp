@@ -1,20 +1,26 @@
 #include "app/settings/time_zone_settings_tab.h"
 
 #include <QComboBox>
+#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <cmath>
 
+#include "app/ui/eased_value.h"
 #include "app/ui/icon_catalogue.h"
 #include "app/ui/localized.h"
 #include "app/ui/theme.h"
 
 using SettingsForm::Section;
 
-TimeZoneSettingsTab::TimeZoneSettingsTab(TimeZoneSettingsModel* model, QWidget* parent)
-    : SettingsForm::Page(parent), model_(model) {
+TimeZoneSettingsTab::TimeZoneSettingsTab(TimeZoneSettingsModel* model, AnimationTick* tick, QWidget* parent)
+    : SettingsForm::Page(parent),
+      model_(model),
+      details_(
+          new EasedValue(tick, kDetailsMs, QEasingCurve::InOutQuad, model->showsDetails() ? 1 : 0, this)) {
   model_->setParent(this);
   section_ = addSection();
 
@@ -70,6 +76,7 @@ TimeZoneSettingsTab::TimeZoneSettingsTab(TimeZoneSettingsModel* model, QWidget* 
   finish();
 
   connect(model_, &TimeZoneSettingsModel::changed, this, &TimeZoneSettingsTab::refresh);
+  connect(details_, &EasedValue::moved, this, &TimeZoneSettingsTab::placeDetails);
   refresh();
 }
 
@@ -123,11 +130,13 @@ void TimeZoneSettingsTab::refresh() {
     row.zone->setCurrentIndex(model_->choiceIndex(int(i)));
     if (row.label->text() != zones.at(i).label) row.label->setText(zones.at(i).label);
   }
-  zonesBox_->parentWidget()->setVisible(details && !zones.isEmpty());
-  addRow_->setVisible(details && model_->canAddZone());
-  scrubberRow_->setVisible(details);
+  // Which rows the settings call for while the switch is on; they show as
+  // far as they have come in.
+  listsZones_ = !zones.isEmpty();
+  offersAdd_ = model_->canAddZone();
+  details_->moveTo(details ? 1 : 0);
+  placeDetails();
   scrubber_->setChecked(model_->scrubber());
-  hoursRow_->setVisible(details);
   const auto start = model_->startRange();
   const auto end = model_->endRange();
   start_->setText(TimeZoneSettingsModel::hourText(model_->workStart()));
@@ -135,4 +144,25 @@ void TimeZoneSettingsTab::refresh() {
   end_->setText(TimeZoneSettingsModel::hourText(model_->workEnd()));
   end_->setEnabledSteps(model_->workEnd() > end.lowest, model_->workEnd() < end.highest);
   widget()->update();
+}
+
+void TimeZoneSettingsTab::placeDetails() {
+  const qreal shown = details_->value();
+  const std::pair<QWidget*, bool> rows[] = {{zonesBox_->parentWidget(), listsZones_},
+                                            {addRow_, offersAdd_},
+                                            {scrubberRow_, true},
+                                            {hoursRow_, true}};
+  for (const auto& [row, called] : rows) {
+    row->setVisible(called && shown > 0);
+    if (!called || shown <= 0 || shown >= 1) {
+      row->setGraphicsEffect(nullptr);
+      row->setMinimumHeight(0);
+      row->setMaximumHeight(QWIDGETSIZE_MAX);
+      continue;
+    }
+    auto* opacity = qobject_cast<QGraphicsOpacityEffect*>(row->graphicsEffect());
+    if (!opacity) row->setGraphicsEffect(opacity = new QGraphicsOpacityEffect(row));
+    opacity->setOpacity(shown);
+    row->setFixedHeight(int(std::lround(shown * row->sizeHint().height())));
+  }
 }

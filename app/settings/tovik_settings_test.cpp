@@ -172,11 +172,12 @@ void expectPicker(QComboBox* picker, const QStringList& options, int chosen, con
 
 TEST_F(TovikSettingsTest, TheProfilePickerOffersTheVaultsProfilesAndAutomaticRemovesTheChoice) {
   VaultWriteQueue writes;
+  SideQuestTickStore ticks(bed.folders, bed.clock);
   VaultTasksService::ScanResult scan;
   scan.profiles = {{QStringLiteral("papa"), QStringLiteral("Papa"), QString()},
                    {QStringLiteral("lea"), QStringLiteral("Léa"), QStringLiteral("enfant")}};
   VaultStore vault(
-      VaultStore::Services{prefs, bed.clock, bed.scheduler, writes,
+      VaultStore::Services{prefs, bed.clock, bed.scheduler, writes, ticks,
                            [scan](const QString&, const QDateTime&, const QTimeZone&) { return scan; }});
   vault.setHasFolder(true);
   QSignalSpy read(&vault, &VaultStore::profilesChanged);

@@ -64,7 +64,7 @@ TEST(UpdatesSettings, TheFooterGivesTheLastCheckInTheCurrentLocale) {
   QSignalSpy changed(model.get(), &UpdatesSettingsModel::changed);
   model->checkForUpdates();
   EXPECT_GE(changed.count(), 1);
-  EXPECT_EQ(model->lastCheckText(french), QStringLiteral("Dernière vérification : 5 mars 2025, 14:05"));
+  EXPECT_EQ(model->lastCheckText(french), QStringLiteral("Dernière vérification\u00A0: 5 mars 2025, 14:05"));
   Loc::setAppLanguage(QStringLiteral("en"));
   EXPECT_EQ(model->lastCheckText(QLocale(QLocale::English, QLocale::UnitedStates)),
             QStringLiteral("Last checked: Mar 5, 2025, 2:05\u202FPM"));
@@ -78,7 +78,7 @@ TEST(UpdatesSettings, WithoutAFeedTheTabSaysSoAndOffersNothing) {
   EXPECT_FALSE(tab.findChild<SettingsForm::Switch*>(QStringLiteral("automaticChecks"))->isEnabled());
   EXPECT_EQ(
       tab.model().lastCheckText(),
-      QStringLiteral("Cette version de Kelvara n'a pas de source de mises à jour : elle n'en cherche pas."));
+      QStringLiteral("Cette version de Kelvara n'a pas de source de mises à jour\u00A0: elle n'en cherche pas."));
 }
 
 TEST(UpdatesSettings, TheTabFollowsTheModelAndKeepsTheSwitchThroughAReopening) {

@@ -59,7 +59,11 @@ void AnimatedBossSprite::start() {
     return;
   }
   firstStep_ = stepOf(tick_->now());
-  tick_->subscribe(this, [this](qint64 now) { onFrame(now); });
+  // The tick wakes for the next picture alone.
+  tick_->subscribeAt(this, tick_->now(), [this](qint64 now) {
+    onFrame(now);
+    return (stepOf(now) + 1) * kFrameMs;
+  });
 }
 
 void AnimatedBossSprite::onFrame(qint64 nowMs) {

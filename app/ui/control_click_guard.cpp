@@ -104,7 +104,13 @@ bool ControlClickGuard::eventFilter(QObject* watched, QEvent* event) {
   }
   if (!watched->isWidgetType()) return false;
   auto* widget = static_cast<QWidget*>(watched);
-  if (!belongs(widget)) return false;
+  if (secondClickOf_ && takesSecondClick(widget, event)) return true;
+  if (!belongs(widget)) {
+    // The release of a second click taken outside the surface goes too.
+    if (event->type() != QEvent::MouseButtonRelease || !refused_ || refused_ != widget) return false;
+    refused_ = nullptr;
+    return true;
+  }
   switch (event->type()) {
     case QEvent::Show:
     case QEvent::Hide:
@@ -162,7 +168,34 @@ bool ControlClickGuard::pointerEvent(QWidget* widget, QEvent* event) {
   const QString item = itemAt(at);
   guard_.pointerMoved(at, item);
   if (event->type() == QEvent::MouseMove) return false;
-  const bool refused = !item.isEmpty() && itemOf(widget, at) == item && !guard_.admits(item, at);
+  const bool marked = !item.isEmpty() && itemOf(widget, at) == item;
+  const bool refused = marked && !guard_.admits(item, at);
   refused_ = refused ? widget : nullptr;
+  // A completion's press: the second click of its double click goes nowhere,
+  // whatever comes under the pointer meanwhile.
+  if (marked && !refused && event->type() == QEvent::MouseButtonPress) secondClickOf_ = at;
   return refused;
+}
+
+bool ControlClickGuard::takesSecondClick(QWidget* widget, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove:
+      break;
+    default:
+      return false;
+  }
+  if (widget->window() != surface_->window()) return false;
+  const QPointF at = static_cast<QMouseEvent*>(event)->globalPosition();
+  const bool still = (at - *secondClickOf_).manhattanLength() <= ClickGuard::kStillDistance;
+  if (event->type() == QEvent::MouseMove) {
+    if (!still) secondClickOf_.reset();
+    return false;
+  }
+  // A new press is a click of its own; the double click's second is taken.
+  const bool second = event->type() == QEvent::MouseButtonDblClick && still;
+  secondClickOf_.reset();
+  if (second) refused_ = widget;
+  return second;
 }

@@ -8,6 +8,9 @@
 // click of a double click on a list that closed up, a card that came in its
 // place, a menu that opened over the pointer), nor while its item's
 // completion is under way. A refused press and its release reach nothing.
+// And the second click of a double click on a marked control reaches
+// nothing either, wherever it lands in the window: the surface folding on
+// the first click leaves something else of the window under the pointer.
 //
 // The surface runs each completion through complete(), which holds the item
 // until the completion ends, whichever control or key started it.
@@ -23,6 +26,7 @@
 #include <QPointer>
 #include <QString>
 #include <functional>
+#include <optional>
 
 #include "app/ui/click_guard.h"
 
@@ -59,6 +63,9 @@ class ControlClickGuard : public QObject {
   void lookAgainLater();
   void lookAgain();
   bool pointerEvent(QWidget* widget, QEvent* event);
+  // The second click of the double click whose first completed something,
+  // wherever in the window it lands, and its release, are taken.
+  bool takesSecondClick(QWidget* widget, QEvent* event);
 
   QWidget* surface_;
   ClickGuard guard_;
@@ -66,4 +73,7 @@ class ControlClickGuard : public QObject {
   bool lookPending_ = false;
   // The widget whose press was refused: its release goes too.
   QPointer<QWidget> refused_;
+  // Where a marked control last took a press: its double click's second
+  // click may come there while the surface folds away from under it.
+  std::optional<QPointF> secondClickOf_;
 };

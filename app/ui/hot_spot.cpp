@@ -9,6 +9,12 @@ HotSpot::HotSpot(const QString& name, QWidget* parent) : QWidget(parent) {
   setMouseTracking(true);
 }
 
+void HotSpot::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  // By the time it shows, its owner has said whether it takes clicks.
+  setFocusPolicy(onClick ? Qt::TabFocus : Qt::NoFocus);
+}
+
 void HotSpot::enterEvent(QEnterEvent*) {
   if (onHover) onHover(true);
 }

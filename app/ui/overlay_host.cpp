@@ -1,14 +1,19 @@
 #include "app/ui/overlay_host.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QGraphicsOpacityEffect>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 
+#include "app/ui/eased_value.h"
 #include "app/ui/overlay_placement.h"
 #include "app/ui/theme.h"
 #include "app/ui/toast_view.h"
+#include "platform/color_scheme/desktop_motion.h"
 
 namespace {
 
@@ -45,6 +50,24 @@ class OverlayLayer : public QWidget {
   // not to whatever comes next in the window's focus chain.
   QPointer<QWidget> focusBefore;
 
+  // Fades the layer in, backdrop and all; the effect goes once it is whole.
+  void fadeIn(const CoverFade& fade) {
+    fade_ = fade;
+    if (!fade.tick) return;
+    auto* opacity = new QGraphicsOpacityEffect(this);
+    opacity->setOpacity(0);
+    setGraphicsEffect(opacity);
+    shown_ = new EasedValue(fade.tick, fade.durationMs, fade.curve, 0, this);
+    connect(shown_, &EasedValue::moved, this, [this, opacity] {
+      if (shown_->moving()) {
+        opacity->setOpacity(shown_->value());
+      } else {
+        setGraphicsEffect(nullptr);
+      }
+    });
+    shown_->moveTo(1);
+  }
+
   void relayout() {
     setGeometry(parentWidget()->rect());
     if (!content_) return;
@@ -75,10 +98,22 @@ class OverlayLayer : public QWidget {
     update();
   }
 
+  // For a screen going with what it showed: neither its dismiss action nor
+  // the keyboard reaches into it (it may be part of a widget being deleted).
+  void finishLeaving() {
+    onDismiss_ = nullptr;
+    focusBefore = nullptr;
+    finish();
+  }
+  // Closing: the keyboard leaving it now goes where the layer sends it.
+  bool closing() const { return closing_; }
+
   // Runs the dismiss action once, whoever closes the overlay.
   void finish() {
+    closing_ = true;
     auto action = std::move(onDismiss_);
     onDismiss_ = nullptr;
+    fadeOut();
     if (content_) content_->deleteLater();
     // Before hiding: a hidden focus widget would hand the keyboard on to the
     // next one in the chain. With nowhere to go back to, nothing keeps it.
@@ -137,9 +172,38 @@ class OverlayLayer : public QWidget {
   }
 
  private:
+  // What the layer showed, as a picture over where it stood that fades out
+  // from where the fade in had come to. It takes no click.
+  void fadeOut() {
+    if (!fade_.tick || !DesktopMotion::animationsEnabled() || !isVisible()) return;
+    QWidget* under = parentWidget()->parentWidget();
+    if (!under) return;
+    const qreal from = shown_ ? shown_->value() : 1;
+    setGraphicsEffect(nullptr);
+    auto* picture = new QLabel(under);
+    picture->setObjectName(QStringLiteral("overlay-fading-out"));
+    picture->setAttribute(Qt::WA_TransparentForMouseEvents);
+    picture->setPixmap(grab());
+    picture->setGeometry(QRect(parentWidget()->mapTo(under, pos()), size()));
+    auto* opacity = new QGraphicsOpacityEffect(picture);
+    opacity->setOpacity(from);
+    picture->setGraphicsEffect(opacity);
+    picture->show();
+    picture->raise();
+    auto* going = new EasedValue(fade_.tick, fade_.durationMs, fade_.curve, from, picture);
+    connect(going, &EasedValue::moved, picture, [picture, opacity, going] {
+      opacity->setOpacity(going->value());
+      if (!going->moving()) picture->deleteLater();
+    });
+    going->moveTo(0);
+  }
+
   LayerKind kind_;
   QPointer<QWidget> content_;
   std::function<void()> onDismiss_;
+  bool closing_ = false;
+  CoverFade fade_;
+  EasedValue* shown_ = nullptr;
 };
 
 // A layer the mouse goes through: a hover popover.
@@ -158,11 +222,37 @@ OverlayLayer* layerOf(const OverlayHost* host, const QWidget* content) {
 
 }  // namespace
 
+OverlayHost* OverlayHost::handOver(OverlayHost* current, OverlayHost* window, const QWidget* screen) {
+  if (!window || window == current) return current;
+  if (current && screen->isAncestorOf(current)) {
+    current->closeAll();
+    delete current;
+  }
+  return window;
+}
+
 OverlayHost::OverlayHost(QWidget* window) : QWidget(window) {
   setObjectName(QStringLiteral("overlay-host"));
   window->installEventFilter(this);
   setGeometry(window->rect());
   hide();
+  connect(qApp, &QApplication::focusChanged, this, &OverlayHost::keepKeyboard);
+}
+
+void OverlayHost::keepKeyboard(QWidget* old, QWidget* now) {
+  // Only the keyboard leaving an overlay for the window under it, or for
+  // nowhere: a control of the overlay that hid itself (a form closing on its
+  // save) hands it to whatever comes next in the window, where Escape and
+  // the keys of the overlay would be lost.
+  if (!old || !isAncestorOf(old)) return;
+  if (now && (isAncestorOf(now) || now->window() != window())) return;
+  if (!now && QApplication::activeWindow() != window()) return;
+  OverlayLayer* top = nullptr;
+  for (QObject* child : children()) {
+    auto* layer = dynamic_cast<OverlayLayer*>(child);
+    if (layer && !layer->isHidden() && !isPassive(layer) && !layer->closing()) top = layer;
+  }
+  if (top) top->setFocus(Qt::OtherFocusReason);
 }
 
 void OverlayHost::addLayer(QWidget* layer) {
@@ -245,15 +335,20 @@ void OverlayHost::showQuestion(QWidget* content, std::function<void()> onDismiss
 
 void OverlayHost::showCover(QWidget* content, QColor backdrop,
                             std::function<QRect(const QRect&, const QSize&)> place,
-                            std::function<void()> onDismiss) {
+                            std::function<void()> onDismiss, CoverFade fade) {
   auto* layer = new OverlayLayer(this, LayerKind::cover, content, std::move(onDismiss));
   layer->backdrop = backdrop;
   layer->place = std::move(place);
   addLayer(layer);
+  layer->fadeIn(fade);
 }
 
 void OverlayHost::close(QWidget* content) {
   if (OverlayLayer* layer = layerOf(this, content)) layer->finish();
+}
+
+void OverlayHost::closeLeaving(QWidget* content) {
+  if (OverlayLayer* layer = layerOf(this, content)) layer->finishLeaving();
 }
 
 void OverlayHost::closeAll() {

@@ -1,20 +1,41 @@
 #pragma once
 // Popovers, sheets and covers drawn inside a window, above its content: the
 // one way the screens show something over themselves. The host covers its
-// window and lets the mouse through while it shows nothing.
+// window and lets the mouse through while it shows nothing; while it shows
+// something, the keyboard stays with the topmost overlay.
 
 #include <QColor>
+#include <QEasingCurve>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
 
 #include "app/ui/toast_view.h"
 
+class AnimationTick;
+
+// How a cover comes and goes: its backdrop and content fade in together over
+// `durationMs` on `tick`, and out the same way once closed (the content is
+// gone at once; a picture of it fades). Without a tick, or when the desktop
+// asks for no motion, it comes and goes at once.
+struct CoverFade {
+  AnimationTick* tick = nullptr;
+  int durationMs = 0;
+  QEasingCurve curve = QEasingCurve::OutQuad;
+};
+
 class OverlayHost : public QWidget {
   Q_OBJECT
 
  public:
   explicit OverlayHost(QWidget* window);
+
+  // The host a screen shows its popovers in once handed `window` (its
+  // window's, above the window's floating controls) in place of `current`:
+  // `window`, a `current` over the screen itself closed and deleted; none
+  // keeps `current`. What the screen shows in a host not its own it closes
+  // itself as it goes (closeLeaving).
+  static OverlayHost* handOver(OverlayHost* current, OverlayHost* window, const QWidget* screen);
 
   // Next to `anchor` (a widget of the same window) on a card; a click outside
   // it or Escape closes it.
@@ -38,11 +59,14 @@ class OverlayHost : public QWidget {
   // and the content's size hint give the content's frame); a click on the
   // backdrop or Escape closes it. The content draws its own card.
   void showCover(QWidget* content, QColor backdrop, std::function<QRect(const QRect&, const QSize&)> place,
-                 std::function<void()> onDismiss = {});
+                 std::function<void()> onDismiss = {}, CoverFade fade = {});
 
   // Closes the overlay showing `content` (and deletes the content), then runs
   // its dismiss action. Nothing for content that is not shown.
   void close(QWidget* content);
+  // The same for a screen that goes, with what it showed here: its dismiss
+  // action does not run, and the keyboard goes back to nothing of it.
+  void closeLeaving(QWidget* content);
   void closeAll();
   bool isShowing(const QWidget* content) const;
   // The popovers, sheets and covers shown; hover popovers are not counted.
@@ -65,6 +89,8 @@ class OverlayHost : public QWidget {
 
  private:
   void addLayer(QWidget* layer);
+  // While an overlay is shown the keyboard stays with it.
+  void keepKeyboard(QWidget* old, QWidget* now);
   void syncVisibility();
 
   QPointer<ToastView> toast_;

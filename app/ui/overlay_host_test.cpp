@@ -6,8 +6,14 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 
+#include <QGraphicsOpacityEffect>
+#include <QLabel>
+
+#include "app/ui/animation_tick.h"
 #include "app/ui/toast_view.h"
+#include "platform/color_scheme/desktop_motion.h"
 
 namespace {
 
@@ -101,6 +107,83 @@ TEST_F(OverlayHostTest, EscapeClosesEveryKindAndAClickOutsideNoSheet) {
   EXPECT_EQ(sheetDismissed, 1);
 }
 
+qreal opacityOf(const QWidget* widget) {
+  const auto* effect =
+      widget ? qobject_cast<const QGraphicsOpacityEffect*>(widget->graphicsEffect()) : nullptr;
+  return effect ? effect->opacity() : 1;
+}
+
+// A cover that fades comes in with its backdrop on the ease-out of its
+// duration and goes the same way as a picture, the content gone at once;
+// without motion it comes and goes in one frame. The tick runs only while
+// something fades.
+TEST_F(OverlayHostTest, AFadingCoverComesAndGoesOnItsCurveAndAtOnceWithoutMotion) {
+  for (const bool motion : {true, false}) {
+    SCOPED_TRACE(motion ? "motion" : "still");
+    DesktopMotion::overrideForTesting(motion);
+    qint64 now = 0;
+    AnimationTick tick([&now] { return now; });
+    QWidget* card = content();
+    int dismissed = 0;
+    host.showCover(
+        card, QColor(0, 0, 0, 71), [](const QRect&, const QSize& s) { return QRect(QPoint(10, 10), s); },
+        [&] { ++dismissed; }, {&tick, 120});
+    QWidget* layer = card->parentWidget();
+    const auto fadingOut = [this] { return window.findChild<QLabel*>(QStringLiteral("overlay-fading-out")); };
+    if (!motion) {
+      EXPECT_EQ(layer->graphicsEffect(), nullptr);
+      EXPECT_FALSE(tick.isRunning());
+      host.close(card);
+      EXPECT_EQ(dismissed, 1);
+      EXPECT_EQ(fadingOut(), nullptr);
+      continue;
+    }
+    EXPECT_EQ(opacityOf(layer), 0);
+    EXPECT_TRUE(tick.isRunning());
+    const struct {
+      qint64 at;
+      qreal opacity;  // ease-out: 1 − (1 − t)²
+    } in[] = {{30, 0.4375}, {60, 0.75}, {90, 0.9375}};
+    for (const auto& f : in) {
+      now = f.at;
+      tick.advance();
+      EXPECT_NEAR(opacityOf(layer), f.opacity, 1e-9) << f.at;
+    }
+    now = 120;
+    tick.advance();
+    EXPECT_EQ(layer->graphicsEffect(), nullptr) << "whole, it draws as any overlay";
+    EXPECT_FALSE(tick.isRunning());
+
+    // Closed whole, a picture of it fades out at once; closed halfway
+    // through coming in, from where it stood.
+    for (const qint64 shownFor : {qint64(120), qint64(60)}) {
+      if (shownFor != 120) {
+        host.showCover(card = content(), QColor(0, 0, 0, 71), {}, {}, {&tick, 120});
+        now += shownFor;
+        tick.advance();
+      }
+      const qreal from = shownFor == 120 ? 1 : 0.75;
+      host.close(card);
+      EXPECT_EQ(host.overlayCount(), 0);
+      QLabel* picture = fadingOut();
+      ASSERT_NE(picture, nullptr);
+      EXPECT_EQ(picture->geometry(), window.rect());
+      EXPECT_TRUE(picture->testAttribute(Qt::WA_TransparentForMouseEvents));
+      EXPECT_NEAR(opacityOf(picture), from, 1e-9);
+      now += 60;
+      tick.advance();
+      EXPECT_NEAR(opacityOf(picture), from * 0.25, 1e-9);
+      now += 60;
+      tick.advance();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      EXPECT_EQ(fadingOut(), nullptr);
+      EXPECT_FALSE(tick.isRunning());
+    }
+    EXPECT_EQ(dismissed, 1);
+  }
+  DesktopMotion::overrideForTesting(std::nullopt);
+}
+
 TEST_F(OverlayHostTest, TheKeyboardGoesBackWhereItWasNotToTheNextField) {
   // Two fields: the second one is next in the chain after the overlay's.
   auto* first = new QLineEdit(&window);
@@ -124,6 +207,49 @@ TEST_F(OverlayHostTest, TheKeyboardGoesBackWhereItWasNotToTheNextField) {
     EXPECT_EQ(window.focusWidget(), field);
     QTest::keyClick(field, Qt::Key_Escape);
     EXPECT_EQ(window.focusWidget(), c.before);
+  }
+}
+
+// A control of an overlay that goes while it holds the keyboard (a form's
+// button hiding as the form saves), or a Tab past the overlay's last
+// field, hands the keyboard to the window under it: it comes back to the
+// overlay, whose Escape still closes it. Once the overlay is closed, the
+// keyboard goes back where it was.
+TEST_F(OverlayHostTest, TheKeyboardStaysWithTheOverlayWhileItIsShown) {
+  auto* behind = new QLineEdit(&window);
+  behind->show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  const struct {
+    const char* name;
+    std::function<void(QLineEdit* field)> leave;
+  } cases[] = {
+      {"the focused control hides", [](QLineEdit* field) { field->hide(); }},
+      {"the focused control goes", [](QLineEdit* field) { delete field; }},
+      {"Tab past the last field", [](QLineEdit* field) { QTest::keyClick(field, Qt::Key_Tab); }},
+      {"the window's field asked for", [behind](QLineEdit*) { behind->setFocus(Qt::OtherFocusReason); }},
+  };
+  for (const auto& c : cases) {
+    for (const bool sheet : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (sheet ? ", sheet" : ", popover"));
+      behind->setFocus();
+      auto* card = content();
+      auto* field = new QLineEdit(card);
+      bool closed = false;
+      if (sheet)
+        host.showSheet(card, [&] { closed = true; });
+      else
+        host.showPopover(card, anchor, [&] { closed = true; });
+      ASSERT_EQ(window.focusWidget(), field);
+      c.leave(field);
+      QWidget* now = window.focusWidget();
+      ASSERT_NE(now, nullptr);
+      EXPECT_NE(now, behind);
+      QTest::keyClick(now, Qt::Key_Escape);
+      EXPECT_TRUE(closed);
+      EXPECT_EQ(host.overlayCount(), 0);
+      EXPECT_EQ(window.focusWidget(), behind);
+    }
   }
 }
 

@@ -1,6 +1,7 @@
 #include "app/ui/panel_button.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -120,6 +121,16 @@ void PanelButton::focusInEvent(QFocusEvent* event) {
 void PanelButton::focusOutEvent(QFocusEvent* event) {
   QAbstractButton::focusOutEvent(event);
   update();
+}
+
+void PanelButton::keyPressEvent(QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (default_ && enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    if (isEnabled()) click();
+    event->accept();
+    return;
+  }
+  QAbstractButton::keyPressEvent(event);
 }
 
 bool PanelButton::focusNextPrevChild(bool next) {

@@ -49,7 +49,8 @@ class PanelBox : public QWidget {
 
 // A clickable row of widgets on a rounded panel (or on nothing). Reached by
 // the keyboard (Tab, Shift+Tab, a key), it shows a ring in the accent colour
-// around its panel while it keeps the focus; a click gives no ring.
+// around its panel while it keeps the focus; a click gives no ring. Space
+// presses it, and so do Return and Enter once it is a form's default.
 class PanelButton : public QAbstractButton {
   Q_OBJECT
 
@@ -64,11 +65,14 @@ class PanelButton : public QAbstractButton {
   QSize minimumSizeHint() const override;
   // Whether the focus ring is drawn now.
   bool showsFocusRing() const { return hasFocus() && keyboardFocus_; }
+  void setDefault(bool isDefault) { default_ = isDefault; }
+  bool isDefault() const { return default_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   // Tab on the one control of a window keeps it there: the ring shows all
   // the same.
   bool focusNextPrevChild(bool next) override;
@@ -77,4 +81,5 @@ class PanelButton : public QAbstractButton {
   PanelStyle style_;
   QHBoxLayout* row_;
   bool keyboardFocus_ = false;
+  bool default_ = false;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QTest>
 #include <functional>
 
 #include "app/ui/theme.h"
@@ -39,3 +40,24 @@ TEST(PanelBox, AKeptPictureDrawsWhatAPaintedPanelDrawsThroughEveryChange) {
 }
 
 }  // namespace
+
+// Space presses any of them; Return and Enter only a form's default one.
+TEST(PanelButton, TheKeysPressItAndReturnOnlyOnceItIsTheDefault) {
+  const struct {
+    bool isDefault;
+    Qt::Key key;
+    int clicks;
+  } cases[] = {{false, Qt::Key_Space, 1},
+               {false, Qt::Key_Return, 0},
+               {true, Qt::Key_Return, 1},
+               {true, Qt::Key_Enter, 1},
+               {true, Qt::Key_Escape, 0}};
+  for (const auto& c : cases) {
+    PanelButton button(PanelStyle{});
+    button.setDefault(c.isDefault);
+    int clicks = 0;
+    QObject::connect(&button, &QAbstractButton::clicked, [&] { ++clicks; });
+    QTest::keyClick(&button, c.key);
+    EXPECT_EQ(clicks, c.clicks) << c.isDefault << " " << c.key;
+  }
+}

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <mutex>
 
+#include "app/ui/pixel_face_grid.h"
 #include "platform/threads/worker_pool.h"
 
 namespace Theme {
@@ -37,6 +38,11 @@ const QHash<QString, Face>& faces() {
 
 std::once_flag registration;
 
+// The sizes at which the pixel face's strokes fall on whole pixels closely
+// enough to be drawn without smoothing and stay legible ("6" and "8",
+// "2026" and "2028" apart).
+constexpr int kCrisp[] = {11, 14, 16, 20, 24, 28, 32, 40, 48, 56, 64};
+
 void registerFontFiles() {
   for (const char* name : kFontFiles) {
     const QString file = QString::fromLatin1(name) + QStringLiteral(".ttf");
@@ -47,6 +53,23 @@ void registerFontFiles() {
       break;
     }
   }
+}
+
+// The family of the pixel face fitted to a crisp size, made and registered
+// on first use (a few milliseconds each); empty when it could not be.
+QString fittedPixelFace(int size) {
+  static QMutex lock;
+  static QHash<int, QString> families;
+  const QMutexLocker locker(&lock);
+  const auto known = families.constFind(size);
+  if (known != families.constEnd()) return *known;
+  QString family = QStringLiteral("Pixelify Sans Grid %1").arg(size);
+  QFile file(QStringLiteral(":/kelvara/fonts/PixelifySans_700Bold.ttf"));
+  const QByteArray fitted =
+      file.open(QIODevice::ReadOnly) ? PixelFaceGrid::fitted(file.readAll(), size, family) : QByteArray();
+  if (fitted.isEmpty() || QFontDatabase::addApplicationFontFromData(fitted) < 0) family.clear();
+  families.insert(size, family);
+  return family;
 }
 
 // The colour emoji face is the first fallback after the text face. Qt 6.4
@@ -170,7 +193,10 @@ void registerFontsIfNeeded() {
 }
 
 void registerFontsSoon() {
-  WorkerPool::start([] { registerFontsIfNeeded(); });
+  WorkerPool::start([] {
+    registerFontsIfNeeded();
+    for (const int size : kCrisp) fittedPixelFace(size);
+  });
 }
 
 bool hasFace(const QString& postScriptName) {
@@ -179,10 +205,7 @@ bool hasFace(const QString& postScriptName) {
 }
 
 qreal pixelFaceSize(qreal size) {
-  // The sizes at which the pixel face's strokes fall on whole pixels closely
-  // enough to be drawn without smoothing and stay legible ("6" and "8",
-  // "2026" and "2028" apart); the nearest one is taken, the larger on a tie.
-  static constexpr qreal kCrisp[] = {11, 14, 16, 20, 24, 28, 32, 40, 48, 56, 64};
+  // The nearest crisp size, the larger on a tie.
   qreal best = kCrisp[0];
   for (const qreal crisp : kCrisp)
     if (std::abs(crisp - size) <= std::abs(best - size)) best = crisp;
@@ -191,7 +214,20 @@ qreal pixelFaceSize(qreal size) {
 
 QFont display(qreal size) {
   registerFontsIfNeeded();
-  if (auto face = namedFace(QStringLiteral("PixelifySans-Bold"), pixelFaceSize(size))) {
+  const qreal crisp = pixelFaceSize(size);
+  // The face fitted to that size keeps every gap of its letters (the dot of
+  // an "i" above its stem), which the face itself loses at some sizes.
+  std::optional<QFont> face;
+  if (const QString fitted = fittedPixelFace(int(crisp)); !fitted.isEmpty()) {
+    face = sized(QFont(fitted), crisp);
+    face->setWeight(QFont::Bold);
+    // Its kerning, measured on the design's outlines, would bring the fitted
+    // letters into contact.
+    face->setKerning(false);
+  } else {
+    face = namedFace(QStringLiteral("PixelifySans-Bold"), crisp);
+  }
+  if (face) {
     // Smoothing turns the pixel face's squares into grey smudges.
     face->setStyleStrategy(QFont::StyleStrategy(face->styleStrategy() | QFont::NoAntialias));
     face->setHintingPreference(QFont::PreferNoHinting);

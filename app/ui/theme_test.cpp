@@ -56,7 +56,8 @@ TEST(Theme, BundledFacesRegister) {
   EXPECT_EQ(Theme::body(14).family(), QStringLiteral("Nunito"));
   EXPECT_EQ(Theme::body(14, true).weight(), QFont::Bold);
   EXPECT_EQ(Theme::num(12).weight(), QFont::ExtraBold);
-  EXPECT_EQ(Theme::display(20).family(), QStringLiteral("Pixelify Sans"));
+  // The pixel face as fitted to the size's pixels.
+  EXPECT_EQ(Theme::display(20).family(), QStringLiteral("Pixelify Sans Grid 20"));
   EXPECT_EQ(Theme::display(20).pixelSize(), 20);
 }
 

@@ -30,14 +30,16 @@ bool isEmojiCluster(QStringView cluster) {
   return false;
 }
 
-QString withLineSeparators(QString text) {
-  text.replace(QLatin1Char('\n'), QChar::LineSeparator);
-  return text;
-}
-
 }  // namespace
 
 namespace TitleText {
+
+QString withLineSeparators(QString text) {
+  text.replace(QStringLiteral("\r\n"), QString(QChar::LineSeparator));
+  text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+  text.replace(QLatin1Char('\r'), QChar::LineSeparator);
+  return text;
+}
 
 std::optional<QFont> emojiFont(const QFont& font) {
   static const bool installed = QFontDatabase::hasFamily(QStringLiteral("Noto Color Emoji"));

@@ -29,6 +29,11 @@ bool isEmoji(const QString& text);
 // The emoji clusters of `text`, as format ranges that set them in emojiFont.
 QList<QTextLayout::FormatRange> emojiFormats(const QString& text, const QFont& font);
 
+// `text` with each line end (a line feed, a carriage return, or both in
+// that order) as the line separator, where a QTextLayout starts a new line:
+// it breaks nowhere else of its own.
+QString withLineSeparators(QString text);
+
 // `text` as one line: its line breaks as spaces, trimmed. A title of one
 // line is that, elided to its width.
 QString oneLine(const QString& text);

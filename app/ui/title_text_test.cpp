@@ -49,6 +49,24 @@ TEST(TitleText, EmojiSequencesAreOneColourPicture) {
   EXPECT_EQ(ranges.at(0).length, 2);
 }
 
+TEST(TitleText, EachLineEndBreaksTheLineOnce) {
+  const QString ls(QChar::LineSeparator);
+  const struct {
+    QString text, separated, oneLine;
+  } cases[] = {
+      {"a\nb", "a" + ls + "b", "a b"},
+      {"a\r\nb", "a" + ls + "b", "a b"},
+      {"a\rb", "a" + ls + "b", "a b"},
+      {"a\n\nb\n", "a" + ls + ls + "b" + ls, "a  b"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(TitleText::withLineSeparators(c.text), c.separated) << c.text.toStdString();
+    EXPECT_EQ(TitleText::oneLine(c.text), c.oneLine) << c.text.toStdString();
+  }
+  EXPECT_EQ(TitleText::lines(QStringLiteral("Revue\r\nde fin"), Theme::body(11), 200, 200, 3),
+            QStringList({"Revue", "de fin"}));
+}
+
 TEST(TitleText, LongTitlesStopAtTheirLastLineWithAnEllipsis) {
   const QFont font = Theme::body(11);
   const QString word = QStringLiteral("Réunion ");

@@ -7,6 +7,7 @@
 
 #include "app/ui/icon_catalogue.h"
 #include "app/ui/theme.h"
+#include "app/ui/title_text.h"
 
 namespace {
 constexpr int kIcon = 14;
@@ -46,8 +47,12 @@ QString ToastView::symbol() const {
 
 QStringList ToastView::shownLines() const {
   const QFontMetrics fm(textFont());
-  if (look_ == Look::capsule) return {fm.elidedText(text_, Qt::ElideRight, kMaxTextWidth)};
-  QTextLayout layout(text_, textFont());
+  if (look_ == Look::capsule)
+    return {fm.elidedText(TitleText::oneLine(text_), Qt::ElideRight, kMaxTextWidth)};
+  // Each line end of the text starts a line (a layout breaks at nothing
+  // else of its own), then the lines wrap to the card.
+  const QString prepared = TitleText::withLineSeparators(text_).trimmed();
+  QTextLayout layout(prepared, textFont());
   QTextOption option;
   option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   layout.setTextOption(option);
@@ -56,11 +61,14 @@ QStringList ToastView::shownLines() const {
   for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
     line.setLineWidth(kCardTextMax);
     if (lines.size() == 1) {
-      // The second line takes the rest, cut at its end.
-      lines.append(fm.elidedText(text_.mid(line.textStart()).trimmed(), Qt::ElideRight, kCardTextMax));
+      // The second line takes the rest, its line ends as spaces, cut at its
+      // end.
+      QString rest = prepared.mid(line.textStart()).trimmed();
+      rest.replace(QChar::LineSeparator, QLatin1Char(' '));
+      lines.append(fm.elidedText(rest, Qt::ElideRight, kCardTextMax));
       break;
     }
-    lines.append(text_.mid(line.textStart(), line.textLength()).trimmed());
+    lines.append(prepared.mid(line.textStart(), line.textLength()).trimmed());
   }
   layout.endLayout();
   return lines;
@@ -74,7 +82,7 @@ QRect ToastView::cardRect() const {
 QSize ToastView::sizeHint() const {
   const QFontMetrics fm(textFont());
   if (look_ == Look::capsule) {
-    const int textWidth = qMin(fm.horizontalAdvance(text_), kMaxTextWidth);
+    const int textWidth = qMin(fm.horizontalAdvance(TitleText::oneLine(text_)), kMaxTextWidth);
     return {kHPad * 2 + kIcon + kSpacing + textWidth, kHeight};
   }
   const QStringList lines = shownLines();
@@ -105,8 +113,9 @@ void ToastView::paintEvent(QPaintEvent*) {
   p.setFont(textFont());
   p.setPen(Theme::color(Theme::text, this));
   const QRectF textRect(icon.right() + kSpacing, 0, width() - icon.right() - kSpacing - kHPad, height());
-  p.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft,
-             QFontMetrics(p.font()).elidedText(text_, Qt::ElideRight, int(textRect.width())));
+  p.drawText(
+      textRect, Qt::AlignVCenter | Qt::AlignLeft,
+      QFontMetrics(p.font()).elidedText(TitleText::oneLine(text_), Qt::ElideRight, int(textRect.width())));
 }
 
 void ToastView::paintCard(QPainter& p) {

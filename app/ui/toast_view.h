@@ -23,8 +23,9 @@ class ToastView : public QWidget {
   Look look() const { return look_; }
   // The icon beside the text.
   QString symbol() const;
-  // The lines drawn: one for the capsule (cut at the end when too long); at
-  // most two for the card, the second cut when the text goes on.
+  // The lines drawn: one for the capsule (its line ends as spaces, cut at
+  // the end when too long); at most two for the card, each line end of the
+  // text starting one, the second cut when the text goes on.
   QStringList shownLines() const;
   // The card within the widget (the rest is its shadow); the whole widget for
   // the capsule.

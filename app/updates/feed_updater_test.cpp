@@ -59,11 +59,11 @@ TEST(FeedUpdater, AFailedCheckNamesWhatFailedToTheUserAndOnlyLogsADailyOne) {
   };
   const Case cases[] = {
       {"not found", StandinAnswer::text(404, "absent", "text/plain"),
-       "Flux de mises à jour : le serveur a répondu 404."},
+       "Flux de mises à jour\u00A0: le serveur a répondu 404."},
       {"not a feed", StandinAnswer::text(200, "<html><body>", "text/html"),
-       "Flux de mises à jour : document illisible."},
+       "Flux de mises à jour\u00A0: document illisible."},
       {"too large", StandinAnswer::text(200, QByteArray(FeedUpdater::kLargestFeed + 1, ' '), "text/xml"),
-       "Flux de mises à jour : Réponse trop volumineuse."},
+       "Flux de mises à jour\u00A0: Réponse trop volumineuse."},
   };
   for (const Case& c : cases) {
     UpdateTestBed bed;
@@ -116,15 +116,15 @@ TEST(FeedUpdater, AWrongLengthOrSignatureLeavesNothingAndSaysSo) {
   };
   const Case cases[] = {
       {"shorter than announced", [](StandinRelease& r) { r.announcedLength = 6000; },
-       "Le fichier reçu ne fait pas la taille annoncée (5011 octets au lieu de 6000) : il a été supprimé."},
+       "Le fichier reçu ne fait pas la taille annoncée (5011 octets au lieu de 6000)\u00A0: il a été supprimé."},
       {"longer than announced", [](StandinRelease& r) { r.announcedLength = 5000; },
-       "Téléchargement : Réponse trop volumineuse."},
+       "Téléchargement\u00A0: Réponse trop volumineuse."},
       {"one byte flipped on the way",
        [](StandinRelease& r) {
          r.served = r.file;
          (*r.served)[40] = char(r.file[40] ^ 0x01);
        },
-       "La signature du fichier ne correspond pas à la clé de Kelvara : il a été supprimé."},
+       "La signature du fichier ne correspond pas à la clé de Kelvara\u00A0: il a été supprimé."},
   };
   for (const Case& c : cases) {
     UpdateTestBed bed;

@@ -46,7 +46,7 @@ TEST(UpdateWindow, EachStepOfTheUpdateSaysWhatItIsWithItsButtons) {
   finish(std::move(downloading));
 
   EXPECT_EQ(model.title(), QStringLiteral("Kelvara 1.5 est téléchargée"));
-  EXPECT_EQ(model.message(), QStringLiteral("Le fichier vérifié est dans ton dossier de téléchargements : "
+  EXPECT_EQ(model.message(), QStringLiteral("Le fichier vérifié est dans ton dossier de téléchargements\u00A0: "
                                             "Kelvara-1.5.tar.gz. Installe-le comme tu as installé Kelvara."));
   EXPECT_EQ(titles(model.buttons()),
             (QStringList{QStringLiteral("Afficher le dossier"), QStringLiteral("Fermer")}));
@@ -62,7 +62,7 @@ TEST(UpdateWindow, EachStepOfTheUpdateSaysWhatItIsWithItsButtons) {
   bed.standin.answer("GET", QStringLiteral("/appcast.xml"), StandinAnswer::text(503, "", "text/plain"));
   bed.check();
   EXPECT_EQ(model.title(), QStringLiteral("La recherche de mises à jour a échoué"));
-  EXPECT_EQ(model.message(), QStringLiteral("Flux de mises à jour : le serveur a répondu 503."));
+  EXPECT_EQ(model.message(), QStringLiteral("Flux de mises à jour\u00A0: le serveur a répondu 503."));
   EXPECT_EQ(titles(model.buttons()), QStringList{QStringLiteral("OK")});
 }
 

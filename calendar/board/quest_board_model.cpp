@@ -24,7 +24,7 @@ QString countText(int count) {
   return Format::format(Loc::plural("questBoard.count", count, "%lld quête", "%lld quêtes"), {qint64(count)});
 }
 
-bool isMock(QuestSource source) { return source != QuestSource::agenda; }
+bool isMock(QuestSource source) { return showsDemoDay(source); }
 
 ListForm listForm(int count, int maxVisible) {
   if (count == 0) return ListForm::empty;
@@ -49,6 +49,13 @@ ColorPair accent(const std::optional<QString>& calendarColorHex, Rarity rarity) 
     return {rgb, rgb};
   }
   return Theme::rarityColor(rarity);
+}
+
+QPair<QString, QString> names(const Quest& quest, CalendarTitleMode mode) {
+  if (mode == CalendarTitleMode::epic) return {quest.name, quest.rawTitle};
+  // An event without a title of its own goes by the quest name alone.
+  if (quest.rawTitle.isEmpty()) return {quest.name, QString()};
+  return {quest.rawTitle, mode == CalendarTitleMode::both ? quest.name : QString()};
 }
 
 }  // namespace QuestRowText

@@ -6,12 +6,14 @@
 #include <QColor>
 #include <QDateTime>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QTimeZone>
 #include <optional>
 
 #include "app/ui/color_pair.h"
 #include "data/quest_source.h"
+#include "rules/calendar/display_preferences.h"
 #include "rules/calendar/meeting_link.h"
 #include "rules/quest/quest.h"
 
@@ -53,5 +55,9 @@ QString join(MeetingProvider provider);
 // The calendar's colour when its text reads as "RRGGBB" or "#RRGGBB",
 // else the quest's rarity colour.
 ColorPair accent(const std::optional<QString>& calendarColorHex, Rarity rarity);
+// The row's two lines in the calendars' title mode: the quest name over the
+// event's title (epic), the title over the quest name (both), or the title
+// alone (real; the second line is then empty), as the grids lead.
+QPair<QString, QString> names(const Quest& quest, CalendarTitleMode mode);
 
 }  // namespace QuestRowText

@@ -55,6 +55,7 @@ TEST(QuestBoard, CountFormAndListForm) {
   EXPECT_FALSE(QuestBoard::isMock(QuestSource::agenda));
   EXPECT_TRUE(QuestBoard::isMock(QuestSource::emptyDay));
   EXPECT_TRUE(QuestBoard::isMock(QuestSource::denied));
+  EXPECT_FALSE(QuestBoard::isMock(QuestSource::missing));  // no demo quest over a folder gone
 }
 
 TEST(QuestRowText, TimesOnATwentyFourHourClockXpJoinAndAccent) {

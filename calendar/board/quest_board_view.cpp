@@ -112,6 +112,9 @@ QuestBoardView::QuestBoardView(QuestStore& store, Services services, Actions act
   column->addWidget(new BoardFooter(actions_.showWeek, this));
   connect(&store_, &QuestStore::questsChanged, this, &QuestBoardView::refresh);
   connect(&store_, &QuestStore::sourceChanged, this, &QuestBoardView::refresh);
+  connect(&services_.preferences, &Preferences::changed, this, [this](const QString& key) {
+    if (key == calendarTitleModeKey()) refresh();
+  });
   refresh();
 }
 
@@ -151,11 +154,14 @@ void QuestBoardView::refresh() {
   rows->setContentsMargins(8, 6, 8, 6);
   rows->setSpacing(2);
   const QTimeZone zone = store_.clock().timeZone();
+  const CalendarTitleMode titleMode =
+      calendarTitleModeOrEpic(services_.preferences.stringValue(calendarTitleModeKey()));
   for (qsizetype i = 0; i < items.size(); ++i) {
     const Quest& quest = items[i];
     std::optional<DayEvent> event = store_.dayEvent(quest);
     std::optional<MeetingLink> meeting = event ? MeetingDetector::detect(*event) : std::nullopt;
-    auto* row = new QuestRow(quest, i == 0, std::move(event), meeting, zone, actions_.openURL, stack);
+    auto* row =
+        new QuestRow(quest, i == 0, std::move(event), meeting, zone, titleMode, actions_.openURL, stack);
     connect(row, &QuestRow::detailRequested, this, [this, row] { openCard(row); });
     rows->addWidget(row);
   }

@@ -13,6 +13,7 @@
 #include "data/fake_google_calendar_rsvp_client.h"
 #include "data/invite_rsvp_service.h"
 #include "data/testing/quest_store_fixture.h"
+#include "rules/calendar/display_preferences.h"
 
 namespace {
 
@@ -148,6 +149,36 @@ TEST_F(QuestBoardViewTest, JoinOpensTheMeetingWithoutTheCardAndTheFooterShowsThe
 
   view->findChild<QAbstractButton*>(QStringLiteral("show-week"))->click();
   EXPECT_EQ(shownWeek, 1);
+}
+
+// The board's rows lead with the name the calendars give the quest, and
+// follow the setting at once: the quest name over the event's title, the
+// title over the quest name, or the title alone.
+TEST_F(QuestBoardViewTest, RowsNameTheQuestAsTheCalendarsDo) {
+  f.calendars->setEvents(
+      {storeEvent("plain", "Lecture du rapport", "2025-03-17T14:00:00+01:00", "2025-03-17T15:00:00+01:00")});
+  f.make();
+  f.loadWeek();
+  auto view = board();
+  view->show();
+  f.idle();
+  ASSERT_EQ(view->rows().size(), 1);
+  const QString name = view->rows().first()->quest().name;
+  const QString title = QStringLiteral("Lecture du rapport");
+  const struct {
+    const char* mode;
+    QPair<QString, QString> names;
+  } cases[] = {
+      {"real", {title, QString()}},
+      {"both", {title, name}},
+      {"epic", {name, title}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mode);
+    f.preferences.set(calendarTitleModeKey(), QString::fromLatin1(c.mode));
+    ASSERT_EQ(view->rows().size(), 1);
+    EXPECT_EQ(view->rows().first()->names(), c.names);
+  }
 }
 
 TEST_F(QuestBoardViewTest, ARowOpensItsCardWhichStaysWhileItsQuestIsListed) {

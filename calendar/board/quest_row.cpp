@@ -25,17 +25,23 @@ constexpr double kSpacing = 10;
 // cut at its end rather than pushing the pill out.
 class QuestRowLine : public QWidget {
  public:
-  QuestRowLine(const Quest& quest, bool highlighted, ColorPair accent, const QTimeZone& zone, QWidget* parent)
-      : QWidget(parent), quest_(quest), highlighted_(highlighted), accent_(accent) {
+  QuestRowLine(const Quest& quest, bool highlighted, ColorPair accent, const QTimeZone& zone,
+               CalendarTitleMode titleMode, QWidget* parent)
+      : QWidget(parent),
+        quest_(quest),
+        highlighted_(highlighted),
+        accent_(accent),
+        names_(QuestRowText::names(quest, titleMode)) {
     setMinimumHeight(kLineMinHeight);
     setCursor(Qt::PointingHandCursor);
-    setAccessibleName(quest.name);
+    setAccessibleName(names_.first);
     time_ = QuestRowText::time(quest.startDate, zone);
     xp_ = QuestRowText::xp(quest.baseXp);
   }
 
   QSize sizeHint() const override { return {200, kLineMinHeight}; }
   bool highlighted() const { return highlighted_; }
+  const QPair<QString, QString>& names() const { return names_; }
   std::function<void()> onClick;
 
  protected:
@@ -95,27 +101,32 @@ class QuestRowLine : public QWidget {
     p.drawText(QRectF(pill.left() + 7 + emojiWidth + 3, pill.top(), xpWidth, pill.height()), Qt::AlignCenter,
                xp_);
 
-    // The name over the event's title, each on one line cut at its end.
+    // The name over the other one (none for real titles), each on one line
+    // cut at its end.
     const double textWidth = std::max(0.0, pill.left() - 6 - x);
     const QFont nameFont = Theme::body(13, true);
     const QFont titleFont = Theme::body(10);
     const QFontMetricsF nameMetrics(nameFont), titleMetrics(titleFont);
-    const double block = nameMetrics.height() + 1 + titleMetrics.height();
+    const bool under = !names_.second.isEmpty();
+    const double block = nameMetrics.height() + (under ? 1 + titleMetrics.height() : 0);
     const double top = (box.height() - block) / 2;
     p.setFont(nameFont);
     p.setPen(Theme::color(Theme::text, this));
     p.drawText(QRectF(x, top, textWidth, nameMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
-               nameMetrics.elidedText(quest_.name, Qt::ElideRight, textWidth));
+               nameMetrics.elidedText(names_.first, Qt::ElideRight, textWidth));
+    if (!under) return;
     p.setFont(titleFont);
     p.setPen(Theme::color(Theme::textFaint, this));
     p.drawText(QRectF(x, top + nameMetrics.height() + 1, textWidth, titleMetrics.height()),
-               Qt::AlignLeft | Qt::AlignVCenter, titleMetrics.elidedText(quest_.rawTitle, Qt::ElideRight, textWidth));
+               Qt::AlignLeft | Qt::AlignVCenter,
+               titleMetrics.elidedText(names_.second, Qt::ElideRight, textWidth));
   }
 
  private:
   Quest quest_;
   bool highlighted_;
   ColorPair accent_;
+  QPair<QString, QString> names_;
   QString time_;
   QString xp_;
 };
@@ -162,7 +173,7 @@ class JoinMeetingButton : public QAbstractButton {
 }  // namespace
 
 QuestRow::QuestRow(const Quest& quest, bool highlighted, std::optional<DayEvent> dayEvent,
-                   std::optional<MeetingLink> meeting, const QTimeZone& zone,
+                   std::optional<MeetingLink> meeting, const QTimeZone& zone, CalendarTitleMode titleMode,
                    std::function<void(const QUrl&)> openMeeting, QWidget* parent)
     : QWidget(parent), quest_(quest), dayEvent_(std::move(dayEvent)) {
   setObjectName(QStringLiteral("quest-row"));
@@ -170,7 +181,8 @@ QuestRow::QuestRow(const Quest& quest, bool highlighted, std::optional<DayEvent>
   column->setContentsMargins(0, 0, 0, meeting ? 2 : 0);
   column->setSpacing(5);
   const std::optional<QString> colour = dayEvent_ ? dayEvent_->calendarColorHex : std::nullopt;
-  line_ = new QuestRowLine(quest, highlighted, QuestRowText::accent(colour, quest.rarity), zone, this);
+  line_ =
+      new QuestRowLine(quest, highlighted, QuestRowText::accent(colour, quest.rarity), zone, titleMode, this);
   line_->onClick = [this] { emit detailRequested(); };
   column->addWidget(line_);
   if (meeting) {
@@ -189,5 +201,7 @@ QuestRow::QuestRow(const Quest& quest, bool highlighted, std::optional<DayEvent>
 }
 
 bool QuestRow::highlighted() const { return line_->highlighted(); }
+
+const QPair<QString, QString>& QuestRow::names() const { return line_->names(); }
 
 QWidget* QuestRow::line() const { return line_; }

@@ -23,10 +23,12 @@ class QuestRow : public QWidget {
 
  public:
   QuestRow(const Quest& quest, bool highlighted, std::optional<DayEvent> dayEvent,
-           std::optional<MeetingLink> meeting, const QTimeZone& zone,
+           std::optional<MeetingLink> meeting, const QTimeZone& zone, CalendarTitleMode titleMode,
            std::function<void(const QUrl&)> openMeeting, QWidget* parent = nullptr);
 
   const Quest& quest() const { return quest_; }
+  // The line's name and the one under it, in the title mode.
+  const QPair<QString, QString>& names() const;
   const std::optional<DayEvent>& dayEvent() const { return dayEvent_; }
   bool highlighted() const;
   QWidget* line() const;

@@ -1,5 +1,6 @@
 #include "calendar/card/card_rows.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QPainter>
 
@@ -68,6 +69,10 @@ QWidget* row(const QString& symbol, const QString& text, ColorPair tint, QWidget
   label->setWordWrap(true);
   label->setSizePolicy(QSizePolicy::Ignored,
                        QSizePolicy::Preferred);  // wraps to the column instead of widening it
+  // Its least height is one line: the rest follows from the column's width.
+  // (Left to its hint, it would be the text wrapped a few letters wide,
+  // and a scrolling host would keep that much room below the card.)
+  label->setMinimumHeight(QFontMetrics(label->textFont()).height());
   layout->addWidget(label, 1);
   return line;
 }

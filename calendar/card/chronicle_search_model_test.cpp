@@ -53,7 +53,7 @@ TEST(ChronicleSearchText, CountsAndDatesReadAsTheUserExpects) {
   EXPECT_EQ(ChronicleSearchText::countLabel(1), QString::fromUtf8("1 quête trouvée"));
   EXPECT_EQ(ChronicleSearchText::countLabel(12), QString::fromUtf8("12 quêtes trouvées"));
   EXPECT_EQ(ChronicleSearchText::noTraceLabel(QStringLiteral(" Réu ")),
-            QString::fromUtf8("Nulle trace de «  Réu  »"));
+            QString::fromUtf8("Nulle trace de «\u00A0 Réu \u00A0»"));
 
   const QDateTime now = at(2025, 3, 17, 10, 0);
   const QLocale fr(QLocale::French, QLocale::France);

@@ -6,6 +6,7 @@
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
+#include "app/menu_command.h"
 #include "app/ui/divider.h"
 #include "app/ui/key_names.h"
 #include "app/ui/theme.h"
@@ -83,8 +84,10 @@ QWidget* shortcutsBlock(QWidget* parent) {
       block));
   column->addWidget(shortcutGroup(
       Loc::string("inspector.keys.views", "VUES"),
-      {{"inspector.keys.dayWeek", "Jour / Semaine", {QStringLiteral("J"), QStringLiteral("S")}},
-       {"inspector.keys.monthAgenda", "Mois / Agenda", {QStringLiteral("M"), QStringLiteral("A")}}},
+      {{"inspector.keys.dayWeek", "Jour / Semaine",
+        {viewModeKey(CalViewMode::day).toUpper(), viewModeKey(CalViewMode::week).toUpper()}},
+       {"inspector.keys.monthAgenda", "Mois / Agenda",
+        {viewModeKey(CalViewMode::month).toUpper(), viewModeKey(CalViewMode::agenda).toUpper()}}},
       block));
   column->addWidget(shortcutGroup(
       Loc::string("inspector.keys.actions", "ACTIONS"),

@@ -7,6 +7,8 @@
 
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
 #include <QTemporaryDir>
 
 #include "app/ui/overlay_host.h"
@@ -78,6 +80,51 @@ TEST(KingdomWeekQuestCard, SavesTheShownOccurrenceOfARepeatingQuestAndReadsAgain
   EXPECT_EQ(bed.editing.last(), false);
   ASSERT_FALSE(bed.dirty.isEmpty());
   EXPECT_EQ(bed.dirty.last(), false);
+}
+
+// The living week shows the card in a popover beside its day thread: after
+// "Enregistrer" the form's controls go, and the keyboard with them; the
+// first Escape still closes the card.
+TEST(KingdomWeekQuestCard, EscapeClosesTheCardAfterItsFormSaved) {
+  QuestStoreFixture f;
+  f.calendars->setEvents({storeEvent(QStringLiteral("work/p.ics"), QStringLiteral("Piscine"),
+                                     "2025-03-19T17:00:00Z", "2025-03-19T18:00:00Z")});
+  f.make();
+  f.loadWeek();
+  QWidget window;
+  window.resize(1180, 760);
+  auto* host = new OverlayHost(&window);
+  auto* thread = new QPushButton(QStringLiteral("Le fil du jour"), &window);
+  thread->setGeometry(40, 40, 300, 500);
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  thread->setFocus();
+  auto* frame = new QScrollArea;
+  frame->setWidgetResizable(true);
+  frame->setFixedSize(330, 600);
+  QuestCard* card =
+      KingdomWeekQuestCard::make(*f.store, f.preferences, f.store->quests().value(0), {}, frame);
+  frame->setWidget(card);
+  bool closed = false;
+  host->showPopoverBeside(frame, thread, [&] { closed = true; });
+
+  QTest::mouseClick(card->findChild<QAbstractButton*>(QStringLiteral("questCard.edit")), Qt::LeftButton);
+  auto* title = card->findChild<QLineEdit*>(QStringLiteral("questCard.title"));
+  title->setFocus();
+  title->setText(QStringLiteral("Natation"));
+  QTest::mouseClick(card->findChild<QAbstractButton*>(QStringLiteral("questCard.save")), Qt::LeftButton);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  f.idle();
+  ASSERT_EQ(f.calendars->writes().size(), 1);
+  ASSERT_FALSE(card->isEditing());
+
+  QWidget* keyboard = window.focusWidget();
+  ASSERT_NE(keyboard, nullptr);
+  EXPECT_NE(keyboard, thread) << "the keyboard stays with the card";
+  QTest::keyClick(keyboard, Qt::Key_Escape);
+  EXPECT_TRUE(closed);
+  EXPECT_EQ(window.focusWidget(), thread);
 }
 
 TEST(KingdomWeekQuestCard, HandsItsDeletionToTheThreadWithoutAsking) {

@@ -53,7 +53,7 @@ TEST(LocationBlockModel, TheEventsOwnCoordinateNeedsNoSearch) {
   ASSERT_EQ(bed.routes.requests.size(), 1);
   EXPECT_EQ(bed.routes.requests.first().first, kHome);
   EXPECT_EQ(bed.routes.requests.first().second, kGare);
-  EXPECT_EQ(model->travelLabel(), QStringLiteral("🚗 ~23 min · partez à 08h37"));
+  EXPECT_EQ(model->travelLabel(), QStringLiteral("🚗 ~23 min · partez à 08:37"));
 }
 
 TEST(LocationBlockModel, ATextIsSearchedOnceAndAnUnknownOneGivesNoMap) {
@@ -152,7 +152,7 @@ TEST(LocationBlockModelStandin, TheDrivingLineFromTheRouteService) {
     QByteArray body;
     std::optional<QString> line;
   } cases[] = {
-      {R"({"code":"Ok","routes":[{"duration":1380}]})", QStringLiteral("🚗 ~23 min · partez à 08h37")},
+      {R"({"code":"Ok","routes":[{"duration":1380}]})", QStringLiteral("🚗 ~23 min · partez à 08:37")},
       {R"({"code":"NoRoute","routes":[]})", std::nullopt},
   };
   for (const auto& c : cases) {

@@ -198,7 +198,7 @@ TEST(PendingInviteConfirmation, EachAnswerHasItsLine) {
   EXPECT_EQ(PendingInviteModel::confirmation(tentative, RPGMode::heroicPapa),
             (PendingInviteModel::Confirmation{
                 QStringLiteral("checkmark.seal.fill"), CardTint::textDim,
-                QStringLiteral("🌫 Réponse envoyée : peut-être. Le destin reste ouvert.")}));
+                QStringLiteral("🌫 Réponse envoyée\u00A0: peut-être. Le destin reste ouvert.")}));
 }
 
 // An invitation in the user's calendar folder, answered in its file.

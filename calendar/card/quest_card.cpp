@@ -561,6 +561,16 @@ void QuestCard::buildReadRows(QVBoxLayout* column, const CardReading& reading) {
     rows->addWidget(CardRows::row(QStringLiteral("video.fill"), *text.meetingLink, Theme::textDim, body_));
   if (text.notes)
     rows->addWidget(CardRows::row(QStringLiteral("note.text"), *text.notes, Theme::textDim, body_));
+  if (text.notesCut) {
+    QWidget* cut =
+        CardRows::row(QStringLiteral("ellipsis.circle"),
+                      Loc::string("questCard.notesCut",
+                                  "Notes trop longues, coupées ici : « Éditer » les montre en entier."),
+                      Theme::textFaint, body_);
+    cut->setObjectName(QStringLiteral("questCard.notesCut"));
+    cut->findChild<ThemedText*>()->setColor(Theme::textFaint);
+    rows->addWidget(cut);
+  }
   if (text.reminder)
     rows->addWidget(CardRows::row(QStringLiteral("bell.fill"), *text.reminder, Theme::textDim, body_));
   if (text.recurrence)
@@ -580,6 +590,7 @@ void QuestCard::buildForm(QVBoxLayout* column) {
   QuestEditServices services = editServices_;
   if (!services.location && places_) services.location = &places_->location;
   if (!services.scheduler) services.scheduler = &store_.scheduler();
+  if (!services.tick) services.tick = tick_;
   auto* form = new QuestEditForm(fields_, *inputs_, zone_, services, body_);
   connect(form, &QuestEditForm::changed, this, &QuestCard::fieldsChanged);
   column->addWidget(form);

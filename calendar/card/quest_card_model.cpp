@@ -4,6 +4,7 @@
 
 #include "calendar/grid/week_grid_model.h"
 #include "data/invite_registry.h"
+#include "data/quest_notification_plan.h"
 #include "data/quest_store.h"
 #include "data/rpg_reminder_store.h"
 #include "rules/calendar/all_day_span.h"
@@ -206,6 +207,26 @@ std::optional<QString> physicalLocation(const std::optional<QString>& location) 
   return trimmed;
 }
 
+QString cutNotes(const QString& notes) {
+  if (notes.size() <= kShownNotesLength) return notes;
+  // Split into characters only around the cut: the notes may hold hundreds
+  // of thousands. Where one character ends is told by those beside it.
+  QString head;
+  head.reserve(kShownNotesLength);
+  for (const QString& character : Text::graphemes(notes.left(kShownNotesLength + 16))) {
+    if (head.size() + character.size() > kShownNotesLength) break;
+    head += character;
+  }
+  // A word near the cut is not cut in two.
+  for (qsizetype at = head.size() - 1; at > head.size() * 9 / 10; --at) {
+    if (head.at(at).isSpace()) {
+      head.truncate(at);
+      break;
+    }
+  }
+  return Text::trimWhitespaceAndNewlines(head) + QStringLiteral("…");
+}
+
 QuestDetailText detail(const QuestCardInputs& inputs, const CardReading& reading,
                        const QList<SecondaryZone>& zones, const QTimeZone& zone, const QLocale& locale) {
   const Quest& quest = inputs.quest;
@@ -228,8 +249,16 @@ QuestDetailText detail(const QuestCardInputs& inputs, const CardReading& reading
   }
   out.place = physicalLocation(inputs.location);
   if (reading.meeting) out.meetingLink = reading.meeting->url.toString(QUrl::FullyEncoded);
-  out.notes = nonEmpty(reading.shownNotes);
-  if (inputs.reminderMinutes) out.reminder = QuestDetailLinks::reminderText(*inputs.reminderMinutes);
+  out.notes = nonEmpty(cutNotes(reading.shownNotes));
+  out.notesCut = reading.shownNotes.size() > kShownNotesLength;
+  if (inputs.reminderMinutes)
+    out.reminder = QuestDetailLinks::reminderText(*inputs.reminderMinutes);
+  else if (!inputs.ownAlarms.isEmpty())
+    out.reminder = EventAlarms::text(inputs.ownAlarms.first(), zone, locale);
+  else if (!inputs.reminderOffsets && !inputs.initialAllDay)
+    // Neither a list of the app's nor an alarm of the calendar's: the
+    // notifier rings its default before a timed event, and the card says so.
+    out.reminder = QuestDetailLinks::reminderText(QuestNotificationPlan::kDefaultOffsetMinutes);
   out.recurrence = inputs.recurrenceLabel;
   return out;
 }
@@ -271,9 +300,11 @@ QuestEditFields seed(const QuestCardInputs& inputs, const QTimeZone& zone, const
   f.notes = shownNotes(inputs.notes);
   f.calendarID = inputs.initialCalendarID;
   if (!f.calendarID && !inputs.calendars.isEmpty()) f.calendarID = inputs.calendars.first().id;
+  // Without any reminder the form offers ten minutes before; an event with
+  // alarms of its own that the list cannot say opens on those alone.
   if (inputs.reminderOffsets)
     f.reminders = RPGReminderStore::normalized(*inputs.reminderOffsets);
-  else
+  else if (inputs.reminderMinutes || inputs.ownAlarms.isEmpty())
     f.reminders = RPGReminderStore::normalized({inputs.reminderMinutes.value_or(10)});
   f.availability = inputs.availability;
   const RecurrenceSeed recurrence = recurrenceSeed(inputs, zone);
@@ -407,10 +438,11 @@ QuestCardInputs inputsFor(const QuestStore& store, const Quest& quest, const QTi
   in.appInvitees = store.appInviteEntries(quest);
   in.occurrence = store.occurrenceEvent(quest);
   // Without a list of the app's own, the card shows the calendar's own
-  // alarms of the event.
-  in.reminderOffsets =
-      RPGReminderStore::ofEvent(store.preferences(), QuestStore::eventIdentifier(quest),
-                                in.occurrence ? in.occurrence->alarmOffsets : QList<qint64>());
+  // alarms of the event; those the list cannot say, beside it.
+  const QList<EventAlarm> alarms = in.occurrence ? in.occurrence->alarms : QList<EventAlarm>();
+  in.reminderOffsets = RPGReminderStore::ofEvent(store.preferences(), QuestStore::eventIdentifier(quest),
+                                                 EventAlarms::secondsFromStart(alarms));
+  in.ownAlarms = EventAlarms::beyondMinutesBefore(alarms);
   if (in.reminderOffsets && !in.reminderOffsets->isEmpty()) in.reminderMinutes = in.reminderOffsets->first();
   in.initialRecurs = store.recurs(quest);
   in.initialRecurrence = store.existingRecurrence(quest);

@@ -61,6 +61,10 @@ struct QuestCardInputs {
   std::optional<QString> eventURL;
   std::optional<qint64> reminderMinutes;
   std::optional<QList<qint64>> reminderOffsets;
+  // The event's own alarms that minutes before the start do not say (before
+  // its end, after its start, at a moment): they ring as the calendar has
+  // them, beside the reminders, and the form shows them without a cross.
+  QList<EventAlarm> ownAlarms;
   // The repetition in words (the calendar's own rule, not only its option).
   std::optional<QString> recurrenceLabel;
   std::optional<QString> initialMeetingURL;
@@ -113,6 +117,9 @@ struct QuestDetailText {
   std::optional<QString> place;
   std::optional<QString> meetingLink;
   std::optional<QString> notes;  // cleaned for display, shown as plain text
+  // The notes run longer than a card lays out at once: `notes` is their
+  // beginning, and the card says they were cut (the form holds them whole).
+  bool notesCut = false;
   std::optional<QString> reminder;
   std::optional<QString> recurrence;
 };
@@ -251,6 +258,15 @@ QString scheduleLabel(const Quest& quest, const QTimeZone& zone);
 QString durationLabel(qint64 minutes);
 // The location when it is a place: trimmed, absent when blank or a web link.
 std::optional<QString> physicalLocation(const std::optional<QString>& location);
+
+// The longest notes a card shows, in UTF-16 units: a description of hundreds
+// of kilobytes (minutes pasted whole) would take the card seconds to lay out,
+// and more height than a window can draw.
+inline constexpr qsizetype kShownNotesLength = 2000;
+// The beginning of notes longer than that, cut between two characters,
+// after a word when one ends near the cut, followed by "…"; the notes
+// themselves when they are not longer.
+QString cutNotes(const QString& notes);
 
 // The rows are read on the wall clock of `zone`, and again in each of `zones`.
 QuestDetailText detail(const QuestCardInputs& inputs, const CardReading& reading,

@@ -163,7 +163,7 @@ XPExplanation xpExplanation(const QuestCardInputs& inputs) {
   return out;
 }
 
-QString decimal(double value, int places) { return Numeric::fixedText(value, places); }
+QString decimal(double value, int places) { return Numeric::shownDecimal(value, places); }
 
 std::optional<QUrl> eventURL(const QuestCardInputs& inputs) {
   if (!inputs.occurrence || !inputs.occurrence->url) return std::nullopt;

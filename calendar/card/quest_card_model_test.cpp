@@ -8,6 +8,7 @@
 #include "calendar/agenda/agenda_list_model.h"
 #include "calendar/grid/hover_card_model.h"
 #include "data/invite_registry.h"
+#include "data/quest_notification_plan.h"
 #include "data/rpg_reminder_store.h"
 #include "data/testing/quest_store_fixture.h"
 #include "data/testing/series_calendar.h"
@@ -88,6 +89,37 @@ TEST(QuestCardModel, DetailTexts) {
 
   in.notes = QStringLiteral("![écran](https://a.example/s.png)");
   EXPECT_FALSE(QuestCardModel::detail(in, QuestCardModel::reading(in), {}, kParis, french).notes);
+}
+
+// Notes longer than a card lays out at once show their beginning, cut
+// between two characters (after a word when one ends near the cut), and the
+// card says so; shorter ones show whole.
+TEST(QuestCardModel, LongNotesShowTheirBeginningAndSayTheyWereCut) {
+  const qsizetype limit = QuestCardModel::kShownNotesLength;
+  const QString family = QStringLiteral("👨‍👩‍👧‍👦");  // one character of seven UTF-16 units
+  const struct {
+    const char* name;
+    QString notes;
+    QString shown;
+  } cases[] = {
+      {"as long as the limit", QString(limit, u'a'), QString(limit, u'a')},
+      {"one word", QString(limit + 1, u'a'), QString(limit, u'a') + u'…'},
+      {"words", QStringLiteral("mot ").repeated(limit),
+       QStringLiteral("mot ").repeated(limit / 4 - 1) + QStringLiteral("mot…")},
+      {"a character across the cut", QString(limit - 3, u'a') + family + QStringLiteral("b"),
+       QString(limit - 3, u'a') + u'…'},
+      {"a word ending far from the cut", QStringLiteral("mot ") + QString(limit, u'a'),
+       QStringLiteral("mot ") + QString(limit - 4, u'a') + u'…'},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QuestCardInputs in;
+    in.quest = questAt(paris(18, 9, 0), 60);
+    in.notes = c.notes;
+    const QuestDetailText d = QuestCardModel::detail(in, QuestCardModel::reading(in), {}, kParis);
+    EXPECT_TRUE(d.notes == c.shown) << d.notes.value_or(QString()).right(12).toStdString();
+    EXPECT_EQ(d.notesCut, c.shown != c.notes);
+  }
 }
 
 TEST(QuestCardModel, SecondaryZones) {
@@ -233,7 +265,7 @@ TEST(QuestCardModel, TheThreatAndXPPopovers) {
   in.quest.baseXp = 52;
   XPExplanation xp = QuestCardModel::xpExplanation(in);
   EXPECT_TRUE(xp.lines.isEmpty());
-  EXPECT_EQ(xp.baseOnly, QStringLiteral("XP de base de la quête : 52."));
+  EXPECT_EQ(xp.baseOnly, QStringLiteral("XP de base de la quête\u00A0: 52."));
 
   QuestBreakdown b;
   b.archetypeLabel = QStringLiteral("Réunion");
@@ -246,18 +278,20 @@ TEST(QuestCardModel, TheThreatAndXPPopovers) {
   EXPECT_FALSE(xp.baseOnly);
   EXPECT_EQ(xp.lines,
             (QList<PopLine>{
-                {"Base", "Réunion · 40 XP", false}, {"Durée", "1 h → ×1.3", false}, {"=", "52 XP", true}}));
+                {"Base", "Réunion · 40 XP", false}, {"Durée", "1 h → ×1,3", false}, {"=", "52 XP", true}}));
   EXPECT_FALSE(xp.note.isEmpty());
   in.breakdown->durationMin = 95;
   in.breakdown->durationMult = 0.8;
-  EXPECT_EQ(QuestCardModel::xpExplanation(in).lines[1].value, QStringLiteral("1 h 35 → ×0.8"));
+  EXPECT_EQ(QuestCardModel::xpExplanation(in).lines[1].value, QStringLiteral("1 h 35 → ×0,8"));
 
-  // No locale reaches the separator.
-  QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-  EXPECT_EQ(QuestCardModel::decimal(1.5, 1), QStringLiteral("1.5"));
-  EXPECT_EQ(QuestCardModel::decimal(2, 2), QStringLiteral("2.00"));
+  // The decimal mark is the language's, whatever the locale says.
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+  EXPECT_EQ(QuestCardModel::decimal(1.5, 1), QStringLiteral("1,5"));
+  EXPECT_EQ(QuestCardModel::decimal(2, 2), QStringLiteral("2,00"));
   EXPECT_EQ(QuestCardModel::decimal(1.25, 0), QStringLiteral("1"));
-  EXPECT_EQ(QuestCardModel::decimal(1.26, 1), QStringLiteral("1.3"));
+  EXPECT_EQ(QuestCardModel::decimal(1.26, 1), QStringLiteral("1,3"));
+  EXPECT_EQ(Loc::withLanguage(QStringLiteral("en"), [] { return QuestCardModel::decimal(1.26, 1); }),
+            QStringLiteral("1.3"));
   QLocale::setDefault(QLocale::c());
 }
 
@@ -473,7 +507,7 @@ TEST(QuestCardModel, PeopleLinksAndVideoInTheSave) {
   f.invitees = {{QStringLiteral("Bea@x.fr"), QStringLiteral("Bea")}};
   EXPECT_NE(f.signature(), baseline);
   EditedEvent e = QuestCardModel::edited(f, in, kParis).value();
-  EXPECT_EQ(e.notes, QStringLiteral("<b>Ordre</b> du jour\n\nLien : https://example.org/doc\n👥 Élodie"));
+  EXPECT_EQ(e.notes, QStringLiteral("<b>Ordre</b> du jour\n\nLien\u00A0: https://example.org/doc\n👥 Élodie"));
   EXPECT_EQ(e.meetingURL, QStringLiteral("https://meet.google.com/abc-defg-hij"));
   EXPECT_EQ(e.eventURL, QStringLiteral("https://example.org/doc"));
   EXPECT_EQ(e.invitees, (QList<CalendarInvitee>{{QStringLiteral("Bea@x.fr"), QStringLiteral("Bea")},
@@ -736,6 +770,108 @@ TEST(QuestCardModel, AWeekdaySeriesReadsAsItsRuleAndKeepsItThroughASave) {
   EXPECT_TRUE(file.contains("RRULE:FREQ=WEEKLY;BYDAY=MO\r\n")) << file.constData();
 }
 
+// An alarm another client set before the end of a meeting: the card says so,
+// the form shows it beside the reminders it edits, and a reminder added there
+// joins it, the file's alarm staying as it was.
+TEST(QuestCardModel, AnAlarmBeforeTheEndStaysOneThroughAReminderEdit) {
+  SeriesCalendar s;
+  const QByteArray alarm = "BEGIN:VALARM\r\nACTION:DISPLAY\r\nDESCRIPTION:Fin\r\nTRIGGER;RELATED=END:-PT15M\r\n"
+                           "END:VALARM\r\n";
+  s.writeOutside(QStringLiteral("revue.ics"),
+                 "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Example Corp//Sync 1.0//EN\r\nBEGIN:VEVENT\r\n"
+                 "UID:revue-2026@example.com\r\nDTSTAMP:20261201T080000Z\r\n"
+                 "DTSTART;TZID=Europe/Paris:20261215T100000\r\nDTEND;TZID=Europe/Paris:20261215T110000\r\n"
+                 "SUMMARY:Revue\r\n" +
+                     alarm + "END:VEVENT\r\nEND:VCALENDAR\r\n");
+  QuestStore& store = s.make();
+  const Quest quest = s.quest(QStringLiteral("Revue"), "2026-12-15T09:00:00Z");
+  const QLocale french(QLocale::French, QLocale::France);
+
+  const QuestCardInputs in = QuestCardModel::inputsFor(store, quest, kParis, french);
+  EXPECT_EQ(QuestCardModel::detail(in, QuestCardModel::reading(in), {}, kParis, french).reminder,
+            QStringLiteral("Rappel 15 min avant la fin"));
+  EXPECT_EQ(in.ownAlarms, QList<EventAlarm>{EventAlarm::fromEnd(-900)});
+  QuestEditFields form = QuestCardModel::seed(in, kParis);
+  EXPECT_TRUE(form.reminders.isEmpty()) << "no ten minutes before the start that would not ring";
+
+  const EditOrigin origin = QuestCardModel::origin(form, in, kParis);
+  form.toggleReminder(60);
+  const auto saved = QCoro::waitFor(
+      store.updateEvent(quest, QuestCardModel::edited(form, in, kParis).value(), EventSpan::thisEvent, origin));
+  s.f.idle();
+  EXPECT_EQ(saved.result, QuestStore::EditResult::saved);
+  const QByteArray file = s.read(QStringLiteral("revue.ics"));
+  EXPECT_TRUE(file.contains(alarm)) << file.constData();
+  EXPECT_EQ(file.count("BEGIN:VALARM"), 1);
+  EXPECT_EQ(RPGReminderStore::offsets(s.f.preferences, QStringLiteral("perso/revue.ics")), QList<qint64>{60});
+
+  // What the card says is what the notifications are planned from: an hour
+  // before the start, and a quarter of an hour before the end.
+  const QuestCardInputs after = QuestCardModel::inputsFor(store, quest, kParis, french);
+  EXPECT_EQ(QuestCardModel::detail(after, QuestCardModel::reading(after), {}, kParis, french).reminder,
+            QStringLiteral("Rappel 1 h avant"));
+  EXPECT_EQ(after.ownAlarms, QList<EventAlarm>{EventAlarm::fromEnd(-900)});
+  ASSERT_FALSE(s.f.notifier.calls.isEmpty());
+  EXPECT_EQ(s.f.notifier.calls.last().offsetsByQuest.value(QuestNotificationPlan::occurrenceKey(quest)),
+            (QList<qint64>{-45, 60}));
+}
+
+// What the card says of a meeting's reminder is what the notifications are
+// planned from, for the calendars' events as other clients write them: an
+// event with neither a list nor an alarm rings the notifier's default before
+// it starts, so its card says so; a list emptied in the app, or a whole day
+// without an alarm, rings nothing and says nothing.
+TEST(QuestCardModel, TheCardNamesTheReminderThatRings) {
+  const struct {
+    const char* name;
+    QByteArray times;
+    std::optional<QList<qint64>> appList;
+    std::optional<QString> card;
+    QList<qint64> rings;  // minutes before the start
+  } cases[] = {
+      {"nothing set", "DTSTART;TZID=Europe/Paris:20261215T100000\r\nDTEND;TZID=Europe/Paris:20261215T110000\r\n",
+       std::nullopt, QStringLiteral("Rappel 10 min avant"), {10}},
+      {"list emptied in the app",
+       "DTSTART;TZID=Europe/Paris:20261215T100000\r\nDTEND;TZID=Europe/Paris:20261215T110000\r\n",
+       QList<qint64>{}, std::nullopt, {}},
+      {"list of the app", "DTSTART;TZID=Europe/Paris:20261215T100000\r\nDTEND;TZID=Europe/Paris:20261215T110000\r\n",
+       QList<qint64>{30}, QStringLiteral("Rappel 30 min avant"), {30}},
+      {"whole day", "DTSTART;VALUE=DATE:20261215\r\nDTEND;VALUE=DATE:20261216\r\n", std::nullopt, std::nullopt, {}},
+  };
+  const QLocale french(QLocale::French, QLocale::France);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SeriesCalendar s;
+    s.writeOutside(QStringLiteral("revue.ics"),
+                   "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Example Corp//Sync 1.0//EN\r\nBEGIN:VEVENT\r\n"
+                   "UID:revue-2026@example.com\r\nDTSTAMP:20261201T080000Z\r\n" +
+                       c.times + "SUMMARY:Revue\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+    if (c.appList) RPGReminderStore::set(s.f.preferences, *c.appList, QStringLiteral("perso/revue.ics"));
+    QuestStore& store = s.make();
+    s.f.idle();
+    Quest quest;
+    for (const Quest& each : store.quests() + store.allDayQuests())
+      if (each.rawTitle == QLatin1String("Revue")) quest = each;
+    ASSERT_FALSE(quest.id.isEmpty());
+
+    const QuestCardInputs in = QuestCardModel::inputsFor(store, quest, kParis, french);
+    EXPECT_EQ(QuestCardModel::detail(in, QuestCardModel::reading(in), {}, kParis, french).reminder, c.card);
+
+    ASSERT_FALSE(s.f.notifier.calls.isEmpty());
+    const RecordingNotifier::Call& call = s.f.notifier.calls.last();
+    QuestNotificationPlan::Input plan;
+    plan.quests = call.quests;
+    plan.offsetsByQuest = call.offsetsByQuest;
+    plan.coverage = call.coverage;
+    plan.now = s.f.clock.now();
+    QList<qint64> rings;
+    for (const NotificationRequest& request : QuestNotificationPlan::plan(plan).requests)
+      for (qint64 minutes : {0, 5, 10, 15, 30, 60})
+        if (request.identifier == QuestNotificationPlan::reminderId(quest.id, minutes)) rings.append(minutes);
+    EXPECT_EQ(rings, c.rings);
+  }
+}
+
 TEST(QuestCardModel, ANewQuestsCard) {
   QuestStoreFixture f;
   f.calendars->setCalendars({calendarNamed("work", "Travail"), calendarNamed("home", "Maison perso")});
@@ -767,7 +903,7 @@ TEST(QuestCardModel, ANewQuestsCard) {
       QuestCardModel::inputsForCreate(store, EditorMode::createParsed(parsed), now, kParis);
   EXPECT_TRUE(fromSentence.quest.rawTitle.isEmpty());  // the placeholder is no title
   EXPECT_EQ(fromSentence.quest.durationMin, 30);
-  EXPECT_EQ(fromSentence.notes, QStringLiteral("Avec : Léa, Marc\nApporter le gâteau"));
+  EXPECT_EQ(fromSentence.notes, QStringLiteral("Avec\u00A0: Léa, Marc\nApporter le gâteau"));
   EXPECT_EQ(fromSentence.reminderOffsets, QList<qint64>{20});
   EXPECT_EQ(fromSentence.initialCalendarID, QStringLiteral("work"));
   EXPECT_TRUE(fromSentence.initialInvitees.isEmpty());
@@ -840,9 +976,9 @@ TEST(QuestCardModel, ASentencesAttendeesSplitIntoInviteesAndCompanions) {
     QStringList invited;
     std::optional<QString> cardNotes;
   } cases[] = {
-      {{"Marie", "paul@example.com", "Zoé"}, "Salle 2", {"paul@example.com"}, "Avec : Marie, Zoé\nSalle 2"},
+      {{"Marie", "paul@example.com", "Zoé"}, "Salle 2", {"paul@example.com"}, "Avec\u00A0: Marie, Zoé\nSalle 2"},
       {{"paul@example.com", "Paul <PAUL@example.com>"}, std::nullopt, {"paul@example.com"}, std::nullopt},
-      {{"Marie"}, std::nullopt, {}, "Avec : Marie"},
+      {{"Marie"}, std::nullopt, {}, "Avec\u00A0: Marie"},
       {{}, "Salle 2", {}, "Salle 2"},
   };
   for (const auto& c : cases) {

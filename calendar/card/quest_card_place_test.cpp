@@ -125,7 +125,7 @@ TEST(QuestCardPlace, TheEventsGeoShowsTheMapWithoutASearch) {
   EXPECT_EQ(bed.block()->map()->place(), kGare);
   EXPECT_FALSE(bed.asked(QStringLiteral("/api")));
   // 10:00 in Paris, 23 minutes away.
-  EXPECT_EQ(bed.block()->travelLine()->text(), QStringLiteral("🚗 ~23 min · partez à 09h37"));
+  EXPECT_EQ(bed.block()->travelLine()->text(), QStringLiteral("🚗 ~23 min · partez à 09:37"));
   EXPECT_TRUE(bed.block()->travelLine()->isVisibleTo(bed.card));
 }
 

@@ -98,9 +98,9 @@ bool QuestCardQuestion::present(QWidget* from, QuestCardQuestion* question) {
 bool QuestCardQuestion::ask(QWidget* from, const QString& title, const QString& message, Role spanRole,
                             std::function<void(EventSpan)> apply) {
   QList<Choice> choices{
-      {Loc::string("questCard.span.thisEvent", "Cet évènement uniquement"), spanRole,
+      {Loc::string("questCard.span.thisEvent", "Cet événement uniquement"), spanRole,
        [apply] { apply(EventSpan::thisEvent); }},
-      {Loc::string("questCard.span.futureEvents", "Cet évènement et les suivants"), spanRole,
+      {Loc::string("questCard.span.futureEvents", "Cet événement et les suivants"), spanRole,
        [apply] { apply(EventSpan::futureEvents); }},
       {Loc::string("questCard.span.cancel", "Annuler"), Role::cancel, {}},
   };

@@ -225,7 +225,7 @@ TEST_F(ReadCardTest, ChipsOpenTheirPopoversBelowThemWhileThePointerRests) {
   QStringList texts;
   for (ThemedText* t : xp->popover()->findChildren<ThemedText*>()) texts.append(t->text());
   EXPECT_TRUE(texts.contains(QStringLiteral("Réunion · 40 XP"))) << texts.join(u'|').toStdString();
-  EXPECT_TRUE(texts.contains(QStringLiteral("1 h → ×1.3")));
+  EXPECT_TRUE(texts.contains(QStringLiteral("1 h → ×1,3")));
   EXPECT_TRUE(texts.contains(QStringLiteral("52 XP")));
 
   // A new showing closes what was open over the old one.

@@ -141,8 +141,8 @@ TEST_F(QuestCardTest, ARepeatingQuestAsksWhichOccurrencesAnEditReaches) {
   const struct {
     const char* answer;
     std::optional<EventSpan> span;
-  } cases[] = {{"Cet évènement uniquement", EventSpan::thisEvent},
-               {"Cet évènement et les suivants", EventSpan::futureEvents},
+  } cases[] = {{"Cet événement uniquement", EventSpan::thisEvent},
+               {"Cet événement et les suivants", EventSpan::futureEvents},
                {"Annuler", std::nullopt}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.answer);
@@ -211,7 +211,7 @@ TEST_F(QuestCardTest, DeletingAskForARepeatingQuestOnly) {
   button("questCard.delete")->click();
   ASSERT_TRUE(question());
   EXPECT_EQ(deleted.size(), 1);
-  answer(QStringLiteral("Cet évènement et les suivants"));
+  answer(QStringLiteral("Cet événement et les suivants"));
   EXPECT_EQ(deleted.size(), 2);
   settle();
   ASSERT_EQ(f.calendars->writes().size(), 2);

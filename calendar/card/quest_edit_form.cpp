@@ -1,23 +1,30 @@
 #include "calendar/card/quest_edit_form.h"
 
-#include <QCalendarWidget>
+#include <QApplication>
 #include <QEvent>
+#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 #include "app/ui/color_hex.h"
+#include "app/ui/eased_value.h"
 #include "app/ui/flow_layout.h"
+#include "app/ui/mini_month_view.h"
 #include "app/ui/overlay_host.h"
 #include "app/ui/panel_button.h"
 #include "app/ui/symbol_view.h"
 #include "app/ui/theme.h"
 #include "app/ui/themed_text.h"
 #include "location/location_service.h"
+#include "platform/color_scheme/desktop_motion.h"
 #include "rules/calendar/quest_detail_links.h"
 #include "rules/core/loc.h"
 #include "rules/core/text.h"
@@ -155,7 +162,9 @@ QuestEditForm::QuestEditForm(QuestEditFields& fields, const QuestCardInputs& inp
       zone_(std::move(zone)),
       services_(services),
       invitees_(InviteeFieldModel::forContacts(services.contacts, this)),
-      column_(vbox(this, 0)) {
+      column_(vbox(this, 0)),
+      swap_(new EasedValue(services.tick, kAllDaySwapMs, QEasingCurve::InOutQuad, 1, this)) {
+  connect(swap_, &EasedValue::moved, this, &QuestEditForm::followSwap);
   setObjectName(QStringLiteral("questEdit"));
   invitees_->setEntries(fields_.invitees, fields_.companions);
   invitees_->setAttendees(QuestCardModel::eventAttendees(inputs_));
@@ -236,6 +245,21 @@ void QuestEditForm::rebuild() {
   column->addSpacing(8);
   column->addWidget(calendarFooter());
   column_->addWidget(rows_);
+  followSwap();
+}
+
+void QuestEditForm::beginSwap() {
+  if (!services_.tick || !DesktopMotion::animationsEnabled() || !when_ || !when_->isVisible()) return;
+  // A swap during a swap starts from the rows as they show now.
+  swapFrom_ = when_->grab();
+  swapFromHeight_ = when_->height();
+  swap_->jumpTo(0);
+  swap_->moveTo(1);
+}
+
+void QuestEditForm::followSwap() {
+  if (!swap_->moving() && swap_->value() >= 1) swapFrom_ = QPixmap();
+  if (when_) when_->swapFrom(swapFrom_, swapFromHeight_, swap_->moving() ? swap_->value() : 1);
 }
 
 // --- When ---
@@ -250,6 +274,9 @@ QWidget* QuestEditForm::dateTimeCard() {
   line->addWidget(clock, 0, Qt::AlignTop);
   auto* times = new QVBoxLayout;
   times->setSpacing(9);
+  when_ = new WhenRows(card);
+  auto* when = vbox(when_->rows(), 9);
+  times->addWidget(when_);
   if (fields_.allDay) {
     // The last day goes under the first when the column is too narrow.
     auto* days = new FlowLayout(nullptr, 10, 9);
@@ -257,7 +284,7 @@ QWidget* QuestEditForm::dateTimeCard() {
     days->addWidget(dayButton(QStringLiteral("questCard.day"), &fields_.day, std::nullopt));
     days->addWidget(new SymbolView(QStringLiteral("arrow.right"), 14, Theme::textFaint, card));
     days->addWidget(dayButton(QStringLiteral("questCard.endDay"), &fields_.endDay, fields_.day));
-    times->addLayout(days);
+    when->addLayout(days);
   } else {
     auto* hours = hbox(8);
     const int start = fields_.startMinutes;
@@ -295,12 +322,12 @@ QWidget* QuestEditForm::dateTimeCard() {
     hours->addWidget(endButton);
     hours->addWidget(length);
     hours->addStretch(1);
-    times->addLayout(hours);
+    when->addLayout(hours);
     auto* dayRow = hbox(0);
     dayRow->addSpacing(32);
     dayRow->addWidget(dayButton(QStringLiteral("questCard.day"), &fields_.day, std::nullopt));
     dayRow->addStretch(1);
-    times->addLayout(dayRow);
+    when->addLayout(dayRow);
   }
 
   // The option buttons wrap to the column's width.
@@ -320,6 +347,7 @@ QWidget* QuestEditForm::dateTimeCard() {
             title, std::nullopt, fields_.allDay == on,
             [this, on] {
               // Only the flag changes: the times come back when switched off.
+              if (fields_.allDay != on) beginSwap();
               fields_.allDay = on;
               closePanel();
               edited();
@@ -411,15 +439,15 @@ QWidget* QuestEditForm::timeList(int selected, const std::function<void(int)>& p
   }
   scroll->setWidget(content);
   panel->column()->addWidget(scroll);
-  // The marked time in the middle; off the quarter-hour grid nothing is
-  // marked and the list stays at its top.
-  const qsizetype index = slots_.indexOf(selected);
-  if (index >= 0) {
-    content->setFixedHeight(int(slots_.size()) * kTimeRowHeight);
-    scroll->verticalScrollBar()->setRange(0, content->height() - kTimeListHeight);
-    scroll->verticalScrollBar()->setValue(int(index) * kTimeRowHeight + kTimeRowHeight / 2 -
-                                          kTimeListHeight / 2);
-  }
+  // The marked time in the middle. Off the quarter-hour grid nothing is
+  // marked, and the slot just before the time takes the middle: the list
+  // opens where the time is, not at midnight.
+  const auto after = std::upper_bound(slots_.cbegin(), slots_.cend(), selected);
+  const qsizetype index = std::max<qsizetype>(0, (after - slots_.cbegin()) - 1);
+  content->setFixedHeight(int(slots_.size()) * kTimeRowHeight);
+  scroll->verticalScrollBar()->setRange(0, content->height() - kTimeListHeight);
+  scroll->verticalScrollBar()->setValue(int(index) * kTimeRowHeight + kTimeRowHeight / 2 -
+                                        kTimeListHeight / 2);
   return panel;
 }
 
@@ -433,19 +461,18 @@ QWidget* QuestEditForm::dayButton(const QString& name, QDate* day, std::optional
     toggle(button, [this, day, lowerBound] {
       auto* box = new PanelBox(PanelStyle{.fill = Theme::card, .radius = 14});
       box->column()->setContentsMargins(12, 12, 12, 12);
-      auto* picker = new QCalendarWidget(box);
+      // The kit's month, as the sidebar draws it, in the light appearance
+      // whatever the window's; before the lower bound no day is offered.
+      auto* picker = new MiniMonthView(*day, {}, box);
       picker->setObjectName(QStringLiteral("questEdit.dayPicker"));
-      // Drawn in the light appearance whatever the window's.
-      picker->setPalette(QPalette(QColor(0xF6FAFE)));
-      picker->setFixedWidth(260);
-      picker->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-      if (lowerBound) picker->setMinimumDate(*lowerBound);
-      picker->setSelectedDate(*day);
+      Theme::forceAppearance(picker, Appearance::light);
+      picker->setEarliest(lowerBound);
       // The day is written at once; the panel stays until dismissed. The
       // last day keeps its value when the first passes it: the save reads
       // the first day then.
-      connect(picker, &QCalendarWidget::clicked, this, [this, day](QDate picked) {
+      connect(picker, &MiniMonthView::picked, this, [this, day, picker](const QDate& picked) {
         *day = picked;
+        picker->setSelected(picked);
         edited();
       });
       box->column()->addWidget(picker);
@@ -786,24 +813,32 @@ QWidget* QuestEditForm::reminderRow() {
   return box;
 }
 
-void QuestEditForm::fillReminderChoices(PanelBox* panel) {
+void QuestEditForm::fillReminderChoices(PanelBox* panel, std::optional<qint64> ticked) {
+  auto* focused = qobject_cast<PanelButton*>(QApplication::focusWidget());
+  const bool hadKeys = focused && panel->isAncestorOf(focused);
+  const bool ring = hadKeys && focused->showsFocusRing();
   while (QLayoutItem* item = panel->column()->takeAt(0)) {
     if (item->widget()) item->widget()->deleteLater();
     delete item;
   }
   for (qint64 m : QuestEditOptions::reminderOffsets()) {
     QPointer<PanelBox> shown(panel);
-    panel->column()->addWidget(choice(
+    PanelButton* row = choice(
         QuestDetailLinks::reminderText(m), std::nullopt, fields_.reminders.contains(m),
         [this, shown, m] {
           // The panel stays open: several reminders can be
           // ticked in a row.
           fields_.toggleReminder(m);
-          if (shown) fillReminderChoices(shown);
+          if (shown) fillReminderChoices(shown, m);
           fillReminderLines();
           edited(false);
         },
-        panel));
+        panel);
+    panel->column()->addWidget(row);
+    if (hadKeys && ticked == m) {
+      row->show();
+      row->setFocus(ring ? Qt::TabFocusReason : Qt::OtherFocusReason);
+    }
   }
 }
 
@@ -831,6 +866,16 @@ void QuestEditForm::fillReminderLines() {
       edited(false);
     });
     row->addWidget(remove);
+    column->addWidget(line);
+  }
+  // The calendar's own alarms the list cannot say stay as the calendar has
+  // them: shown, without a cross.
+  for (const EventAlarm& alarm : inputs_.ownAlarms) {
+    auto* line = new QWidget(reminderLines_);
+    line->setObjectName(QStringLiteral("questCard.ownAlarm"));
+    auto* row = new QHBoxLayout(line);
+    row->setContentsMargins(2, 0, 0, 0);
+    row->addWidget(new ThemedText(EventAlarms::text(alarm, zone_), Theme::body(13), Theme::text, line), 1);
     column->addWidget(line);
   }
 }

@@ -7,15 +7,25 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include <QGraphicsOpacityEffect>
+#include <QLabel>
+
+#include "app/ui/animation_tick.h"
+#include "app/ui/mini_month.h"
+#include "app/ui/mini_month_view.h"
 #include "app/ui/overlay_host.h"
+#include "app/ui/panel_button.h"
+#include "app/ui/theme.h"
 #include "app/ui/themed_text.h"
 #include "location/fake_location_service.h"
 #include "platform/clock/manual_scheduler.h"
+#include "platform/color_scheme/desktop_motion.h"
 #include "rules/core/calendar_time.h"
 #include "rules/core/testing/paris_zone.h"
 
@@ -31,6 +41,7 @@ struct FormBed {
   QuestEditFields fields;
   QString baseline;
   QuestEditForm* form = nullptr;
+  AnimationTick* tick = nullptr;
 
   FormBed(int startMinutes = 600, qint64 duration = 60, QDate day = QDate(2025, 3, 18)) {
     inputs.quest.rawTitle = QStringLiteral("Atelier");
@@ -42,7 +53,7 @@ struct FormBed {
     baseline = fields.signature();
     window.resize(420, 1000);
     form = new QuestEditForm(fields, inputs, kParis,
-                             QuestEditServices{nullptr, &location, &scheduler, nullptr}, &window);
+                             QuestEditServices{nullptr, &location, &scheduler, nullptr, tick}, &window);
     form->setGeometry(0, 0, 300, 900);
     window.show();
     settle();
@@ -130,7 +141,75 @@ TEST(QuestEditForm, TheListMarksTheTimeOnTheGridOnly) {
   odd.make();
   odd.open("questCard.start");
   EXPECT_TRUE(odd.marked().isEmpty());
-  EXPECT_EQ(odd.form->panel()->findChild<QScrollArea*>()->verticalScrollBar()->value(), 0);
+}
+
+// The start list opens on the start: its slot, or off the quarter-hour grid
+// the slot just before it, in the middle of the list (or in view at either
+// end of the day).
+TEST(QuestEditForm, TheTimeListOpensWhereTheTimeIs) {
+  const struct {
+    int start;
+    const char* row;
+    bool middle;
+  } cases[] = {
+      {10 * 60, "10:00", true}, {10 * 60 + 7, "10:00", true},   {17 * 60 + 52, "17:45", true},
+      {7, "00:00", false},      {23 * 60 + 59, "23:45", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.row);
+    FormBed bed(c.start, 60);
+    bed.make();
+    bed.open("questCard.start");
+    auto* scroll = bed.form->panel()->findChild<QScrollArea*>();
+    QAbstractButton* row = nullptr;
+    for (QAbstractButton* choice : bed.choices())
+      if (choice->property("title").toString() == QLatin1String(c.row)) row = choice;
+    ASSERT_TRUE(row);
+    const QRect shown(row->mapTo(scroll->viewport(), QPoint(0, 0)), row->size());
+    EXPECT_TRUE(scroll->viewport()->rect().contains(shown));
+    if (c.middle) EXPECT_NEAR(shown.center().y(), scroll->viewport()->height() / 2, row->height());
+  }
+}
+
+// The reminders' list stays open for another tick, and after a tick by the
+// mouse or by the keys Escape still closes it: the keyboard stays in it.
+TEST(QuestEditForm, EscapeClosesTheRemindersListAfterATick) {
+  for (const bool byKeys : {false, true}) {
+    SCOPED_TRACE(byKeys ? "Space" : "a click");
+    FormBed bed;
+    bed.make();
+    bed.window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&bed.window));
+    const auto press = [&bed](Qt::Key key) {
+      QWidget* to = QApplication::focusWidget();
+      QTest::keyClick(to ? to : &bed.window, key);
+      bed.settle();
+    };
+    QTest::mouseClick(bed.button("questCard.addReminder"), Qt::LeftButton);
+    bed.settle();
+    QAbstractButton* hour = nullptr;
+    for (QAbstractButton* choice : bed.choices())
+      if (choice->property("title").toString() == QStringLiteral("Rappel 1 h avant")) hour = choice;
+    ASSERT_TRUE(hour);
+    if (byKeys) {
+      hour->setFocus(Qt::TabFocusReason);
+      press(Qt::Key_Space);
+    } else {
+      QTest::mouseClick(hour, Qt::LeftButton);
+      bed.settle();
+    }
+    EXPECT_EQ(bed.fields.reminders, (QList<qint64>{10, 60}));
+    ASSERT_TRUE(bed.form->panel());
+    EXPECT_EQ(bed.marked(), (QStringList{"Rappel 10 min avant", "Rappel 1 h avant"}));
+    // The ticked row keeps the keys, with its ring when they brought it.
+    auto* focused = qobject_cast<PanelButton*>(QApplication::focusWidget());
+    ASSERT_TRUE(focused);
+    EXPECT_EQ(focused->property("title").toString(), QStringLiteral("Rappel 1 h avant"));
+    EXPECT_EQ(focused->showsFocusRing(), byKeys);
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(bed.form->panel());
+    EXPECT_EQ(bed.host->overlayCount(), 0);
+  }
 }
 
 TEST(QuestEditForm, ATimeInTheSpringGapMovesToItsEnd) {
@@ -170,6 +249,95 @@ TEST(QuestEditForm, AllDayZoneAndRepetition) {
                                           "Tous les ans"}));
   create.pick(QStringLiteral("Toutes les semaines"));
   EXPECT_EQ(create.title("questCard.recurrence"), QStringLiteral("Toutes les semaines"));
+}
+
+qreal opacityOf(const QWidget* widget) {
+  const auto* effect = qobject_cast<const QGraphicsOpacityEffect*>(widget->graphicsEffect());
+  return effect ? effect->opacity() : 1;
+}
+
+// Switching all day swaps the time rows for the day range over 0.15 s,
+// ease-in-out: the rows as they were fade out over the new ones fading in
+// while the room eases to its new height; without motion at once. The tick
+// runs only while they swap, and the times come back as they were.
+TEST(QuestEditForm, SwitchingAllDayEasesTheTimeRows) {
+  for (const bool motion : {true, false}) {
+    SCOPED_TRACE(motion ? "motion" : "still");
+    DesktopMotion::overrideForTesting(motion);
+    qint64 now = 0;
+    AnimationTick tick([&now] { return now; });
+    FormBed bed(600, 90);
+    bed.tick = &tick;
+    bed.make();
+    for (const char* choice : {"Jour entier", "Désactivé"}) {
+      SCOPED_TRACE(choice);
+      const int before = bed.form->when()->height();
+      bed.open("questCard.allDay");
+      bed.pick(QString::fromUtf8(choice));
+      WhenRows* when = bed.form->when();
+      const int after = when->rowsHeight(when->width());
+      ASSERT_NE(before, after);
+      if (motion) {
+        ASSERT_NE(when->before(), nullptr);
+        EXPECT_EQ(when->height(), before);
+        now += QuestEditForm::kAllDaySwapMs / 2;
+        tick.advance();
+        bed.settle();
+        EXPECT_EQ(when->height(), qRound(before + (after - before) * 0.5));
+        EXPECT_NEAR(opacityOf(when->before()), 0.5, 1e-9);
+        EXPECT_NEAR(opacityOf(when->rows()), 0.5, 1e-9);
+        EXPECT_FALSE(when->before()->pixmap().isNull());
+        now += QuestEditForm::kAllDaySwapMs / 2;
+        tick.advance();
+        bed.settle();
+      }
+      EXPECT_EQ(when->before(), nullptr);
+      EXPECT_EQ(when->rows()->graphicsEffect(), nullptr);
+      EXPECT_EQ(when->height(), after);
+      EXPECT_FALSE(tick.isRunning());
+    }
+    EXPECT_EQ(bed.title("questCard.start"), QStringLiteral("10:00"));
+    EXPECT_FALSE(bed.dirty());
+  }
+  DesktopMotion::overrideForTesting(std::nullopt);
+}
+
+// The days are picked on the kit's month, as the sidebar's: a click writes
+// the day at once and the month stays open; the last day of an all-day
+// event offers nothing before the first.
+TEST(QuestEditForm, DaysArePickedOnTheKitsMonth) {
+  FormBed bed(600, 60, QDate(2025, 3, 18));
+  bed.make();
+  bed.open("questCard.allDay");
+  bed.pick(QStringLiteral("Jour entier"));
+  const struct {
+    const char* button;
+    QDate click;
+    QDate first;
+    QDate last;
+  } cases[] = {
+      {"questCard.day", QDate(2025, 3, 20), QDate(2025, 3, 20), QDate(2025, 3, 18)},
+      {"questCard.endDay", QDate(2025, 3, 24), QDate(2025, 3, 20), QDate(2025, 3, 24)},
+      {"questCard.endDay", QDate(2025, 3, 19), QDate(2025, 3, 20), QDate(2025, 3, 24)},  // before the first
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.click.toString(Qt::ISODate).toStdString());
+    bed.open(c.button);
+    ASSERT_TRUE(bed.form->panel());
+    EXPECT_FALSE(bed.form->panel()->findChild<QCalendarWidget*>());
+    auto* month = bed.form->panel()->findChild<MiniMonthView*>(QStringLiteral("questEdit.dayPicker"));
+    ASSERT_TRUE(month);
+    EXPECT_EQ(Theme::appearanceOf(month), Appearance::light);
+    const qsizetype cell = MiniMonth::gridDays(month->visibleMonth()).indexOf(c.click);
+    ASSERT_GE(cell, 0);
+    QTest::mouseClick(month, Qt::LeftButton, {},
+                      (MiniMonth::cellRect(int(cell)).center() + month->cardOrigin()).toPoint());
+    bed.settle();
+    EXPECT_EQ(bed.fields.day, c.first);
+    EXPECT_EQ(bed.fields.endDay, c.last);
+    EXPECT_TRUE(bed.form->panel());
+    bed.open(c.button);  // closed again
+  }
 }
 
 TEST(QuestEditForm, ARuleNoOptionGivesShowsInWordsUntilAnotherIsPicked) {

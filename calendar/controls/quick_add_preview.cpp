@@ -2,13 +2,13 @@
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QTextBoundaryFinder>
 #include <algorithm>
 
 #include "app/ui/eased_value.h"
 #include "app/ui/icon_catalogue.h"
 #include "app/ui/theme.h"
 #include "calendar/controls/control_card.h"
+#include "calendar/controls/rolling_text.h"
 
 namespace {
 
@@ -55,35 +55,6 @@ void QuickAddPreview::repaintMoved() {
 
 qreal QuickAddPreview::titleChange() const { return titleChange_ ? titleChange_->value() : 1; }
 qreal QuickAddPreview::hintPresence() const { return hint_ ? hint_->value() : (title_ ? 0 : 1); }
-
-QList<QuickAddPreview::RolledGlyph> QuickAddPreview::rolled(const QString& from, const QString& to,
-                                                            qreal progress) {
-  // Whole characters, an accent with its letter.
-  const auto characters = [](const QString& text) {
-    QList<std::pair<qsizetype, QString>> out;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    qsizetype start = 0;
-    for (qsizetype end = finder.toNextBoundary(); end != -1 && end > start; end = finder.toNextBoundary()) {
-      out.append({start, text.mid(start, end - start)});
-      start = end;
-    }
-    return out;
-  };
-  const auto old = characters(from);
-  const auto next = characters(to);
-  QList<RolledGlyph> glyphs;
-  for (qsizetype i = 0; i < std::max(old.size(), next.size()); ++i) {
-    const bool hasOld = i < old.size();
-    const bool hasNext = i < next.size();
-    if (hasOld && hasNext && old.at(i).second == next.at(i).second) {
-      glyphs.append({next.at(i).second, next.at(i).first, false, 0, 1});
-      continue;
-    }
-    if (hasOld) glyphs.append({old.at(i).second, old.at(i).first, true, -progress, 1 - progress});
-    if (hasNext) glyphs.append({next.at(i).second, next.at(i).first, false, 1 - progress, progress});
-  }
-  return glyphs;
-}
 
 void QuickAddPreview::setContent(const std::optional<ParsedEvent>& parsed,
                                  const std::optional<QString>& locationOverride,
@@ -332,31 +303,14 @@ void QuickAddPreview::paintEvent(QPaintEvent*) {
 }
 
 void QuickAddPreview::paintRowText(QPainter& p, const Entry& entry, const QRect& box) const {
-  const QFont font = Theme::body(12);
-  const QFontMetricsF fm(font);
   p.save();
-  p.setFont(font);
+  p.setFont(Theme::body(12));
   p.setPen(Theme::color(Theme::textDim, this));
-  const qreal base = p.opacity();
-  const qreal change = entry.change ? std::clamp<qreal>(entry.change->value(), 0, 1) : 1;
-  const auto whole = [&](const QString& text, qreal opacity) {
-    p.setOpacity(base * opacity);
-    p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, fm.elidedText(text, Qt::ElideRight, box.width()));
-  };
-  if (change >= 1) {
-    whole(entry.row.text, 1);
-  } else if (!entry.row.rolls) {
-    whole(entry.previous, 1 - change);
-    whole(entry.row.text, change);
-  } else {
-    p.setClipRect(box);
-    for (const RolledGlyph& glyph : rolled(entry.previous, entry.row.text, change)) {
-      const QString& source = glyph.old ? entry.previous : entry.row.text;
-      const qreal x = box.left() + fm.horizontalAdvance(source.left(glyph.at));
-      p.setOpacity(base * glyph.opacity);
-      p.drawText(QRectF(x, box.top() + glyph.lift * box.height(), fm.horizontalAdvance(glyph.text) + 1, box.height()),
-                 Qt::AlignLeft | Qt::AlignVCenter, glyph.text);
-    }
-  }
+  const qreal change = entry.change ? entry.change->value() : 1;
+  const int flags = Qt::AlignLeft | Qt::AlignVCenter;
+  if (entry.row.rolls)
+    RollingText::drawRolling(p, box, flags, entry.previous, entry.row.text, change);
+  else
+    RollingText::drawCrossFade(p, box, flags, entry.previous, entry.row.text, change);
   p.restore();
 }

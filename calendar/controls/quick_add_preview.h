@@ -66,20 +66,6 @@ class QuickAddPreview : public QWidget {
   // How far the request for a date or a time shows (0 gone, 1 shown).
   qreal hintPresence() const;
 
-  // One character of a rolling text as drawn `progress` of the way from
-  // `from` to `to`: characters that stay are drawn still; one that changes
-  // leaves upwards as its successor comes from below, like a counter
-  // counting up. `lift` is in line heights, upwards negative.
-  struct RolledGlyph {
-    QString text;
-    qsizetype at = 0;  // where it stands in its own text
-    bool old = false;  // a character of `from`
-    qreal lift = 0;
-    qreal opacity = 1;
-    bool operator==(const RolledGlyph&) const = default;
-  };
-  static QList<RolledGlyph> rolled(const QString& from, const QString& to, qreal progress);
-
   QSize sizeHint() const override;
 
  protected:

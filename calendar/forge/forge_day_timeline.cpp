@@ -5,9 +5,10 @@
 #include <QPainterPath>
 #include <algorithm>
 
+#include "app/ui/eased_value.h"
 #include "app/ui/icon_catalogue.h"
-#include "app/ui/spring_easing.h"
 #include "app/ui/theme.h"
+#include "calendar/controls/rolling_text.h"
 #include "rules/core/calendar_time.h"
 #include "rules/core/capitalized_words.h"
 #include "rules/core/loc.h"
@@ -61,25 +62,25 @@ QString ForgeDayTimeline::dayTitle(const QDateTime& at, const QTimeZone& zone, c
 }
 
 QString ForgeDayTimeline::ghostTimes(const QDateTime& start, qint64 durationMin, const QTimeZone& zone) {
-  const QString pattern = Loc::string("forge.timePattern", "HH'h'mm");
+  const QString pattern = Loc::string("forge.timePattern", "HH:mm");
   return start.toTimeZone(zone).toString(pattern) + QStringLiteral(" → ") +
          ForgeDayWindow::ghostEnd(start, durationMin).toTimeZone(zone).toString(pattern);
 }
 
 ForgeDayTimeline::ForgeDayTimeline(QTimeZone zone, QWidget* parent)
-    : QWidget(parent), zone_(std::move(zone)) {
+    : QWidget(parent), zone_(std::move(zone)), ghostMotion_(new EasedValue(nullptr, kGhostSpring, 1, this)) {
   setObjectName(QStringLiteral("forge-day-timeline"));
   setAttribute(Qt::WA_TranslucentBackground);
-  ghostMotion_.setStartValue(0.0);
-  ghostMotion_.setEndValue(1.0);
-  ghostMotion_.setDuration(springDurationMs());
-  ghostMotion_.setEasingCurve(springEasing());
-  connect(&ghostMotion_, &QVariantAnimation::valueChanged, this, [this] { update(); });
+  connect(ghostMotion_, &EasedValue::moved, this, qOverload<>(&QWidget::update));
 }
+
+void ForgeDayTimeline::setAnimationTick(AnimationTick* tick) { ghostMotion_->setTick(tick); }
 
 void ForgeDayTimeline::setContent(Content content) {
   const QRectF shownBefore = ghostRect();
   const bool hadGhost = content_.ghostStart.isValid();
+  const QString titleBefore = content_.ghostTitle;
+  const QString timesBefore = shownTimes();
   content_ = std::move(content);
   hours_ = ForgeDayWindow::window(content_.ghostStart, content_.ghostDurationMin, zone_);
   visible_ = ForgeDayWindow::visibleEvents(content_.events, content_.ghostStart, hours_, zone_);
@@ -87,22 +88,37 @@ void ForgeDayTimeline::setContent(Content content) {
   const double top = y(content_.ghostStart, day, hours_.startHour, zone_);
   const double height = blockHeight(double(ForgeDayWindow::effectiveMinutes(content_.ghostDurationMin)) * 60);
   ghostTo_ = QRectF(kGhostLeft, top, kGhostRight - kGhostLeft, height);
-  // A new start, duration, title or place slides the ghost from where it was.
+  // A new start, duration, title or place slides the ghost from where it
+  // was; its title and times change with it.
   const QString key = QStringLiteral("%1–%2–%3–%4")
                           .arg(content_.ghostStart.toSecsSinceEpoch())
                           .arg(content_.ghostDurationMin)
                           .arg(content_.ghostTitle, content_.ghostLocation.value_or(QString()));
   if (key != ghostKey_ && hadGhost) {
     ghostFrom_ = shownBefore;
-    ghostMotion_.stop();
-    ghostMotion_.start();
+    previousTitle_ = titleBefore;
+    // Times that were not shown do not roll in: they come as they are.
+    previousTimes_ = timesBefore.isEmpty() ? shownTimes() : timesBefore;
+    ghostMotion_->jumpTo(0);
+    ghostMotion_->moveTo(1);
   } else if (!hadGhost) {
     ghostFrom_ = ghostTo_;
+    previousTitle_ = content_.ghostTitle;
+    previousTimes_ = shownTimes();
   }
   ghostKey_ = key;
   updateGeometry();
   update();
 }
+
+QString ForgeDayTimeline::shownTimes() const {
+  if (!content_.ghostStart.isValid() ||
+      ghostLines(ghostTo_.height(), content_.ghostLocation) == GhostLines::title)
+    return {};
+  return ghostTimes(content_.ghostStart, content_.ghostDurationMin, zone_);
+}
+
+qreal ForgeDayTimeline::ghostProgress() const { return ghostMotion_->value(); }
 
 QString ForgeDayTimeline::dayTitle() const { return dayTitle(content_.ghostStart, zone_, QLocale()); }
 
@@ -114,8 +130,8 @@ QSize ForgeDayTimeline::sizeHint() const {
 }
 
 QRectF ForgeDayTimeline::ghostRect() const {
-  if (ghostMotion_.state() != QAbstractAnimation::Running) return ghostTo_;
-  const double t = ghostMotion_.currentValue().toDouble();
+  if (!ghostMotion_->moving()) return ghostTo_;
+  const double t = ghostMotion_->value();
   const auto mix = [t](double a, double b) { return a + (b - a) * t; };
   return QRectF(mix(ghostFrom_.x(), ghostTo_.x()), mix(ghostFrom_.y(), ghostTo_.y()),
                 mix(ghostFrom_.width(), ghostTo_.width()),
@@ -195,17 +211,21 @@ void ForgeDayTimeline::paintEvent(QPaintEvent*) {
   const QFont lineFont = Theme::body(9);
   const double titleLine = QFontMetricsF(titleFont).height();
   const double line = QFontMetricsF(lineFont).height();
+  // A new title fades in over the old one; the times' figures roll.
+  const qreal change = ghostProgress();
+  const QString hammer = QStringLiteral("⚒️ ");
   p.setFont(titleFont);
   p.setPen(amber);
-  p.drawText(QRectF(inside.left(), inside.top(), inside.width(), titleLine), Qt::AlignLeft | Qt::AlignTop,
-             elided(QStringLiteral("⚒️ ") + content_.ghostTitle, titleFont, inside.width()));
+  RollingText::drawCrossFade(p, QRectF(inside.left(), inside.top(), inside.width(), titleLine),
+                             Qt::AlignLeft | Qt::AlignTop, hammer + previousTitle_,
+                             hammer + content_.ghostTitle, change);
   const GhostLines lines = ghostLines(ghostTo_.height(), content_.ghostLocation);
   double next = inside.top() + titleLine + 1;
   p.setFont(lineFont);
   p.setPen(faded(amber, 0.85));
   if (lines != GhostLines::title) {
-    p.drawText(QRectF(inside.left(), next, inside.width(), line), Qt::AlignLeft | Qt::AlignTop,
-               ghostTimes(content_.ghostStart, content_.ghostDurationMin, zone_));
+    RollingText::drawRolling(p, QRectF(inside.left(), next, inside.width(), line),
+                             Qt::AlignLeft | Qt::AlignTop, previousTimes_, shownTimes(), change);
     next += line + 1;
   }
   if (lines == GhostLines::place) {

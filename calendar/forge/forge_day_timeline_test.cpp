@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+
+#include "app/ui/animation_tick.h"
+#include "platform/color_scheme/desktop_motion.h"
+
 namespace {
 
 QDateTime paris(int day, int hour, int minute) {
@@ -45,7 +50,7 @@ TEST(ForgeDayTimeline, PositionsCountFromTheWindowsFirstHour) {
 TEST(ForgeDayTimeline, TitleTimesAndTheEventsDrawn) {
   EXPECT_EQ(ForgeDayTimeline::dayTitle(paris(15, 9, 0), kParis, QLocale(QLocale::French)),
             QStringLiteral("Lundi 15 Décembre"));
-  EXPECT_EQ(ForgeDayTimeline::ghostTimes(paris(15, 9, 30), 10, kParis), QStringLiteral("09h30 → 09h45"));
+  EXPECT_EQ(ForgeDayTimeline::ghostTimes(paris(15, 9, 30), 10, kParis), QStringLiteral("09:30 → 09:45"));
   DayEvent before;
   before.id = QStringLiteral("before");
   before.startDate = Instant::fromDateTime(paris(15, 12, 0));
@@ -61,6 +66,47 @@ TEST(ForgeDayTimeline, TitleTimesAndTheEventsDrawn) {
   // Four hours of 42 points and room for the last label, inside the card.
   EXPECT_EQ(timeline.sizeHint().width(), 232);
   EXPECT_GT(timeline.sizeHint().height(), 4 * 42 + 12 + 2 * 10);
+}
+
+// A new start and title: the ghost slides and grows from where it was on
+// its spring (0.3 s, 0.9) while the new title fades in over the old one and
+// the times roll from the old ones; without motion it stands there at once.
+// The tick runs only while the ghost moves.
+TEST(ForgeDayTimeline, TheGhostSlidesToItsNewPlaceAsItsTitleAndTimesChange) {
+  for (const bool motion : {true, false}) {
+    SCOPED_TRACE(motion ? "motion" : "still");
+    DesktopMotion::overrideForTesting(motion);
+    qint64 now = 0;
+    AnimationTick tick([&now] { return now; });
+    ForgeDayTimeline timeline(kParis);
+    timeline.setAnimationTick(&tick);
+    timeline.setContent({{}, paris(15, 14, 0), 60, QStringLiteral("Sport"), std::nullopt, {}});
+    const QRectF from = timeline.ghostRect();
+    EXPECT_FALSE(tick.isRunning()) << "the first ghost stands where it is";
+    timeline.setContent({{}, paris(15, 15, 0), 90, QStringLiteral("Sport long"), std::nullopt, {}});
+    const QRectF to(30, 42, 122, 90.0 / 60 * 42 - 2);  // 15:00 in a window from 14:00
+    EXPECT_EQ(timeline.previousTitle(), QStringLiteral("Sport"));
+    EXPECT_EQ(timeline.previousTimes(), QStringLiteral("14:00 → 15:00"));
+    if (motion) {
+      EXPECT_EQ(timeline.ghostRect(), from);
+      EXPECT_TRUE(tick.isRunning());
+      now = 60;
+      tick.advance();
+      const double t = ForgeDayTimeline::kGhostSpring.value(0.06);
+      EXPECT_NEAR(timeline.ghostProgress(), t, 1e-6);
+      EXPECT_NEAR(timeline.ghostRect().top(), from.top() + (to.top() - from.top()) * t, 1e-4);
+      EXPECT_NEAR(timeline.ghostRect().height(), from.height() + (to.height() - from.height()) * t, 1e-4);
+      QImage frame(timeline.sizeHint(), QImage::Format_ARGB32_Premultiplied);
+      frame.fill(Qt::transparent);
+      timeline.render(&frame);  // the two titles and the rolling figures
+      now = 2000;
+      tick.advance();
+    }
+    EXPECT_EQ(timeline.ghostProgress(), 1);
+    EXPECT_EQ(timeline.ghostRect(), to);
+    EXPECT_FALSE(tick.isRunning());
+  }
+  DesktopMotion::overrideForTesting(std::nullopt);
 }
 
 }  // namespace

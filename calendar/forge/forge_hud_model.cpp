@@ -49,6 +49,7 @@ QString ForgeHudModel::forgedBadge() const {
 void ForgeHudModel::setText(const QString& text) {
   if (text == text_) return;
   text_ = text;
+  failure_.reset();
   const auto p = parsed();
   places_->updateQuery(p && p->location ? *p->location : QString());
   refreshAgendaPeek();
@@ -115,6 +116,7 @@ void ForgeHudModel::submit() {
   const QString sentence = text_.trimmed();
   if (sentence.isEmpty() || submitting_) return;
   submitting_ = true;
+  failure_.reset();
   forgedCalendar_ = calendarName();
   create(QPointer(this), sentence, places_->submission());
 }
@@ -133,8 +135,12 @@ QCoro::Task<> ForgeHudModel::create(QPointer<ForgeHudModel> self, QString senten
   const std::optional<QDateTime> start = co_await std::move(adding);
   if (!self) co_return;
   if (!start) {
-    // Not understood: the store says so; the text stays to be corrected.
+    // Not understood, or not created: the store says why; the text stays to
+    // be corrected or sent again. A sentence it could not read is already
+    // shown as such by the preview, so only a failed creation is repeated.
     self->submitting_ = false;
+    if (QuickParse::parse(sentence, store.clock().now(), store.clock().timeZone()))
+      self->failure_ = store.statusLine();
     emit self->changed();
     co_return;
   }

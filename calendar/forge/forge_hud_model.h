@@ -55,6 +55,9 @@ class ForgeHudModel : public QObject {
 
   bool submitting() const { return submitting_; }
   bool forged() const { return forged_; }
+  // Why the last Return created nothing, as the store said it (no writable
+  // calendar, a failed write); none once the text changes again.
+  const std::optional<QString>& failure() const { return failure_; }
   // "⚒️ ", the forged label of the narrative mode and, after " · ", the
   // calendar the event went to.
   QString forgedBadge() const;
@@ -99,6 +102,7 @@ class ForgeHudModel : public QObject {
   QString text_;
   bool submitting_ = false;
   bool forged_ = false;
+  std::optional<QString> failure_;
   // The calendar named when Return was pressed: the one the event went to.
   std::optional<QString> forgedCalendar_;
   QList<DayEvent> dayEvents_;

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "app/ui/localized.h"
+#include "app/ui/mini_month_view.h"
 #include "app/ui/spring_easing.h"
 #include "app/ui/theme.h"
 #include "calendar/controls/location_suggestions_view.h"
@@ -18,7 +19,6 @@
 #include "calendar/forge/forge_day_timeline.h"
 #include "calendar/forge/forge_hud_model.h"
 #include "calendar/forge/forge_reveal.h"
-#include "calendar/sidebar/sidebar_mini_cal.h"
 #include "data/quest_store.h"
 
 namespace {
@@ -147,6 +147,13 @@ ForgeHudView::ForgeHudView(QuestStore& store, LocationService& location, std::fu
   stack->addWidget(preview_, 0, Qt::AlignHCenter);
   stack->addWidget(suggestions_, 0, Qt::AlignHCenter);
   stack->addWidget(badge_, 0, Qt::AlignHCenter);
+  failure_ = new QLabel(column);
+  failure_->setObjectName(QStringLiteral("forge-failure"));
+  failure_->setTextFormat(Qt::PlainText);
+  failure_->setWordWrap(true);
+  failure_->setFixedWidth(columnWidth);
+  failure_->setFont(Theme::body(12, true));
+  stack->addWidget(failure_, 0, Qt::AlignHCenter);
 
   // The day pane, 10 right of the column.
   sidePane_ = new QWidget(this);
@@ -190,6 +197,14 @@ void ForgeHudView::refresh() {
     static_cast<ForgedBadge*>(badge_)->springIn();
   }
   badge_->setVisible(forged);
+  const std::optional<QString>& failure = model_->failure();
+  if (failure) {
+    QPalette palette = failure_->palette();
+    palette.setColor(QPalette::WindowText, Theme::color(Theme::ember, this));
+    failure_->setPalette(palette);
+    failure_->setText(*failure);
+  }
+  failure_->setVisible(failure.has_value() && !failure->isEmpty());
   // A rewritten date comes from the model.
   field_->setText(model_->text());
 
@@ -211,4 +226,7 @@ void ForgeHudView::refresh() {
   ForgeReveal::setShown(sidePane_, pane, 200, QEasingCurve::OutQuad);
 }
 
-void ForgeHudView::setAnimationTick(AnimationTick* tick) { preview_->setAnimationTick(tick); }
+void ForgeHudView::setAnimationTick(AnimationTick* tick) {
+  preview_->setAnimationTick(tick);
+  timeline_->setAnimationTick(tick);
+}

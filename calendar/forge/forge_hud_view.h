@@ -37,6 +37,7 @@ class ForgeHudView : public QWidget {
   void setAnimationTick(AnimationTick* tick);
   LocationSuggestionsView* suggestions() const { return suggestions_; }
   QLabel* badge() const { return badge_; }
+  QLabel* failureLine() const { return failure_; }
   QWidget* sidePane() const { return sidePane_; }
   MiniMonthView* miniMonth() const { return miniMonth_; }
   ForgeDayTimeline* timeline() const { return timeline_; }
@@ -49,6 +50,7 @@ class ForgeHudView : public QWidget {
   QuickAddPreview* preview_;
   LocationSuggestionsView* suggestions_;
   QLabel* badge_;
+  QLabel* failure_;
   QWidget* sidePane_;
   MiniMonthView* miniMonth_;
   ForgeDayTimeline* timeline_;

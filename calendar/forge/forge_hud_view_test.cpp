@@ -7,6 +7,7 @@
 #include <QLabel>
 
 #include "app/ui/animation_tick.h"
+#include "app/ui/mini_month_view.h"
 #include "calendar/controls/location_suggestions_view.h"
 #include "calendar/controls/nl_quick_field.h"
 #include "calendar/controls/quick_add_preview.h"
@@ -15,7 +16,6 @@
 #include "calendar/forge/forge_hud_view.h"
 #include "calendar/forge/forge_panel.h"
 #include "calendar/forge/forge_panel_controller.h"
-#include "calendar/sidebar/sidebar_mini_cal.h"
 #include "data/testing/quest_store_fixture.h"
 #include "location/fake_location_service.h"
 #include "platform/color_scheme/desktop_motion.h"
@@ -141,6 +141,32 @@ TEST(ForgeHud, AnUnreadableSentenceStaysToBeCorrectedAndReturnWorksAgain) {
   EXPECT_TRUE(h.hud->model().forged());
 }
 
+// With no calendar to write to (a new user without a calendar folder), the
+// forge stays open with its sentence and says why instead of closing as
+// forged; once a calendar can take it, Return forges it.
+TEST(ForgeHud, ACreationThatFailsKeepsThePanelAndSaysWhy) {
+  Hud h;
+  h.f.calendars->setCalendars({calendarNamed("shared", "Anniversaires", false)});
+  h.type(QStringLiteral("Sport demain 15h"));
+  QTest::keyClick(h.field, Qt::Key_Return);
+  h.settle();
+  h.f.scheduler.advance(ForgeHudModel::closeDelay * 2);
+  h.settle();
+  EXPECT_EQ(h.closes, 0);
+  EXPECT_FALSE(h.hud->model().forged());
+  EXPECT_FALSE(h.hud->model().submitting());
+  EXPECT_EQ(h.field->text(), QStringLiteral("Sport demain 15h"));
+  EXPECT_TRUE(h.hud->failureLine()->isVisibleTo(h.hud));
+  EXPECT_EQ(h.hud->failureLine()->text(), QString::fromUtf8("Aucun calendrier inscriptible disponible."));
+
+  h.f.calendars->setCalendars({calendarNamed("home", "Maison")});
+  QTest::keyClick(h.field, Qt::Key_Return);
+  h.settle();
+  EXPECT_TRUE(h.hud->model().forged());
+  EXPECT_EQ(h.f.calendars->allEvents().size(), 1);
+  EXPECT_FALSE(h.hud->failureLine()->isVisibleTo(h.hud));
+}
+
 TEST(ForgeHud, LosingTheKeyboardBeforeForgingAsksToClose) {
   Hud h;
   h.type(QStringLiteral("Sport demain"));
@@ -194,6 +220,17 @@ TEST(ForgePanelController, TogglingOpensClosesThenOpensAnEmptyPanel) {
   // Escape reaching the panel closes it.
   QTest::keyClick(controller.panel(), Qt::Key_Escape);
   EXPECT_FALSE(controller.panel());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  // Opening shows a panel, and keeps the one open with what it holds.
+  controller.open();
+  QPointer<ForgePanel> opened = controller.panel();
+  ASSERT_TRUE(opened);
+  EXPECT_TRUE(opened->isVisible());
+  opened->hud()->field()->setText(QStringLiteral("Sport demain"));
+  controller.open();
+  EXPECT_EQ(controller.panel(), opened.data());
+  EXPECT_EQ(opened->hud()->field()->text(), QStringLiteral("Sport demain"));
+  controller.hide();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

@@ -47,6 +47,15 @@ void ForgePanelController::hide() {
   if (open) open->close();
 }
 
+void ForgePanelController::open() {
+  if (!panel_) {
+    show();
+    return;
+  }
+  panel_->raise();
+  panel_->activateWindow();
+}
+
 void ForgePanelController::toggle() {
   if (panel_)
     hide();

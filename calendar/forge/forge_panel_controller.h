@@ -25,6 +25,8 @@ class ForgePanelController : public QObject {
   void show();
   void hide();
   void toggle();
+  // Shows the panel, or brings forward the one open with what it holds.
+  void open();
 
   ForgePanel* panel() const { return panel_; }
 

@@ -75,7 +75,7 @@ TEST_F(HoverCardHostTest, RestingShowsTheCardThenItFollowsAndGoes) {
   const QPointF first = state->hover()->point;
   EXPECT_EQ(labelsOf(host->cardFrame()),
             (QStringList{QStringLiteral("La Forge de quest_a"), QStringLiteral("Gobelin"),
-                         QStringLiteral("+40 XP"), QStringLiteral("09:00"), QStringLiteral("« Atelier »"),
+                         QStringLiteral("+40 XP"), QStringLiteral("09:00"), QStringLiteral("«\u00A0Atelier\u00A0»"),
                          QStringLiteral("Le fer attend.")}));
   // The mouse goes through the card.
   EXPECT_TRUE(host->cardFrame()->testAttribute(Qt::WA_TransparentForMouseEvents));

@@ -46,7 +46,7 @@ TEST(HoverCardTexts, LinesOfTheQuest) {
   EXPECT_EQ(t.threat, QStringLiteral("Gobelin"));
   EXPECT_EQ(t.xp, QStringLiteral("+120 XP"));
   EXPECT_EQ(t.start, QStringLiteral("09:05"));
-  EXPECT_EQ(t.title, QStringLiteral("« Atelier »"));
+  EXPECT_EQ(t.title, QStringLiteral("«\u00A0Atelier\u00A0»"));
   EXPECT_EQ(t.intro, QStringLiteral("Le fer attend."));
 
   Quest bare = quest(QStringLiteral("b"));

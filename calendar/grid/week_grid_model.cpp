@@ -10,6 +10,7 @@
 #include "rules/core/format.h"
 #include "rules/core/loc.h"
 #include "rules/core/numeric.h"
+#include "rules/quest/quest_display_title.h"
 #include "rules/quest/quest_engine.h"
 
 namespace {
@@ -365,8 +366,7 @@ std::optional<double> nowOffset(const WeekCtx& ctx, const QDateTime& now, const 
 }
 
 QString primaryTitle(const Quest& quest, CalendarTitleMode mode) {
-  if (mode != CalendarTitleMode::epic && !quest.rawTitle.isEmpty()) return quest.rawTitle;
-  return quest.name;
+  return QuestDisplayTitles::leading(quest, mode);
 }
 
 }  // namespace WeekGrid

@@ -22,12 +22,12 @@ constexpr int kBadgeMin = 20;
 namespace OpeningsLink {
 
 QString pendingText(int pendingCount) {
-  return Format::format(localized("%lld demandes à valider"), {qint64(pendingCount)});
+  return Format::format(Loc::plural("openings.pending", qint64(pendingCount), "%lld demande à valider", "%lld demandes à valider"), {qint64(pendingCount)});
 }
 
 QString tooltip(int pendingCount) {
   if (pendingCount < 1) return localized("Partager mes dispos — ouvre un lien de réservation à envoyer");
-  return Format::format(localized("Partager mes dispos — %lld demandes à valider"), {qint64(pendingCount)});
+  return Format::format(Loc::plural("openings.pendingTip", qint64(pendingCount), "Partager mes dispos — %lld demande à valider", "Partager mes dispos — %lld demandes à valider"), {qint64(pendingCount)});
 }
 
 int badgePadding(int pendingCount) { return pendingCount < 10 ? 0 : 4; }

@@ -11,7 +11,7 @@ TEST(OpeningsLink, TheBadgeAndTheTooltipFollowThePendingRequests) {
     int padding;
   } cases[] = {
       {0, "Partager mes dispos — ouvre un lien de réservation à envoyer", 0},
-      {1, "Partager mes dispos — 1 demandes à valider", 0},
+      {1, "Partager mes dispos — 1 demande à valider", 0},
       {9, "Partager mes dispos — 9 demandes à valider", 0},
       {10, "Partager mes dispos — 10 demandes à valider", 4},
       {128, "Partager mes dispos — 128 demandes à valider", 4},
@@ -33,6 +33,6 @@ TEST(OpeningsLink, TheBadgeAndTheTooltipFollowThePendingRequests) {
     const int digits = QFontMetrics(Theme::num(11)).horizontalAdvance(QString::number(c.count));
     EXPECT_EQ(badge.width(), std::max(20, digits + 2 * c.padding));
     EXPECT_EQ(badge.height(), 20);
-    EXPECT_EQ(link.accessibleDescription(), QString::number(c.count) + QStringLiteral(" demandes à valider"));
+    EXPECT_EQ(link.accessibleDescription(), QString::number(c.count) + (c.count == 1 ? QStringLiteral(" demande à valider") : QStringLiteral(" demandes à valider")));
   }
 }

@@ -8,11 +8,9 @@
 #include "platform/color_scheme/desktop_motion.h"
 
 PageTurn::PageTurn(QWidget& page, AnimationTick* tick, QObject* parent)
-    : QObject(parent), page_(page), tick_(tick), fade_(new EasedValue(tick, kDurationMs, QEasingCurve::InOutQuad, 0, this)) {
-  connect(fade_, &EasedValue::moved, this, &PageTurn::follow);
-}
+    : QObject(parent), page_(page), tick_(tick) {}
 
-void PageTurn::turn() {
+void PageTurn::turn(int durationMs) {
   if (!tick_ || !DesktopMotion::animationsEnabled() || !page_.isVisible() || !page_.parentWidget()) return;
   // A turn during a turn starts from the page as it shows now.
   const QPixmap picture = page_.grab();
@@ -27,6 +25,12 @@ void PageTurn::turn() {
   cover_->setGeometry(page_.geometry());
   cover_->raise();
   cover_->show();
+  if (durationMs != fadeMs_) {
+    delete fade_;
+    fade_ = new EasedValue(tick_, durationMs, QEasingCurve::InOutQuad, 0, this);
+    fadeMs_ = durationMs;
+    connect(fade_, &EasedValue::moved, this, &PageTurn::follow);
+  }
   fade_->jumpTo(1);
   fade_->moveTo(0);
 }

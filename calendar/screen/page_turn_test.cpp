@@ -7,12 +7,14 @@
 #include <QLabel>
 
 #include "app/ui/animation_tick.h"
+#include "calendar/screen/week_calendar_state.h"
 #include "platform/color_scheme/desktop_motion.h"
 
 namespace {
 
-// The page as it was fades out over the new one in 0.28 s on the tick;
-// without motion the new page shows at once, uncovered.
+// The page as it was fades out over the new one on the tick, ease-in-out,
+// in 0.28 s for a typed sentence's day and 0.18 s for the scope word's page
+// kind; without motion the new page shows at once, uncovered.
 TEST(PageTurn, TheOldPageFadesOutOverTheNewAndNotAtAllWithoutMotion) {
   for (const bool motion : {true, false}) {
     DesktopMotion::overrideForTesting(motion);
@@ -23,25 +25,32 @@ TEST(PageTurn, TheOldPageFadesOutOverTheNewAndNotAtAllWithoutMotion) {
     page->setGeometry(10, 20, 300, 200);
     window.show();
     PageTurn turn(*page, &tick);
-    turn.turn();
-    if (!motion) {
+    for (const int duration : {WeekCalendarState::kSentenceTurnMs, WeekCalendarState::kScopeTurnMs}) {
+      SCOPED_TRACE(duration);
+      turn.turn(duration);
+      if (!motion) {
+        EXPECT_FALSE(turn.cover());
+        EXPECT_FALSE(tick.isRunning());
+        continue;
+      }
+      ASSERT_TRUE(turn.cover());
+      EXPECT_EQ(turn.cover()->geometry(), page->geometry());
+      const auto opacity = [&turn] {
+        return static_cast<QGraphicsOpacityEffect*>(turn.cover()->graphicsEffect())->opacity();
+      };
+      EXPECT_EQ(opacity(), 1);
+      now += duration / 4;
+      tick.advance();
+      EXPECT_NEAR(opacity(), 1 - 0.125, 1e-9) << "ease-in-out: 2t² up to the middle";
+      now += duration / 4;
+      tick.advance();
+      EXPECT_NEAR(opacity(), 0.5, 1e-9);
+      now += duration / 2;
+      tick.advance();
       EXPECT_FALSE(turn.cover());
       EXPECT_FALSE(tick.isRunning());
-      continue;
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    ASSERT_TRUE(turn.cover());
-    EXPECT_EQ(turn.cover()->geometry(), page->geometry());
-    const auto opacity = [&turn] {
-      return static_cast<QGraphicsOpacityEffect*>(turn.cover()->graphicsEffect())->opacity();
-    };
-    EXPECT_EQ(opacity(), 1);
-    now = PageTurn::kDurationMs / 2;
-    tick.advance();
-    EXPECT_NEAR(opacity(), 0.5, 1e-9);
-    now = PageTurn::kDurationMs;
-    tick.advance();
-    EXPECT_FALSE(turn.cover());
-    EXPECT_FALSE(tick.isRunning());
   }
   DesktopMotion::overrideForTesting(std::nullopt);
 }

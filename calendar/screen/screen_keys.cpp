@@ -25,10 +25,8 @@ std::optional<Result> action(int key, const QString& text, const Context& contex
   const QString typed = text.toLower();
   if (typed == QLatin1String("t")) return Result{Action::today};
   if (typed == QLatin1String("n")) return Result{Action::create};
-  if (typed == QLatin1String("j")) return Result{Action::setMode, CalViewMode::day};
-  if (typed == QLatin1String("s")) return Result{Action::setMode, CalViewMode::week};
-  if (typed == QLatin1String("m")) return Result{Action::setMode, CalViewMode::month};
-  if (typed == QLatin1String("a")) return Result{Action::setMode, CalViewMode::agenda};
+  for (const CalViewMode mode : allCases<CalViewMode>())
+    if (typed == viewModeKey(mode)) return Result{Action::setMode, mode};
   if (typed == QLatin1String("\\")) return Result{Action::toggleInspector};
   if (typed == QLatin1String("e") && context.hasSelection) return Result{Action::editSelected};
   return std::nullopt;

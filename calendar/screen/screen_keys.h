@@ -1,7 +1,8 @@
 #pragma once
 // The week screen's single-key shortcuts: which action a key press stands
-// for. The letters follow the French words (j jour, s semaine, m mois,
-// a agenda); modifiers are not looked at, so shift-T acts as t. Delete
+// for. The view letters follow the words of the language shown
+// (viewModeKey: j jour, s semaine in French, d day, w week in English);
+// modifiers are not looked at, so shift-T acts as t. Delete
 // (or Backspace, the key labelled delete on many keyboards) banishes the
 // selected quest. While a card's form is open, Escape closes it and every
 // other key is the form's.

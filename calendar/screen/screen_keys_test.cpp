@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "rules/core/loc.h"
+
 using ScreenKeys::Action;
 using ScreenKeys::Result;
 
@@ -33,6 +35,29 @@ TEST(ScreenKeys, KeysAndLettersPickTheirAction) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(ScreenKeys::action(c.key, c.text, {false, c.selection}), c.expected) << c.text.toStdString();
+}
+
+// In English the view letters are the English words' (d day, w week), and
+// the legend and the palette name those: the keys shown are the keys taken.
+TEST(ScreenKeys, EnglishSwitchesViewsWithTheLettersOfItsWordsAsTheLegendsSay) {
+  const Loc::LanguageScope english(QStringLiteral("en"));
+  const struct {
+    int key;
+    const char* text;
+    std::optional<Result> expected;
+  } cases[] = {
+      {Qt::Key_D, "d", Result{Action::setMode, CalViewMode::day}},
+      {Qt::Key_W, "W", Result{Action::setMode, CalViewMode::week}},
+      {Qt::Key_M, "m", Result{Action::setMode, CalViewMode::month}},
+      {Qt::Key_A, "a", Result{Action::setMode, CalViewMode::agenda}},
+      {Qt::Key_J, "j", std::nullopt},
+      {Qt::Key_S, "s", std::nullopt},
+      {Qt::Key_T, "t", Result{Action::today}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ScreenKeys::action(c.key, QString::fromLatin1(c.text), {}), c.expected) << c.text;
+  EXPECT_EQ(viewModeKey(CalViewMode::day), QStringLiteral("d"));
+  EXPECT_EQ(viewModeKey(CalViewMode::week), QStringLiteral("w"));
 }
 
 TEST(ScreenKeys, TypingKeepsEveryKey) {

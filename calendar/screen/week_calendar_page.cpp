@@ -190,7 +190,7 @@ WeekCalendarPage::WeekCalendarPage(QuestStore& store, Preferences& preferences, 
   // Drawn over the top edge, above the columns.
   titleBar_ = new TitleBarButtons(*state_, this);
   inviteToast_ = new InviteToastOverlay(*new InviteToastModel(store_, this), this);
-  connect(titleBar_, &TitleBarButtons::paletteRequested, this, &WeekCalendarPage::paletteRequested);
+  connect(titleBar_, &TitleBarButtons::paletteRequested, this, &WeekCalendarPage::requestPalette);
   for (auto signal : {&WeekCalendarState::panelsChanged, &WeekCalendarState::selectionChanged,
                       &WeekCalendarState::lastMoveChanged})
     connect(state_, signal, this, &WeekCalendarPage::menuStateChanged);
@@ -479,7 +479,7 @@ bool WeekCalendarPage::eventFilter(QObject* watched, QEvent* event) {
   // Ctrl+K opens the palette from anywhere in the window, a field included,
   // unless a sheet covers the screen.
   if (press.keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_K) && inScreenWindow(watched)) {
-    emit paletteRequested();
+    requestPalette();
     return true;
   }
   if (screenKeyTarget(watched) && handleScreenKey(press)) return true;
@@ -489,6 +489,9 @@ bool WeekCalendarPage::eventFilter(QObject* watched, QEvent* event) {
 bool WeekCalendarPage::inScreenWindow(QObject* receiver) const {
   auto* widget = qobject_cast<QWidget*>(receiver);
   if (!widget || !isVisible() || widget->window() != window()) return false;
+  // An open menu or list takes every key: its arrows move between the
+  // menus (a menu hands them to the menu bar, in this window).
+  if (QApplication::activePopupWidget()) return false;
   const auto* host = window()->findChild<OverlayHost*>();
   return !host || !host->isCovering();
 }
@@ -905,6 +908,20 @@ void WeekCalendarPage::focusPage() {
   const bool onPages = focused && (focused == pages_ || pages_->isAncestorOf(focused));
   if (focused && !onPages) return;
   if (QWidget* page = pages_->currentWidget()) page->setFocus(Qt::OtherFocusReason);
+}
+
+void WeekCalendarPage::requestPalette() {
+  // The palette's keys give way to the screen's when it closes: coming back
+  // into the quick add or the search, a letter pressed then would be typed
+  // there. What was typed in them stays.
+  QWidget* focused = window()->focusWidget();
+  const auto within = [focused](QWidget* w) {
+    return w && focused && (focused == w || w->isAncestorOf(focused));
+  };
+  if (within(toolbar_) || within(searchField_)) {
+    if (QWidget* page = pages_->currentWidget()) page->setFocus(Qt::OtherFocusReason);
+  }
+  emit paletteRequested();
 }
 
 void WeekCalendarPage::takeKeysFromClosedCard() {

@@ -185,7 +185,7 @@ class WeekCalendarPage : public QWidget {
   // The panels, the selection or the undoable move changed, however it was
   // done (a button, a key, a menu): the menus follow `menuState()`.
   void menuStateChanged();
-  // The palette button was clicked.
+  // The palette button was clicked, or Ctrl+K pressed.
   void paletteRequested();
 
  protected:
@@ -204,6 +204,8 @@ class WeekCalendarPage : public QWidget {
   void showPage();
   void focusPage();
   void takeKeysFromClosedCard();
+  // Asks for the palette, the keys taken from the sentence fields first.
+  void requestPalette();
   // Makes the store's window cover the anchor, or reads the window it has
   // again so that changes made elsewhere show.
   QCoro::Task<> reloadVisibleWindow();

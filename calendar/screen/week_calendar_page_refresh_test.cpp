@@ -8,8 +8,8 @@
 #include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QSignalSpy>
-#include <QVariantAnimation>
 
+#include "app/ui/eased_value.h"
 #include "calendar/grid/week_calendar_view.h"
 #include "calendar/screen/week_calendar_state.h"
 #include "calendar/controls/nl_quick_field.h"
@@ -308,7 +308,8 @@ TEST(WeekCalendarRefresh, CtrlKOpensThePaletteFromAFieldAndOmenShowsTheOmen) {
   EXPECT_TRUE(s.page.state().showOmen());
 }
 
-// Hiding both panels widens the quick-add field with a spring, not at once.
+// Hiding both panels widens the quick-add field with a spring on the
+// screen's tick, not at once.
 TEST(WeekCalendarRefresh, TheQuickAddFieldSpringsToItsNewWidth) {
   RefreshScreen s;
   s.show();
@@ -316,11 +317,10 @@ TEST(WeekCalendarRefresh, TheQuickAddFieldSpringsToItsNewWidth) {
   ASSERT_EQ(frame->maximumWidth(), 380);
   s.page.state().setShowSidebar(false);
   s.page.state().setShowInspector(false);
-  QVariantAnimation* spring = s.page.toolbar()->quickAddWidthSpring();
-  EXPECT_EQ(spring->state(), QAbstractAnimation::Running);
+  const EasedValue* width = s.page.toolbar()->quickAddWidth();
+  EXPECT_TRUE(width->moving());
+  EXPECT_EQ(width->target(), 640);
   EXPECT_LT(frame->maximumWidth(), 640);
-  spring->setCurrentTime(spring->duration());
-  EXPECT_EQ(frame->maximumWidth(), 640);
 }
 
 // A quest opened at its day: the day page at the occurrence's start, the

@@ -2,16 +2,20 @@
 #include <QTest>
 
 #include "calendar/screen/week_calendar_page.h"
+#include "rules/core/loc.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSignalSpy>
 #include <algorithm>
 
+#include "app/ui/animation_tick.h"
 #include "app/ui/overlay_host.h"
 #include "app/ui/theme.h"
 #include "app/window_placement.h"
@@ -33,6 +37,7 @@
 #include "data/character_source.h"
 #include "data/testing/gated_window_store.h"
 #include "data/testing/quest_store_fixture.h"
+#include "platform/color_scheme/desktop_motion.h"
 #include "platform/share/recording_image_share.h"
 #include "platform/url_opener/recording_url_opener.h"
 #include "rules/calendar/time_travel_keys.h"
@@ -280,6 +285,15 @@ TEST(WeekCalendarPage, KeysActOnTheScreenUnlessACardTakesThem) {
   EXPECT_EQ(s.page.state().viewMode(), CalViewMode::week);
   s.page.state().dismissEditor();
 
+  // In English, the day is D and the week W, as the legend says.
+  {
+    const Loc::LanguageScope english(QStringLiteral("en"));
+    QTest::keyClick(view, Qt::Key_D);
+    EXPECT_EQ(s.page.state().viewMode(), CalViewMode::day);
+    QTest::keyClick(s.page.currentPage(), Qt::Key_W);
+    EXPECT_EQ(s.page.state().viewMode(), CalViewMode::week);
+  }
+
   // Delete banishes the selected single quest at once.
   s.page.state().setSelected(QuestOccurrence::of(s.store.quests().first()));
   QTest::keyClick(view, Qt::Key_Delete);
@@ -526,6 +540,16 @@ TEST(WeekCalendarPage, TheSmallestWindowKeepsAQuickAddFieldAndTheAllDaySummaries
   const double room = page.view()->columnWidth() - 20;
   EXPECT_LE(QFontMetricsF(Theme::body(12, true)).horizontalAdvance(QStringLiteral("1 événement")) * 0.75,
             room);
+  // The week's title, short of room for its prefix even at half its size,
+  // is drawn at half and cut with "…", its first word kept, rather than
+  // left out; in a wider window it stands whole.
+  const WeekToolbar::FittedTitle squeezed = page.toolbar()->titleAsDrawn();
+  EXPECT_EQ(squeezed.size, WeekToolbar::kTitleSize / 2);
+  EXPECT_EQ(squeezed.text, QStringLiteral("ÉPOPÉE…"));
+  page.resize(1700, 800);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(page.toolbar()->titleAsDrawn(),
+            (WeekToolbar::FittedTitle{WeekToolbar::kTitleSize, "ÉPOPÉE DE LA"}));
 }
 
 TEST(WeekCalendarPage, RescheduleAndUndoCommandsMoveTheSelectedQuest) {
@@ -588,6 +612,40 @@ TEST(WeekCalendarPage, ABlockDraggedDownMovesItsQuestAndUndoTakesItBack) {
   s.page.handleMenuCommand(MenuCommand::plain(MenuCommand::Kind::undoMove));
   s.settle();
   EXPECT_EQ(start(), QTime(9, 0));
+}
+
+// Shown and at rest, with its sidebar, its toolbar and its inspector, the
+// screen keeps no frame tick going.
+TEST(WeekCalendarPage, AScreenAtRestKeepsNoTick) {
+  DesktopMotion::overrideForTesting(true);
+  QuestStoreFixture f;
+  QuestStore& store = f.make();
+  WeekCalendarPage page(store, f.preferences);
+  InMemoryCharacterSource character(std::nullopt);
+  page.addSidebar(character, [](const QString&, RPGMode) { return std::optional<QString>(); });
+  page.resize(1440, 900);
+  page.show();
+  f.idle();
+  QCoreApplication::processEvents();
+  auto* tick = page.findChild<AnimationTick*>();
+  ASSERT_NE(tick, nullptr);
+  EXPECT_FALSE(tick->isRunning());
+  DesktopMotion::overrideForTesting(std::nullopt);
+}
+
+// A page kind chosen with the scope word: the page as it was covers the new
+// one while it fades out.
+TEST(WeekCalendarPage, TheScopeWordTurnsThePageToTheKindChosen) {
+  DesktopMotion::overrideForTesting(true);
+  Screen s;
+  QMenu* menu = s.page.toolbar()->buildScopeMenu(&s.page);
+  menu->actions().at(2)->trigger();
+  delete menu;
+  EXPECT_EQ(s.page.state().viewMode(), CalViewMode::month);
+  auto* cover = s.page.findChild<QLabel*>(QStringLiteral("page-turn"));
+  ASSERT_NE(cover, nullptr);
+  EXPECT_TRUE(cover->isVisible());
+  DesktopMotion::overrideForTesting(std::nullopt);
 }
 
 TEST(WeekCalendarPage, TitleBarButtonsActOnThePanelsAndTheMenusFollowEveryWay) {

@@ -79,7 +79,7 @@ TEST(WeekCalendarPageWrites, TheClickedOccurrenceIsTheOneShownDeletedAndEdited) 
   EXPECT_EQ(s.page->selectedQuest()->startDate, instant("2026-12-14T08:00:00Z"));
 
   QTest::keyClick(s.view(), Qt::Key_Delete);
-  s.answer(QStringLiteral("Cet évènement uniquement"));
+  s.answer(QStringLiteral("Cet événement uniquement"));
   s.settle();
   EXPECT_TRUE(s.c.read("lundi.ics").contains("EXDATE;TZID=Europe/Paris:20261214T090000"));
   EXPECT_FALSE(s.c.read("lundi.ics").contains("EXDATE;TZID=Europe/Paris:20261005"));
@@ -89,7 +89,7 @@ TEST(WeekCalendarPageWrites, TheClickedOccurrenceIsTheOneShownDeletedAndEdited) 
   ASSERT_TRUE(s.card()->quest());
   EXPECT_EQ(s.card()->quest()->startDate, instant("2026-12-15T08:00:00Z"));
   QTest::keyClick(s.view(), Qt::Key_Delete);
-  s.answer(QStringLiteral("Cet évènement et les suivants"));
+  s.answer(QStringLiteral("Cet événement et les suivants"));
   s.settle();
   ASSERT_TRUE(s.c.exists("mardi.ics"));
   int left = 0;
@@ -107,7 +107,7 @@ TEST(WeekCalendarPageWrites, TheClickedOccurrenceIsTheOneShownDeletedAndEdited) 
   ASSERT_TRUE(s.field("questCard.title"));
   s.field("questCard.title")->setText(QStringLiteral("Point décalé"));
   s.button("questCard.save")->click();
-  s.answer(QStringLiteral("Cet évènement uniquement"));
+  s.answer(QStringLiteral("Cet événement uniquement"));
   s.settle();
   const QByteArray text = s.c.read("lundi.ics");
   EXPECT_TRUE(text.contains("RECURRENCE-ID;TZID=Europe/Paris:20261221T090000"));
@@ -164,7 +164,7 @@ TEST(WeekCalendarPageWrites, AnEventDeletedWhileTheFormWasOpenIsNotCreatedAgain)
   ASSERT_TRUE(s.field("questCard.title"));
   EXPECT_EQ(s.field("questCard.title")->text(), QStringLiteral("Dentiste, contrôle"));
   const QString gone = QStringLiteral(
-      "Cet évènement n'existe plus dans le calendrier : tes modifications n'ont pas été enregistrées.");
+      "Cet événement n'existe plus dans le calendrier\u00A0: tes modifications n'ont pas été enregistrées.");
   EXPECT_TRUE(s.cardTexts().contains(gone));
   EXPECT_EQ(s.store.statusLine(), gone);
 }

@@ -85,6 +85,12 @@ void WeekCalendarState::setAnchor(const QDateTime& anchor) { moveAnchor(anchor, 
 
 void WeekCalendarState::setViewMode(CalViewMode mode) { moveAnchor(anchor_, mode); }
 
+void WeekCalendarState::chooseViewMode(CalViewMode mode) {
+  if (mode == viewMode_) return;
+  emit pageTurning(kScopeTurnMs);
+  setViewMode(mode);
+}
+
 void WeekCalendarState::navShift(int step) { setAnchor(WeekGrid::shifted(anchor_, viewMode_, step, zone_)); }
 
 QDateTime WeekCalendarState::monthKey() const { return WeekGrid::monthKey(anchor_, zone_); }
@@ -112,7 +118,7 @@ void WeekCalendarState::followQuickText(const QString& text, const QDateTime& no
 
 void WeekCalendarState::followParsedStart(const QDateTime& start) {
   if (CalendarTime::localDate(start, zone_) == CalendarTime::localDate(anchor_, zone_)) return;
-  emit pageTurning();
+  emit pageTurning(kSentenceTurnMs);
   moveAnchor(start, viewMode_ == CalViewMode::month ? std::optional(CalViewMode::week) : std::nullopt);
 }
 

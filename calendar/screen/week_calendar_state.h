@@ -140,6 +140,13 @@ class WeekCalendarState : public QObject {
   // Moving the anchor drops the agenda's focused day.
   void setAnchor(const QDateTime& anchor);
   void setViewMode(CalViewMode mode);
+  // The scope word's menu: another page kind, the page turning to it with
+  // an ease (`pageTurning` comes just before); the kind shown changes nothing.
+  void chooseViewMode(CalViewMode mode);
+  // How long the page takes to turn: to a typed sentence's day, and to the
+  // page kind the scope word's menu chose.
+  static constexpr int kSentenceTurnMs = 280;
+  static constexpr int kScopeTurnMs = 180;
   // One page back (-1) or forward (+1): a month in month mode (the day clamps
   // to the month's end), a day in day mode, a week in week and agenda modes.
   void navShift(int step);
@@ -321,8 +328,9 @@ class WeekCalendarState : public QObject {
   void linearDraftsChanged();
   // The anchor or the page kind changed: the page is built again.
   void pageChanged();
-  // The page is about to turn to a typed sentence's day, with an ease.
-  void pageTurning();
+  // The page is about to turn, with an ease of that length: to a typed
+  // sentence's day, or to the page kind the scope word chose.
+  void pageTurning(int durationMs);
   // The anchor entered another month.
   void monthKeyChanged(const QDateTime& monthKey);
   void agendaFocusDayChanged();

@@ -8,13 +8,14 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
-#include <QVariantAnimation>
 #include <cmath>
 
 #include "app/ui/drop_down_layer.h"
+#include "app/ui/eased_value.h"
 #include "app/ui/icon_catalogue.h"
 #include "app/ui/localized.h"
 #include "app/ui/round_icon_button.h"
+#include "app/ui/slide_in_box.h"
 #include "app/ui/spring_easing.h"
 #include "app/ui/theme.h"
 #include "calendar/controls/location_suggestions_view.h"
@@ -160,7 +161,7 @@ class QuickFrame : public QWidget {
 }  // namespace
 
 // The title's prefix in the display font, shrinking down to half its size
-// before it would be cut.
+// and then cut with "…" when the row is short of room.
 class EpicTitle : public QWidget {
  public:
   explicit EpicTitle(QWidget* parent) : QWidget(parent) {
@@ -171,33 +172,41 @@ class EpicTitle : public QWidget {
     updateGeometry();
     update();
   }
+  WeekToolbar::FittedTitle drawn() const { return WeekToolbar::fitTitle(text_, width()); }
   QSize sizeHint() const override {
-    const QFontMetrics fm(Theme::display(20));
+    const QFontMetrics fm(Theme::display(WeekToolbar::kTitleSize));
     return {fm.horizontalAdvance(text_) + 2, fm.height()};
   }
-  // In a narrow window it gives way whole: the scope word still says what
-  // the page is, and the quick-add field keeps its room.
-  QSize minimumSizeHint() const override { return {0, QFontMetrics(Theme::display(20)).height()}; }
+  // In a narrow window it gives way down to its first word at half size
+  // and "…", never vanishing whole; the quick-add field gives the rest.
+  QSize minimumSizeHint() const override {
+    const QFontMetrics least(Theme::display(WeekToolbar::kTitleSize / 2));
+    return {least.horizontalAdvance(text_.section(QLatin1Char(' '), 0, 0) + QStringLiteral("…")) + 2,
+            QFontMetrics(Theme::display(WeekToolbar::kTitleSize)).height()};
+  }
 
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    QFont font = Theme::display(20);
-    const double full = QFontMetricsF(font).horizontalAdvance(text_);
-    if (full > width() && full > 0) {
-      // Down to half its size; below that, not at all rather than cut.
-      if (width() < full / 2) return;
-      font = Theme::display(std::max(10.0, 20.0 * width() / full));
-    }
-    p.setFont(font);
+    const WeekToolbar::FittedTitle title = drawn();
+    p.setFont(Theme::display(title.size));
     p.setPen(Theme::color(Theme::primary, this));
-    p.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text_);
+    p.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, title.text);
   }
 
  private:
   QString text_;
 };
+
+WeekToolbar::FittedTitle WeekToolbar::fitTitle(const QString& text, double width) {
+  // The display face comes in a few crisp sizes: the largest that fits, one
+  // point at a time down to half.
+  for (qreal size = kTitleSize; size >= kTitleSize / 2; size -= 1)
+    if (QFontMetricsF(Theme::display(size)).horizontalAdvance(text) <= width) return {size, text};
+  const qreal least = kTitleSize / 2;
+  return {least, QFontMetricsF(Theme::display(least)).elidedText(text, Qt::ElideRight, width)};
+}
 
 QString WeekToolbar::titlePrefix(CalViewMode mode) {
   switch (mode) {
@@ -278,23 +287,16 @@ WeekToolbar::WeekToolbar(WeekCalendarState& state, Preferences& preferences, Now
   quickFrame_ = new QuickFrame(this);
   quickFrame_->setObjectName(QStringLiteral("quick-add"));
   quickFrame_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-  // Room for a short sentence at the least: the title gives way before.
+  // Room for a short sentence at the least: the title gives way before,
+  // down to its first word.
   quickFrame_->setMinimumWidth(quickAddMinWidth);
   // A side panel shown or hidden: the field's width springs to its new
   // limit rather than jumping there.
-  quickWidthSpring_ = new QVariantAnimation(this);
-  quickWidthSpring_->setStartValue(0.0);
-  quickWidthSpring_->setEndValue(1.0);
-  connect(quickWidthSpring_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
-    static const Spring spring{0.38, 0.82};
-    static const double settling = spring.settlingDuration();
-    const double t = value.toDouble();
-    const double progress = t >= 1 ? 1 : spring.value(t * settling);
-    quickFrame_->setMaximumWidth(
-        int(std::lround(quickWidthFrom_ + (quickWidthTo_ - quickWidthFrom_) * progress)));
+  quickWidth_ = new EasedValue(nullptr, kWidthSpring, 0, this);
+  connect(quickWidth_, &EasedValue::moved, this, [this] {
+    quickFrame_->setMaximumWidth(int(std::lround(quickWidth_->value())));
     quickFrame_->updateGeometry();
   });
-  quickWidthSpring_->setDuration(int(std::lround(Spring{0.38, 0.82}.settlingDuration() * 1000)));
   auto* quickRow = new QHBoxLayout(quickFrame_);
   quickRow->setContentsMargins(10 + 11 + 6, 7, 10, 7);
   quickField_ = new NLQuickField(now_, state_.zone(), false, quickFrame_);
@@ -356,12 +358,14 @@ WeekToolbar::WeekToolbar(WeekCalendarState& state, Preferences& preferences, Now
   dropColumn->setSpacing(8);
   dropColumn->setSizeConstraint(QLayout::SetFixedSize);
   preview_ = new QuickAddPreview(dropContent);
-  suggestions_ = new LocationSuggestionsView(dropContent);
+  suggestions_ = new LocationSuggestionsView;
   suggestions_->onPick = [this](int index) { pickSuggestion(index); };
-  suggestions_->hide();
+  // The panel and its list of places come down from their top edge as they
+  // fade in, and go back up as they fade out, on the spring of the list.
+  suggestionsBox_ = new SlideInBox(suggestions_, kDropSpring, dropContent);
   dropColumn->addWidget(preview_);
-  dropColumn->addWidget(suggestions_);
-  dropDown_ = new DropDownLayer(quickFrame_, dropContent);
+  dropColumn->addWidget(suggestionsBox_);
+  dropDown_ = new DropDownLayer(quickFrame_, dropContent, kDropSpring);
 
   connect(&state_, &WeekCalendarState::pageChanged, this, &WeekToolbar::refresh);
   connect(&state_, &WeekCalendarState::panelsChanged, this, &WeekToolbar::refresh);
@@ -375,7 +379,7 @@ QMenu* WeekToolbar::buildScopeMenu(QWidget* parent) {
     const bool current = mode == state_.viewMode();
     QAction* item =
         menu->addAction(menuIcon(current ? QStringLiteral("checkmark") : QString(), this), scopeWord(mode));
-    connect(item, &QAction::triggered, this, [this, mode] { state_.setViewMode(mode); });
+    connect(item, &QAction::triggered, this, [this, mode] { state_.chooseViewMode(mode); });
   }
   return menu;
 }
@@ -403,20 +407,15 @@ void WeekToolbar::refresh() {
   layout()->setContentsMargins(leadingInset(state_.showSidebar()), 6, trailingInset(state_.showInspector()),
                                6);
   const int limit = quickAddMaxWidth(state_.showSidebar(), state_.showInspector());
-  if (limit != quickWidthTo_) {
-    quickWidthSpring_->stop();
-    // Before the toolbar shows, the field takes its limit at once.
-    quickWidthFrom_ = isVisible() ? quickFrame_->maximumWidth() : limit;
-    quickWidthTo_ = limit;
-    if (quickWidthFrom_ == limit) {
-      quickFrame_->setMaximumWidth(limit);
-    } else {
-      quickWidthSpring_->setCurrentTime(0);
-      quickWidthSpring_->start();
-    }
-  }
+  // Before the toolbar shows, the field takes its limit at once.
+  if (isVisible())
+    quickWidth_->moveTo(limit);
+  else
+    quickWidth_->jumpTo(limit);
   quickFrame_->updateGeometry();
 }
+
+WeekToolbar::FittedTitle WeekToolbar::titleAsDrawn() const { return title_->drawn(); }
 
 void WeekToolbar::measure() {
   const QWidget* root = window();
@@ -431,7 +430,12 @@ void WeekToolbar::setStore(QuestStore& store) {
   setLocationService(location_);
 }
 
-void WeekToolbar::setAnimationTick(AnimationTick* tick) { preview_->setAnimationTick(tick); }
+void WeekToolbar::setAnimationTick(AnimationTick* tick) {
+  preview_->setAnimationTick(tick);
+  suggestionsBox_->setAnimationTick(tick);
+  if (dropDown_) dropDown_->setAnimationTick(tick);
+  quickWidth_->setTick(tick);
+}
 
 void WeekToolbar::setLocationService(LocationService* location) {
   location_ = location;
@@ -474,9 +478,12 @@ void WeekToolbar::refreshDropDown() {
   if (parsed && store_)
     if (const auto calendar = store_->calendar(parsed->calendarHint)) calendarName = calendar->title;
   preview_->setContent(parsed, placeName, calendarName, conflicts, now, state_.zone());
-  suggestions_->setCompletions(listed ? places_->shown() : QList<PlaceCompletion>());
-  suggestions_->setSelected(listed ? places_->selected() : -1);
-  suggestions_->setVisible(listed);
+  // A list on its way out keeps the places it showed.
+  if (listed) {
+    suggestions_->setCompletions(places_->shown());
+    suggestions_->setSelected(places_->selected());
+  }
+  suggestionsBox_->setShown(listed);
   if (dropDown_) dropDown_->setOpen(true);
 }
 

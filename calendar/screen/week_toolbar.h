@@ -17,19 +17,21 @@
 
 #include "app/menu_command.h"
 #include "app/ui/drop_down_layer.h"
+#include "app/ui/spring_easing.h"
 #include "calendar/controls/quick_add_places.h"
 #include "rules/calendar/display_preferences.h"
 
 class AnimationTick;
+class EasedValue;
 class NLQuickField;
 class QuickAddPreview;
 class LocationSuggestionsView;
 class LocationService;
 class QuestStore;
-class QVariantAnimation;
 class QAbstractButton;
 class QMenu;
 class Preferences;
+class SlideInBox;
 class WeekCalendarState;
 
 class WeekToolbar : public QWidget {
@@ -46,12 +48,28 @@ class WeekToolbar : public QWidget {
   void setStore(QuestStore& store);
   // Where the place words are searched; without it no place is suggested.
   void setLocationService(LocationService* location);
-  // The preview's rows come and go on `tick` (none: at once).
+  // The preview's rows, the drop-down and its list of places come and go,
+  // and the field's width springs, on `tick` (none: at once).
   void setAnimationTick(AnimationTick* tick);
+  // The drop-down's and the place list's coming and going.
+  static constexpr Spring kDropSpring{0.3, 0.85};
+  // The field's width moving to a new limit.
+  static constexpr Spring kWidthSpring{0.38, 0.82};
 
   // "ÉPOPÉE DU" for the day and the month, "ÉPOPÉE DE LA" for the week and
   // the agenda.
   static QString titlePrefix(CalViewMode mode);
+  // The title's prefix as drawn in `width`: at its size when it fits, else
+  // at the largest size down to half that fits, and at half cut with "…"
+  // when even that does not.
+  static constexpr qreal kTitleSize = 20;
+  struct FittedTitle {
+    qreal size = kTitleSize;
+    QString text;
+    bool operator==(const FittedTitle&) const = default;
+  };
+  static FittedTitle fitTitle(const QString& text, double width);
+  FittedTitle titleAsDrawn() const;
   // "Jour", "Semaine", "Mois", "Vie": the agenda reads as a life, not as the
   // menu's "Agenda". Drawn in capitals after the prefix.
   static QString scopeWord(CalViewMode mode);
@@ -62,7 +80,7 @@ class WeekToolbar : public QWidget {
   static QString titleModeSymbol(CalendarTitleMode mode, CalendarTitleMode current);
   // The quick-add field stays narrow while a side panel takes room.
   static int quickAddMaxWidth(bool showSidebar, bool showInspector);
-  static constexpr int quickAddMinWidth = 240;
+  static constexpr int quickAddMinWidth = 200;
   // The row's side insets: room for the title-bar buttons on the side whose
   // panel is hidden.
   static int leadingInset(bool showSidebar);
@@ -72,6 +90,7 @@ class WeekToolbar : public QWidget {
   QuickAddPlaces* quickAddPlaces() const { return places_; }
   QuickAddPreview* quickAddPreview() const { return preview_; }
   LocationSuggestionsView* locationSuggestions() const { return suggestions_; }
+  SlideInBox* locationSuggestionsBox() const { return suggestionsBox_; }
   // Open while the field has the keyboard and a sentence.
   DropDownLayer* quickAddDropDown() const { return dropDown_; }
 
@@ -86,8 +105,8 @@ class WeekToolbar : public QWidget {
   void resolveSelection(int index);
   void resetLocation();
   QWidget* quickAddFrame() const { return quickFrame_; }
-  // Runs while the field's width moves to a new limit.
-  QVariantAnimation* quickAddWidthSpring() const { return quickWidthSpring_; }
+  // The field's greatest width, moving while it springs to a new limit.
+  EasedValue* quickAddWidth() const { return quickWidth_; }
   QAbstractButton* scopeButton() const { return scopeButton_; }
   QAbstractButton* titleModeButton() const { return titleModeButton_; }
   QAbstractButton* previousButton() const { return previousButton_; }
@@ -122,15 +141,14 @@ class WeekToolbar : public QWidget {
   class EpicTitle* title_;
   QAbstractButton* scopeButton_;
   QWidget* quickFrame_;
-  QVariantAnimation* quickWidthSpring_;
-  int quickWidthFrom_ = 0;
-  int quickWidthTo_ = 0;
+  EasedValue* quickWidth_;
   NLQuickField* quickField_;
   QuestStore* store_ = nullptr;
   LocationService* location_ = nullptr;
   QuickAddPlaces* places_ = nullptr;
   QuickAddPreview* preview_;
   LocationSuggestionsView* suggestions_;
+  SlideInBox* suggestionsBox_;
   QPointer<DropDownLayer> dropDown_;
   QAbstractButton* titleModeButton_;
   QAbstractButton* previousButton_;

@@ -5,6 +5,9 @@
 
 #include <QApplication>
 
+#include "app/ui/animation_tick.h"
+#include "app/ui/drop_down_layer.h"
+#include "app/ui/slide_in_box.h"
 #include "calendar/controls/location_suggestions_view.h"
 #include "calendar/controls/nl_quick_field.h"
 #include "calendar/controls/quick_add_preview.h"
@@ -12,6 +15,7 @@
 #include "calendar/screen/week_toolbar.h"
 #include "data/testing/quest_store_fixture.h"
 #include "location/fake_location_service.h"
+#include "platform/color_scheme/desktop_motion.h"
 
 namespace {
 
@@ -216,7 +220,7 @@ TEST(WeekToolbarQuickAdd, BlankOrUnreadableSentencesCreateNothing) {
   bar.settle();
   EXPECT_TRUE(bar.field->text().isEmpty());
   EXPECT_TRUE(bar.f.calendars->allEvents().isEmpty());
-  EXPECT_TRUE(bar.store.statusLine().startsWith(QStringLiteral("Je n'ai pas compris « Bonjour ».")))
+  EXPECT_TRUE(bar.store.statusLine().startsWith(QStringLiteral("Je n'ai pas compris «\u00A0Bonjour\u00A0».")))
       << bar.store.statusLine().toStdString();
 }
 
@@ -258,4 +262,77 @@ TEST(WeekToolbarQuickAdd, AResolutionThatComesBackAfterTheWordsChangedIsDropped)
   bar.location.release();
   bar.settle();
   EXPECT_FALSE(bar.places->selectedPlace());
+}
+
+// The drop-down comes down from under the field as it fades in, and its
+// list of places likewise, on the list's spring (0.3 s, 0.85); both go back
+// up the same way, and without motion they come and go at once. Once all is
+// still the tick stops.
+TEST(WeekToolbarQuickAdd, TheDropDownAndItsPlacesComeAndGoOnTheirSpring) {
+  const Spring spring = WeekToolbar::kDropSpring;
+  for (const bool motion : {true, false}) {
+    SCOPED_TRACE(motion ? "motion" : "still");
+    DesktopMotion::overrideForTesting(motion);
+    Bar bar;
+    qint64 now = 0;
+    AnimationTick tick([&now] { return now; });
+    bar.toolbar->setAnimationTick(&tick);
+    DropDownLayer* drop = bar.toolbar->quickAddDropDown();
+    SlideInBox* places = bar.toolbar->locationSuggestionsBox();
+    QWidget* content = bar.toolbar->quickAddPreview()->parentWidget();
+    const auto still = [&] {
+      now += 2000;
+      tick.advance();
+      QCoreApplication::processEvents();  // the layouts the last frame asked for
+      EXPECT_FALSE(tick.isRunning());
+    };
+    // `box` at 60 ms of its move: as far as the spring has come (or gone),
+    // its content slid in from above and fading.
+    const auto midway = [&](qreal presence, bool coming, SlideInBox* box) {
+      if (!motion) return;
+      EXPECT_NEAR(presence, 0, 1e-9);
+      now += 60;
+      tick.advance();
+      QCoreApplication::processEvents();
+      const qreal expected = coming ? spring.value(0.06) : 1 - spring.value(0.06);
+      const qreal p = box ? box->presence() : drop->presence();
+      EXPECT_NEAR(p, expected, 1e-6);
+      QWidget* inner = box ? box->content() : content;
+      EXPECT_EQ(inner->y(), qRound((p - 1) * inner->sizeHint().height()));
+      ASSERT_NE(inner->graphicsEffect(), nullptr);
+      EXPECT_TRUE(box ? box->isVisible() : drop->isVisible());
+    };
+
+    bar.type(QStringLiteral("Sport demain 15h"));
+    EXPECT_TRUE(drop->isOpen());
+    midway(drop->presence(), true, nullptr);
+    still();
+    EXPECT_EQ(drop->presence(), 1);
+    EXPECT_EQ(content->y(), 0);
+    EXPECT_EQ(content->graphicsEffect(), nullptr);
+
+    bar.type(QStringLiteral(" à Ly"));
+    bar.f.scheduler.advance(250ms);
+    bar.location.answer(suggestions({"Lyon", "Lyon 2e"}));
+    EXPECT_TRUE(places->isShown());
+    midway(places->presence(), true, places);
+    still();
+    EXPECT_TRUE(bar.toolbar->locationSuggestions()->isVisible());
+    EXPECT_EQ(places->height(), bar.toolbar->locationSuggestions()->sizeHint().height());
+
+    // Picked, the list goes with its places; emptied, the whole drop-down.
+    bar.places->pick(0);
+    EXPECT_FALSE(places->isShown());
+    EXPECT_EQ(bar.toolbar->locationSuggestions()->rowCount(), 2) << "the list leaves as it was";
+    midway(1 - places->presence(), false, places);
+    still();
+    EXPECT_FALSE(places->isVisible());
+    bar.field->selectAll();
+    QTest::keyClick(bar.field, Qt::Key_Backspace);
+    EXPECT_FALSE(drop->isOpen());
+    midway(1 - drop->presence(), false, nullptr);
+    still();
+    EXPECT_FALSE(drop->isVisible());
+  }
+  DesktopMotion::overrideForTesting(std::nullopt);
 }

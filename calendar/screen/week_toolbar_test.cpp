@@ -9,8 +9,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
+#include <cmath>
 
+#include "app/ui/animation_tick.h"
+#include "app/ui/eased_value.h"
 #include "calendar/screen/week_calendar_state.h"
+#include "platform/color_scheme/desktop_motion.h"
 #include "platform/preferences/memory_preferences.h"
 
 namespace {
@@ -61,8 +65,14 @@ TEST(WeekToolbar, TheScopeMenuListsTheFourWordsAndChecksTheCurrentOne) {
   bar.state.setViewMode(CalViewMode::agenda);
   EXPECT_EQ(bar.items(bar.toolbar.buildScopeMenu(&bar.toolbar)),
             (QStringList{"Jour", "Semaine", "Mois", "Vie*"}));
+  // The page turns to the kind chosen with its ease; the kind shown does
+  // not turn it.
+  QSignalSpy turning(&bar.state, &WeekCalendarState::pageTurning);
   bar.pick(bar.toolbar.buildScopeMenu(&bar.toolbar), 2);
   EXPECT_EQ(bar.state.viewMode(), CalViewMode::month);
+  bar.pick(bar.toolbar.buildScopeMenu(&bar.toolbar), 2);
+  ASSERT_EQ(turning.count(), 1);
+  EXPECT_EQ(turning.first().first().toInt(), WeekCalendarState::kScopeTurnMs);
 }
 
 TEST(WeekToolbar, TheTitleModeMenuChecksTheModeTheBlocksAreDrawnIn) {
@@ -102,6 +112,51 @@ TEST(WeekToolbar, ThePanelsDecideTheInsetsAndTheQuickAddWidth) {
     EXPECT_EQ(WeekToolbar::trailingInset(c.inspector), c.trailing);
     EXPECT_EQ(WeekToolbar::quickAddMaxWidth(c.sidebar, c.inspector), c.quickMax);
   }
+}
+
+// Both panels hidden, the field widens from 380 to 640 on its spring and on
+// the shared tick, overshooting on the way; without motion it is there in
+// one frame. Once there, and when the limit does not change, no tick runs.
+TEST(WeekToolbar, TheQuickAddFieldSpringsToItsNewWidthOnTheSharedTick) {
+  const Spring spring = WeekToolbar::kWidthSpring;
+  const double settling = spring.settlingDuration();
+  for (const bool motion : {true, false}) {
+    SCOPED_TRACE(motion ? "motion" : "still");
+    DesktopMotion::overrideForTesting(motion);
+    Bar bar;
+    qint64 now = 0;
+    AnimationTick tick([&now] { return now; });
+    bar.toolbar.setAnimationTick(&tick);
+    bar.toolbar.resize(1200, 44);
+    bar.toolbar.show();
+    const QWidget* frame = bar.toolbar.quickAddFrame();
+    ASSERT_EQ(frame->maximumWidth(), 380);
+
+    bar.state.setShowSidebar(false);
+    EXPECT_FALSE(tick.isRunning()) << "the limit has not changed";
+    bar.state.setShowInspector(false);
+    if (motion) {
+      EXPECT_TRUE(tick.isRunningEveryFrame());
+      EXPECT_EQ(frame->maximumWidth(), 380);
+      // A third of a second in, the spring has overshot: wider than 640.
+      for (const double seconds : {0.06, 0.12, 0.33}) {
+        now = qint64(std::lround(seconds * 1000));
+        tick.advance();
+        EXPECT_NEAR(frame->maximumWidth(), 380 + 260 * spring.value(seconds), 1) << seconds;
+      }
+      EXPECT_GT(frame->maximumWidth(), 640);
+      now = qint64(std::ceil(settling * 1000));
+      tick.advance();
+    }
+    EXPECT_EQ(frame->maximumWidth(), 640);
+    EXPECT_FALSE(bar.toolbar.quickAddWidth()->moving());
+    EXPECT_FALSE(tick.isRunning());
+
+    bar.state.navShift(1);  // a page turned keeps the limit
+    EXPECT_FALSE(tick.isRunning());
+    EXPECT_EQ(frame->maximumWidth(), 640);
+  }
+  DesktopMotion::overrideForTesting(std::nullopt);
 }
 
 TEST(WeekToolbar, ButtonsTurnPagesGoToTodayAndOpenANewQuestAtTheButton) {

@@ -7,9 +7,11 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <cmath>
 #include <functional>
 
 #include "app/ui/color_hex.h"
+#include "app/ui/eased_value.h"
 #include "app/ui/icon_catalogue.h"
 #include "app/ui/localized.h"
 #include "app/ui/theme.h"
@@ -158,7 +160,7 @@ CalendarsSectionView::CalendarsSectionView(QuestStore& store, Preferences& prefe
   setObjectName(QStringLiteral("calendars-section"));
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(6);
+  column->setSpacing(0);
 
   auto* header = new QHBoxLayout;
   header->setSpacing(6);
@@ -211,6 +213,8 @@ CalendarsSectionView::CalendarsSectionView(QuestStore& store, Preferences& prefe
   connect(faction_, &QAbstractButton::clicked, this, &CalendarsSectionView::openFactionMenu);
   header->addWidget(faction_);
   column->addLayout(header);
+  gap_ = new QSpacerItem(0, 6, QSizePolicy::Minimum, QSizePolicy::Fixed);
+  column->addItem(gap_);
 
   scroll_ = new QScrollArea(this);
   scroll_->setObjectName(QStringLiteral("calendar-list"));
@@ -222,6 +226,11 @@ CalendarsSectionView::CalendarsSectionView(QuestStore& store, Preferences& prefe
   // The column's colour shows through (setting the widget made it opaque).
   scroll_->widget()->setAutoFillBackground(false);
   column->addWidget(scroll_);
+
+  unfolded_ = new EasedValue(
+      nullptr, kFoldMs, QEasingCurve::InOutQuad,
+      CalendarsSection::isCollapsed(preferences_.boolValue(CalendarsSection::collapsedKey())) ? 0 : 1, this);
+  connect(unfolded_, &EasedValue::moved, this, &CalendarsSectionView::placeList);
 
   for (auto signal : {&QuestStore::hiddenCalendarIDsChanged, &QuestStore::calendarSetsChanged,
                       &QuestStore::activeSetIDChanged, &QuestStore::questsChanged})
@@ -284,7 +293,8 @@ void CalendarsSectionView::refresh() {
     buildingHeight_ = 0;
     addRows(++rowBuilds_, 0);
   }
-  scroll_->setVisible(!collapsed);
+  unfolded_->moveTo(collapsed ? 0 : 1);
+  placeList();
   fold_->update();
   faction_->update();
 }
@@ -327,9 +337,21 @@ void CalendarsSectionView::addRows(qint64 build, qsizetype first) {
     shown->hide();
     shown->deleteLater();
   }
-  scroll_->setFixedHeight(int(std::min<double>(buildingHeight_, kListMaxHeight)));
+  listHeight_ = int(std::min<double>(buildingHeight_, kListMaxHeight));
+  placeList();
   scroll_->setVerticalScrollBarPolicy(buildingHeight_ > kListMaxHeight ? Qt::ScrollBarAlwaysOn
                                                                        : Qt::ScrollBarAlwaysOff);
+}
+
+void CalendarsSectionView::setAnimationTick(AnimationTick* tick) { unfolded_->setTick(tick); }
+
+void CalendarsSectionView::placeList() {
+  // It hangs from the header: the rows below the fold's edge are cut off.
+  const qreal unfolded = std::clamp<qreal>(unfolded_->value(), 0, 1);
+  scroll_->setVisible(unfolded > 0);
+  scroll_->setFixedHeight(int(std::lround(unfolded * listHeight_)));
+  gap_->changeSize(0, int(std::lround(unfolded * 6)), QSizePolicy::Minimum, QSizePolicy::Fixed);
+  layout()->invalidate();
 }
 
 void CalendarsSectionView::toggleCollapsed() {

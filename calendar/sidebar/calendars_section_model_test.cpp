@@ -38,7 +38,7 @@ TEST(CalendarsSection, FactionMenuItemsFollowTheSetsAndTheActiveOne) {
         {Kind::set, "🏠 Maison", "flag", QString("S2")},
         separator,
         newFaction,
-        {Kind::deleteSet, "Supprimer « Travail »", "trash", QString("S1")}}},
+        {Kind::deleteSet, "Supprimer «\u00A0Travail\u00A0»", "trash", QString("S1")}}},
       // An active identifier that names no set checks nothing and deletes nothing.
       {"a lost set",
        {home},

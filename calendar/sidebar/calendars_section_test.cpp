@@ -7,9 +7,11 @@
 #include <QScrollArea>
 #include <QSignalSpy>
 
+#include "app/ui/animation_tick.h"
 #include "calendar/sidebar/calendars_section_model.h"
 #include "calendar/testing/grid_meeting.h"
 #include "data/testing/quest_store_fixture.h"
+#include "platform/color_scheme/desktop_motion.h"
 
 namespace {
 
@@ -81,12 +83,12 @@ TEST(CalendarsSectionView, TheFactionMenuActivatesSetsAsksForANewOneAndDeletesTh
   s.action(menu.get(), "Nouvelle faction…")->trigger();
   EXPECT_EQ(asked.size(), 1);
 
-  s.action(menu.get(), "Supprimer « Fête »")->trigger();
+  s.action(menu.get(), "Supprimer «\u00A0Fête\u00A0»")->trigger();
   s.idle();
   EXPECT_EQ(s.store->calendarSets().size(), 1);
   EXPECT_TRUE(s.store->hiddenCalendarIDs().isEmpty());
   menu.reset(s.view->buildFactionMenu(nullptr));
-  EXPECT_EQ(s.action(menu.get(), "Supprimer « Fête »"), nullptr);
+  EXPECT_EQ(s.action(menu.get(), "Supprimer «\u00A0Fête\u00A0»"), nullptr);
 }
 
 TEST(CalendarsSectionView, FoldingKeepsTheHeaderAndNoCalendarHidesEverything) {
@@ -109,6 +111,48 @@ TEST(CalendarsSectionView, FoldingKeepsTheHeaderAndNoCalendarHidesEverything) {
   s.view->refresh();
   EXPECT_FALSE(s.view->isHidden());
   EXPECT_EQ(s.rowIDs(), QStringList{"c-new"});
+}
+
+// The list rolls up under the header over 0.18 s, ease-in-out, and unrolls
+// the same way; without motion it folds at once. The tick runs only while
+// it moves.
+TEST(CalendarsSectionView, TheListRollsUpAndUnrollsUnderTheHeader) {
+  for (const bool motion : {true, false}) {
+    SCOPED_TRACE(motion ? "motion" : "still");
+    DesktopMotion::overrideForTesting(motion);
+    qint64 now = 0;
+    AnimationTick tick([&now] { return now; });
+    Section s;
+    s.view->setAnimationTick(&tick);
+    s.host.resize(260, 400);
+    s.view->resize(260, 300);
+    s.host.show();
+    auto* list = s.view->findChild<QScrollArea*>("calendar-list");
+    auto* fold = s.view->findChild<QAbstractButton*>("calendars-fold");
+    const int whole = list->height();
+    ASSERT_GT(whole, 0);
+    for (const bool collapse : {true, false}) {
+      SCOPED_TRACE(collapse ? "fold" : "unfold");
+      fold->click();
+      if (motion) {
+        EXPECT_TRUE(tick.isRunning());
+        now += CalendarsSectionView::kFoldMs / 4;
+        tick.advance();
+        // ease-in-out: an eighth of the way at a quarter of the time
+        EXPECT_EQ(list->height(), qRound(whole * (collapse ? 1 - 0.125 : 0.125)));
+        now += CalendarsSectionView::kFoldMs / 4;
+        tick.advance();
+        EXPECT_EQ(list->height(), qRound(whole * 0.5));
+        EXPECT_FALSE(list->isHidden());
+        now += CalendarsSectionView::kFoldMs / 2;
+        tick.advance();
+      }
+      EXPECT_EQ(list->isHidden(), collapse);
+      if (!collapse) EXPECT_EQ(list->height(), whole);
+      EXPECT_FALSE(tick.isRunning());
+    }
+  }
+  DesktopMotion::overrideForTesting(std::nullopt);
 }
 
 TEST(CalendarsSectionView, ConnectedCalendarsFollowTheUsersOwnAndStandAloneWithoutThem) {

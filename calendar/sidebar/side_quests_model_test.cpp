@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 #include "calendar/testing/side_quests_test_bed.h"
+#include "platform/paths/files.h"
 
 namespace {
 
@@ -84,7 +87,7 @@ TEST(SideQuestsModel, WhichGroupsShowAndWhatTheyCount) {
   EXPECT_EQ(bed.section().total, 3);
   EXPECT_TRUE(bed.group("vault").header);
   EXPECT_EQ(bed.group("vault").errorLine,
-            QStringLiteral("Fichier du coffre trop volumineux, ignoré : 02 - Maison/Listes/Gros.md"));
+            QStringLiteral("Fichier du coffre trop volumineux, ignoré\u00A0: 02 - Maison/Listes/Gros.md"));
   bed.model->disconnectVault();
   EXPECT_EQ(bed.section().total, 2);
   EXPECT_EQ(bed.group("vault").content, Content::connectLink);
@@ -179,7 +182,7 @@ TEST(SideQuestsModel, TodoistCompletions) {
   QCoro::Task<> first = bed.model->completeTodoist(todoistTask("t1"));
   EXPECT_EQ(bed.section().banner->kind, Kind::working);
   EXPECT_EQ(bed.section().banner->message,
-            QStringLiteral("Todoist : validation de « Arroser les plantes »…"));
+            QStringLiteral("Todoist\u00A0: validation de «\u00A0Arroser les plantes\u00A0»…"));
   EXPECT_TRUE(bed.group("todoist").rows.at(0).completing);
   finish(bed.model->completeTodoist(todoistTask("t1")));  // a second click: nothing
   EXPECT_EQ(bed.todoistBackend.closed.size(), 1);
@@ -187,7 +190,7 @@ TEST(SideQuestsModel, TodoistCompletions) {
   bed.todoistBackend.heldCloses.release();
   QCoreApplication::sendPostedEvents();
   EXPECT_EQ(bed.section().banner,
-            (ExternalSideQuestStatus{Kind::success, QStringLiteral("Todoist : tâche terminée.")}));
+            (ExternalSideQuestStatus{Kind::success, QStringLiteral("Todoist\u00A0: tâche terminée.")}));
   EXPECT_EQ(bed.tovik.payload()->totalXp, xp + 20);
   EXPECT_FALSE(bed.state.xpBurst());
   bed.wait(499);
@@ -225,7 +228,7 @@ TEST(SideQuestsModel, PipelineCompletionsCreditTheItemsOwnReward) {
     bed.answerPipeline({provider("notion", "Notion")}, {item});
     const TovikSyncPayload before = *bed.tovik.payload();
     runFlow(bed, bed.model->completePipeline(item));
-    EXPECT_EQ(bed.section().banner->message, QStringLiteral("Notion : tâche terminée."));
+    EXPECT_EQ(bed.section().banner->message, QStringLiteral("Notion\u00A0: tâche terminée."));
     EXPECT_EQ(bed.tovik.payload()->totalXp, before.totalXp + c.xp);
     EXPECT_EQ(bed.tovik.payload()->gold, before.gold + c.gold);
     EXPECT_EQ(bed.state.xpBurst(), (XPBurst{1, c.xp}));  // a burst of 0 too
@@ -246,17 +249,26 @@ TEST(SideQuestsModel, PipelineCompletionsCreditTheItemsOwnReward) {
 TEST(SideQuestsModel, ReminderAndVaultTicksPayThroughTheirStores) {
   SideQuestsBed bed;
   bed.grantReminders({reminder("home/a.ics", "Lessive", 1)});
-  bed.openVault({vaultQuest("v1", "Bain", "01 - Famille/Léa.md")});
+  // Léa's file holds her bath; Tom's is not in the vault.
+  ASSERT_TRUE(QDir(bed.vaultFolder.path()).mkpath(QStringLiteral("01 - Famille")));
+  ASSERT_TRUE(
+      Files::writeAtomically(bed.vaultFolder.filePath(QStringLiteral("01 - Famille/Léa.md")), "- [ ] Bain\n")
+          .ok());
+  bed.openVault(
+      {vaultQuest("v1", "Bain", "01 - Famille/Léa.md"), vaultQuest("v2", "Douche", "01 - Famille/Tom.md")});
   runFlow(bed, bed.model->complete(QStringLiteral("reminder:home/a.ics")));
   runFlow(bed, bed.model->complete(QStringLiteral("vault:v1")));
   EXPECT_EQ(bed.state.xpBurstSeq(), 2);
   EXPECT_TRUE(bed.group("reminders").rows.isEmpty());
-  // The tick could not be written into the vault (no such file): the group says why.
+  // A tick that could not be written into the vault (no such file) pays
+  // nothing, and the group says why.
+  runFlow(bed, bed.model->complete(QStringLiteral("vault:v2")));
   bed.writes.waitForIdle();
   QCoreApplication::sendPostedEvents();
   QCoreApplication::processEvents();
   ASSERT_FALSE(bed.vault.writeProblem().isEmpty());
   EXPECT_EQ(bed.group("vault").errorLine, bed.vault.writeProblem());
+  EXPECT_EQ(bed.state.xpBurstSeq(), 2);
   // Paid already: no second burst.
   finish(bed.model->completeVault(vaultQuest("v1", "Bain", "01 - Famille/Léa.md")));
   bed.wait(500);

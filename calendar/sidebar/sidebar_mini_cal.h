@@ -1,81 +1,22 @@
 #pragma once
-// The mini month picker, and the sidebar's use of it.
-//
-// MiniMonthView shows one month as six Monday-first weeks under a title with
-// two arrows. It marks the selected day, today and the busy days, and reports
-// a clicked day; it never selects a day by itself: its owner decides what a
-// pick means and passes the new selection back. The month shown follows the
-// selection into another month, and otherwise moves only by the arrows.
-//
-// SidebarMiniCal is the week calendar sidebar's mini month: it selects the
-// anchor, or on the agenda page the agenda's focused day, with no busy days
-// and the primary accent.
+// The week calendar sidebar's mini month: the kit's month picker selecting
+// the anchor, or on the agenda page the agenda's focused day, with no busy
+// days and the primary accent.
 
 #include <QDate>
-#include <QSet>
-#include <QWidget>
-#include <functional>
 #include <optional>
 
-#include "app/ui/color_pair.h"
-
-class QAbstractButton;
-
-class MiniMonthView : public QWidget {
-  Q_OBJECT
-
- public:
-  using Today = std::function<QDate()>;
-
-  // Shows the month of `selected`.
-  MiniMonthView(QDate selected, Today today, QWidget* parent = nullptr);
-
-  QDate selected() const { return selected_; }
-  // A new selected day brings its month into view (without a month signal).
-  void setSelected(const QDate& day);
-  // The first day of the month shown.
-  QDate visibleMonth() const { return visibleMonth_; }
-  void setBusyDays(const QSet<QDate>& days);
-  void setAccent(ColorPair accent);
-
-  // One month back (-1) or forward (+1), as the arrows do.
-  void shiftMonth(int step);
-  // A click at a point of the widget, as the mouse does (also for tests).
-  void clickAt(const QPointF& point);
-  // The card's top left in the widget: the card keeps its width, centred.
-  QPointF cardOrigin() const;
-
-  QSize sizeHint() const override;
-  QSize minimumSizeHint() const override;
-
- signals:
-  // The day of a clicked cell, also of a day outside the month shown.
-  void picked(const QDate& day);
-  // The first day of the month an arrow moved to.
-  void monthChanged(const QDate& firstOfMonth);
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-  void mouseReleaseEvent(class QMouseEvent* event) override;
-  void resizeEvent(class QResizeEvent* event) override;
-
- private:
-  void placeArrows();
-
-  Today today_;
-  QDate selected_;
-  QDate visibleMonth_;
-  QSet<QDate> busyDays_;
-  ColorPair accent_;
-  QAbstractButton* previous_;
-  QAbstractButton* next_;
-};
+#include "app/ui/mini_month_view.h"
 
 class SidebarMiniCal : public MiniMonthView {
   Q_OBJECT
 
  public:
   SidebarMiniCal(QDate anchor, Today today, QWidget* parent = nullptr);
+
+  // The day it marks: on the agenda page the agenda's focused day when it
+  // has reported one, else the anchor.
+  static QDate selection(const QDate& anchor, bool isAgenda, const std::optional<QDate>& agendaFocus);
 
   void setAnchor(const QDate& anchor);
   void setAgenda(bool isAgenda);

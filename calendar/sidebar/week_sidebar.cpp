@@ -68,6 +68,7 @@ WeekSidebar::WeekSidebar(QuestStore& store, Preferences& preferences, CharacterS
   column_->addWidget(miniCal_);
 
   calendars_ = new CalendarsSectionView(store_, preferences, this);
+  calendars_->setAnimationTick(&tick);
   connect(calendars_, &CalendarsSectionView::newFactionRequested, this, &WeekSidebar::newFactionRequested);
   column_->addWidget(calendars_);
   column_->addStretch(1);

@@ -80,13 +80,14 @@ struct SideQuestsBed {
   TodoistStore todoist{todoistBackend, conn.services()};
   FakeEventStore calendars;
   EventStore& reminderSource;
-  RemindersStore reminders{reminderSource, conn.preferences, character.clock};
+  SideQuestTickStore ticks{character.folders, character.clock};
+  RemindersStore reminders{reminderSource, conn.preferences, character.clock, ticks};
   VaultWriteQueue writes;
   QTemporaryDir vaultFolder;
   VaultTasksService::ScanResult scan;
   bool scanFolder = false;
   VaultStore vault{
-      VaultStore::Services{conn.preferences, character.clock, character.scheduler, writes,
+      VaultStore::Services{conn.preferences, character.clock, character.scheduler, writes, ticks,
                            [this](const QString& root, const QDateTime& now, const QTimeZone& zone) {
                              return scanFolder ? VaultTasksService::scan(root, now, zone) : scan;
                            }}};

@@ -84,7 +84,10 @@ std::optional<InhabitantObservation> creatorObservation(const LinearIssue& issue
                      firstNonEmpty(trimmed(issue.creatorName), issue.creatorEmail), Kind::colleague);
 }
 
-std::optional<InhabitantObservation> currentUserObservation(const Sources& sources) {
+// `alsoMine`: the keys of the people of the sources who are the user (their
+// Linear member, the assignee or creator of a ticket of theirs).
+std::optional<InhabitantObservation> currentUserObservation(const Sources& sources,
+                                                            const QList<AliasKey>& alsoMine) {
   const KingdomActorIdentity& identity = sources.identity;
   QList<AliasKey> made;
   for (const QString& alias : sortedByCodePoint(identity.emailAliases.values()))
@@ -92,6 +95,7 @@ std::optional<InhabitantObservation> currentUserObservation(const Sources& sourc
   made.append(keys({when(identity.familyProfileID, AliasKey::familyProfile),
                     when(identity.linearMemberID, AliasKey::linearMember),
                     AliasKey::name(trimmed(identity.displayName))}));
+  made.append(alsoMine);
   QString name = trimmed(identity.displayName);
   if (name.isEmpty()) name = identity.primaryEmail().value_or(sources.linearViewerName.value_or(QString()));
   return observation(made, name, Kind::current);
@@ -127,12 +131,27 @@ QList<InhabitantObservation> build(const KingdomRealmSnapshot& snapshot, const S
   const auto add = [&](std::optional<InhabitantObservation> made) {
     if (made) seen.append(std::move(*made));
   };
+  // The user met in the sources is the user, never a colleague of theirs:
+  // their Linear identity joins their own entry.
+  QList<AliasKey> mine;
+  const auto addUnlessMine = [&](std::optional<InhabitantObservation> made, bool isMe) {
+    if (made && isMe)
+      mine.append(made->keys);
+    else
+      add(std::move(made));
+  };
+  const auto isMeMember = [&](const LinearTeamMember& member) {
+    return sources.identity.isCurrentLinearMember(member.id, member.label(), member.email,
+                                                  sources.linearViewerName, std::nullopt);
+  };
   for (const LinearTeamContext& team : sources.linearTeams)
-    for (const LinearTeamMember& member : team.members) add(memberObservation(member));
+    for (const LinearTeamMember& member : team.members)
+      addUnlessMine(memberObservation(member), isMeMember(member));
   for (const LinearIssue& issue : snapshot.linearIssues) {
-    for (const LinearTeamMember& member : issue.teamMembers) add(memberObservation(member));
-    add(assigneeObservation(issue));
-    add(creatorObservation(issue));
+    for (const LinearTeamMember& member : issue.teamMembers)
+      addUnlessMine(memberObservation(member), isMeMember(member));
+    addUnlessMine(assigneeObservation(issue), isMeAssignee(issue, sources));
+    addUnlessMine(creatorObservation(issue), isMeCreator(issue, sources));
   }
   for (const VaultProfile& profile : sources.vaultProfiles)
     add(observation(keys({AliasKey::familyProfile(profile.id), AliasKey::name(profile.name)}), profile.name,
@@ -151,7 +170,7 @@ QList<InhabitantObservation> build(const KingdomRealmSnapshot& snapshot, const S
                           AliasKey::name(trimmed(invitation.organizerLabel))}),
                     firstNonEmpty(trimmed(invitation.organizerLabel), invitation.organizerEmail), Kind::external));
   }
-  add(currentUserObservation(sources));
+  add(currentUserObservation(sources, mine));
   return seen;
 }
 

@@ -4,6 +4,8 @@
 
 #include "data/inhabitant_store.h"
 #include "data/testing/store_test_bed.h"
+#include "kingdom/panels/roster/kingdom_roster_model.h"
+#include "rules/kingdom/inhabitant_ingestion.h"
 
 namespace {
 
@@ -87,6 +89,87 @@ TEST(KingdomInhabitantObservations, OneObservationPerSightingTheUserLast) {
 
   // Without any alias, profile, member or name, the user is not observed.
   EXPECT_TRUE(build(KingdomRealmSnapshot(), Sources()).isEmpty());
+}
+
+// The user met in the sources is the user: their Linear member (by the
+// declared member, one of their addresses, or the name of the account the
+// app reads Linear with) and the assignee of their tickets join their own
+// entry, and the roster, which also hides an entry an earlier book made of
+// them, lists them once, as themself.
+TEST(KingdomInhabitantObservations, TheUserIsNeverTheirOwnColleague) {
+  const auto team = [](LinearTeamMember who) {
+    LinearTeamContext made;
+    made.members = {
+        who, teamMember("zoe", std::nullopt, QStringLiteral("Zoé Bernard"), QStringLiteral("zoe@work.fr"))};
+    return made;
+  };
+  const struct {
+    const char* what;
+    Sources sources;
+    LinearTeamMember member;
+  } cases[] = {
+      {"the Linear account's own name, nothing declared",
+       [] {
+         Sources s;
+         s.linearViewerName = QStringLiteral("Stand-in");
+         return s;
+       }(),
+       teamMember("m-me", std::nullopt, QStringLiteral("Stand-in"), QStringLiteral("standin@corp.fr"))},
+      {"one of the user's addresses", me(),
+       teamMember("m-lea", QStringLiteral("lroux"), QStringLiteral("L. Roux"),
+                  QStringLiteral("Lea@Work.fr"))},
+      {"the declared member",
+       [] {
+         Sources s = me();
+         s.identity.linearMemberID = QStringLiteral("m-declared");
+         return s;
+       }(),
+       teamMember("m-declared", std::nullopt, QStringLiteral("Roux"), std::nullopt)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Sources sources = c.sources;
+    sources.linearTeams = {team(c.member)};
+    KingdomRealmSnapshot snapshot;
+    LinearIssue mine;
+    mine.id = QStringLiteral("ENG-1");
+    mine.assigneeID = c.member.id;
+    mine.assigneeName = c.member.name;
+    mine.teamMembers = {c.member};
+    snapshot.linearIssues = {mine};
+    const QList<InhabitantObservation> seen = build(snapshot, sources);
+    ASSERT_FALSE(seen.isEmpty());
+    EXPECT_EQ(seen.last().kind, Kind::current);
+    EXPECT_TRUE(seen.last().keys.contains(member(c.member.id)));
+    for (qsizetype i = 0; i + 1 < seen.size(); ++i) {
+      EXPECT_FALSE(seen.at(i).keys.contains(member(c.member.id))) << i;
+      EXPECT_EQ(seen.at(i).displayName, QStringLiteral("Zoé Bernard"));
+    }
+
+    const InhabitantIngestion book =
+        InhabitantIngestion::of(0, {}, {}, seen, {}, QStringLiteral("2025-03-17T09:00:00Z"));
+    const QList<Inhabitant> shown = KingdomRosterModel::withoutTheUsersOtherEntries(
+        book.inhabitants, sources.identity, sources.linearViewerName);
+    QStringList kinds;
+    for (const Inhabitant& person : shown) kinds << QString::number(int(person.kind));
+    EXPECT_EQ(shown.size(), 2) << kinds.join(u',').toStdString();
+    EXPECT_EQ(std::count_if(shown.cbegin(), shown.cend(),
+                            [](const Inhabitant& person) { return person.kind == Kind::current; }),
+              1);
+
+    // A book of before, where the user stood as a colleague as well.
+    QList<Inhabitant> earlier = book.inhabitants;
+    Inhabitant stale;
+    stale.id = QStringLiteral("linear:") + c.member.id;
+    stale.displayName = c.member.name.value_or(QString());
+    stale.kind = Kind::colleague;
+    stale.aliases = {member(c.member.id)};
+    if (c.member.email) stale.aliases.insert(email(*c.member.email));
+    earlier.prepend(stale);
+    EXPECT_EQ(
+        KingdomRosterModel::withoutTheUsersOtherEntries(earlier, sources.identity, sources.linearViewerName),
+        shown);
+  }
 }
 
 TEST(KingdomInhabitantObservations, MeetingsCountEachOtherParticipantOnce) {

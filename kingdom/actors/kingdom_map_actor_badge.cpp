@@ -3,12 +3,15 @@
 #include <QEnterEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QVarLengthArray>
 #include <cmath>
 #include <numbers>
 
 #include "app/ui/animation_tick.h"
 #include "app/ui/directional_pixel_sprite.h"
 #include "app/ui/icon_catalogue.h"
+#include "app/ui/kept_pictures.h"
+#include "app/ui/keyboard_focus_ring.h"
 #include "app/ui/mounted_pixel_sprite.h"
 #include "app/ui/overlay_host.h"
 #include "app/ui/theme.h"
@@ -61,40 +64,75 @@ void drawPill(QPainter& painter, const QRectF& box, const KingdomMapActivity& ac
       Qt::AlignCenter, QString::number(activity.count));
 }
 
-// Pictures drawn once and kept for the run, at the device's pixel ratio:
-// the pills and glyphs of a hundred walking actors are then copied, not
-// shaped and filled anew at every frame.
-template <class Draw>
-const QImage& kept(const QString& key, QSizeF size, qreal ratio, Draw&& draw) {
-  static QHash<QString, QImage> pictures;
-  const QString fullKey = key + u'|' + QString::number(ratio);
-  if (const auto found = pictures.constFind(fullKey); found != pictures.cend()) return *found;
-  QImage picture((size * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
-  picture.setDevicePixelRatio(ratio);
-  picture.fill(Qt::transparent);
-  QPainter painter(&picture);
-  draw(painter);
-  painter.end();
-  return *pictures.insert(fullKey, picture);
+// What the pictures of a hundred walking actors show, kept for the run: the
+// pills, glyphs and shadows are then copied at each frame, not measured,
+// shaped and filled anew.
+struct PillKey {
+  KingdomMapActivityKind kind;
+  qint64 count;
+  Appearance appearance;
+  bool operator==(const PillKey&) const = default;
+};
+size_t qHash(const PillKey& key, size_t seed = 0) {
+  return qHashMulti(seed, int(key.kind), key.count, int(key.appearance));
 }
 
-void paintPill(QPainter& painter, const QRectF& box, const KingdomMapActivity& activity, Appearance appearance) {
-  const QString key = QStringLiteral("pill|%1|%2|%3").arg(toString(activity.kind)).arg(activity.count).arg(int(appearance));
-  const QImage& pill = kept(key, box.size() + QSizeF(2, 2), painter.device()->devicePixelRatioF(), [&](QPainter& p) {
-    drawPill(p, QRectF(QPointF(1, 1), box.size()), activity, appearance);
-  });
-  painter.drawImage(box.topLeft() - QPointF(1, 1), pill);
+struct GlyphKey {
+  bool hasNew;
+  qreal size;
+  Appearance appearance;
+  bool operator==(const GlyphKey&) const = default;
+};
+size_t qHash(const GlyphKey& key, size_t seed = 0) {
+  return qHashMulti(seed, key.hasNew, key.size, int(key.appearance));
+}
+
+struct ShadowKey {
+  double width;
+  QRgb color;
+  bool operator==(const ShadowKey&) const = default;
+};
+size_t qHash(const ShadowKey& key, size_t seed = 0) { return qHashMulti(seed, key.width, key.color); }
+
+// A pill's picture, one point of room around it; its size is the pill's
+// with that room.
+const KeptPictures<PillKey>::Kept& pillPicture(const KingdomMapActivity& activity, Appearance appearance,
+                                               qreal ratio) {
+  static KeptPictures<PillKey> pictures;
+  return pictures.picture(
+      {activity.kind, activity.count, appearance}, ratio,
+      [&] { return QSizeF(pillWidth(activity) + 2, kPillHeight + 2); },
+      [&](QPainter& p) {
+        drawPill(p, QRectF(QPointF(1, 1), QSizeF(pillWidth(activity), kPillHeight)), activity, appearance);
+      });
 }
 
 void paintGlyph(QPainter& painter, const QWidget* widget, QPointF centre, qreal size, bool hasNew,
                 Appearance appearance) {
-  const KingdomQuestBangGlyph::Look look = KingdomQuestBangGlyph::look(hasNew);
-  const QSizeF box = KingdomQuestBangGlyph::size(size) + QSizeF(8, 8);
-  const QString key = QStringLiteral("glyph|%1|%2|%3").arg(look.text).arg(size).arg(int(appearance));
-  const QImage& glyph = kept(key, box, painter.device()->devicePixelRatioF(), [&](QPainter& p) {
-    KingdomQuestBangGlyph::paint(p, widget, QPointF(box.width() / 2, box.height() / 2), size, look);
-  });
-  painter.drawImage(centre - QPointF(box.width() / 2, box.height() / 2), glyph);
+  static KeptPictures<GlyphKey> pictures;
+  const auto& glyph = pictures.picture(
+      {hasNew, size, appearance}, painter.device()->devicePixelRatioF(),
+      [&] { return KingdomQuestBangGlyph::size(size) + QSizeF(8, 8); },
+      [&](QPainter& p) {
+        const QSizeF box = KingdomQuestBangGlyph::size(size) + QSizeF(8, 8);
+        KingdomQuestBangGlyph::paint(p, widget, QPointF(box.width() / 2, box.height() / 2), size,
+                                     KingdomQuestBangGlyph::look(hasNew));
+      });
+  painter.drawImage(centre - QPointF(glyph.size.width() / 2, glyph.size.height() / 2), glyph.image);
+}
+
+// The soft shadow under a figure, `width` wide and 7 high at `topLeft`.
+void paintShadow(QPainter& painter, QPointF topLeft, double width, const QColor& color) {
+  static KeptPictures<ShadowKey> pictures;
+  const auto& shadow = pictures.picture(
+      {width, color.rgba()}, painter.device()->devicePixelRatioF(), [&] { return QSizeF(width + 2, 9); },
+      [&](QPainter& p) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(color);
+        p.drawEllipse(QRectF(1, 1, width, 7));
+      });
+  painter.drawImage(topLeft - QPointF(1, 1), shadow.image);
 }
 
 }  // namespace
@@ -145,6 +183,10 @@ void KingdomMapActorBadge::setInputs(const KingdomMapActorBadgeModel& inputs) {
     setFixedSize(size);
     move(centre - QPoint(size.width() / 2, size.height() / 2));
   }
+  // The keyboard reaches a figure whose click does something, and rings the
+  // figure, not the room left about it for its pills and glyph.
+  setFocusPolicy(model_.click() == Model::Click::nothing ? Qt::NoFocus : Qt::StrongFocus);
+  KeyboardFocusRing::setRingArea(this, frameRect());
   syncSprites();
   updateBob();
   syncOverlay();
@@ -363,10 +405,15 @@ void KingdomMapActorBadge::paint(QPainter& painter, const QWidget* widget, QPoin
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   const QRectF frame(centre - QPointF(29, 29), QSizeF(58, 58));
+  const qreal ratio = painter.device()->devicePixelRatioF();
   const Model::SpriteFrame spriteFrame = model.spriteFrame();
   const QList<KingdomMapActivity> pills = model.pills();
+  QVarLengthArray<const KeptPictures<PillKey>::Kept*, 3> pillPictures;
   double pillsWidth = 0;
-  for (const KingdomMapActivity& pill : pills) pillsWidth = std::max(pillsWidth, pillWidth(pill));
+  for (const KingdomMapActivity& pill : pills) {
+    pillPictures.append(&pillPicture(pill, appearance, ratio));
+    pillsWidth = std::max(pillsWidth, pillPictures.last()->size.width() - 2);
+  }
   const double pillsHeight = pills.isEmpty() ? 0 : pills.size() * kPillHeight + (pills.size() - 1) * kPillSpacing;
   const QSizeF stackSize(std::max(spriteFrame.size.width(), pillsWidth),
                          std::max(spriteFrame.size.height(), pillsHeight));
@@ -377,10 +424,9 @@ void KingdomMapActorBadge::paint(QPainter& painter, const QWidget* widget, QPoin
   // A soft shadow under the figure: amber for the user.
   const QColor shadow = model.actor.isCurrentUser ? withAlpha(Theme::amber.resolve(appearance), 0.34)
                                                   : withAlpha(Qt::black, 0.38);
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(shadow);
   const double shadowWidth = spriteFrame.spriteSize * (spriteFrame.mounted ? 1.5 : 0.8);
-  painter.drawEllipse(QRectF(spriteBox.center().x() - shadowWidth / 2, spriteBox.bottom() - 6 + 4, shadowWidth, 7));
+  paintShadow(painter, QPointF(spriteBox.center().x() - shadowWidth / 2, spriteBox.bottom() - 6 + 4), shadowWidth,
+              shadow);
 
   const auto square = [&](double side, QPointF moved) {
     return QRectF(spriteBox.center() - QPointF(side / 2, side / 2) + moved, QSizeF(side, side));
@@ -398,9 +444,9 @@ void KingdomMapActorBadge::paint(QPainter& painter, const QWidget* widget, QPoin
   }
 
   double y = stack.top() - 8;
-  for (const KingdomMapActivity& pill : pills) {
-    const double width = pillWidth(pill);
-    paintPill(painter, QRectF(stack.right() + 12 - width, y, width, kPillHeight), pill, appearance);
+  for (const auto* pill : pillPictures) {
+    const double width = pill->size.width() - 2;
+    painter.drawImage(QPointF(stack.right() + 12 - width, y) - QPointF(1, 1), pill->image);
     y += kPillHeight + kPillSpacing;
   }
 

@@ -38,7 +38,7 @@ TEST(KingdomMapActorBadgeModel, PillsTooltipAndHoverCard) {
                                                   {Kind::todoist, 5, 0}});
   EXPECT_EQ(busy.pills(), busy.actor.activities.mid(0, 3));
   EXPECT_EQ(busy.helpText(), "Zoé · Calendrier 1, Nestrova 2, Guilde 3, Linear 4, Todoist 5");
-  EXPECT_EQ(busy.hoverLines(), (QStringList{"Calendrier : 1", "Nestrova : 2", "Guilde : 3", "Linear : 4", "Todoist : 5"}));
+  EXPECT_EQ(busy.hoverLines(), (QStringList{"Calendrier\u00A0: 1", "Nestrova\u00A0: 2", "Guilde\u00A0: 3", "Linear\u00A0: 4", "Todoist\u00A0: 5"}));
   EXPECT_EQ(busy.hoverTitle(), "Zoé");
   EXPECT_EQ(busy.hoverTint(), Theme::primaryBright);
   EXPECT_EQ(busy.accessibilityID(), "kingdom-actor-name:zoé");

@@ -64,7 +64,7 @@ TEST(KingdomCampaignBilanModel, IntentLineShowsAsTypedUnlessEmpty) {
   Entry e = entry(Outcome::completed);
   EXPECT_FALSE(Bilan::make(e, kParis, "fr").intentLine.has_value());
   e.campaign.intent = "  ";
-  EXPECT_EQ(Bilan::make(e, kParis, "fr").intentLine, QString("«    »"));
+  EXPECT_EQ(Bilan::make(e, kParis, "fr").intentLine, QString("«\u00A0  \u00A0»"));
 }
 
 TEST(KingdomCampaignBilanModel, FiguresAndChapterRows) {
@@ -87,7 +87,7 @@ TEST(KingdomCampaignBilanModel, FiguresAndChapterRows) {
   EXPECT_EQ(open.dateLabel, "resté ouvert");
   EXPECT_TRUE(open.declared);
   EXPECT_TRUE(open.bold);
-  EXPECT_EQ(open.accessibilityLabel, "Chapitre c : resté ouvert");
+  EXPECT_EQ(open.accessibilityLabel, "Chapitre c\u00A0: resté ouvert");
 }
 
 TEST(KingdomCampaignBilanModel, OutcomeDecidesMemoryTitleAndClosingNote) {
@@ -113,8 +113,8 @@ TEST(KingdomCampaignBilanModel, OutcomeDecidesMemoryTitleAndClosingNote) {
   Entry e = entry(Outcome::completed);
   e.campaign.finalCredited = true;
   Bilan m = Bilan::make(e, kParis, "fr");
-  EXPECT_EQ(m.memoryTitle, QString("Mémoire de « Refonte »"));
-  EXPECT_EQ(m.footerText, "Récompense finale : +120 XP · +30 or — déjà créditée, une seule fois.");
+  EXPECT_EQ(m.memoryTitle, QString("Mémoire de «\u00A0Refonte\u00A0»"));
+  EXPECT_EQ(m.footerText, "Récompense finale\u00A0: +120 XP · +30 or — déjà créditée, une seule fois.");
   EXPECT_EQ(m.headerSymbol, "seal.fill");
   EXPECT_EQ(m.badge, "Accomplie");
   e.outcome = Outcome::closed;

@@ -310,7 +310,7 @@ TEST(KingdomCampaignCreationModel, RealmFollowsTheOptionAndRefusalsNameTheirReas
     bed.model.pick(vaultOption().id);
     bed.model.advance();
     bed.model.advance();
-    EXPECT_EQ(bed.model.capReminder(), "Rappel : 3 campagnes actives au maximum, une par territoire.");
+    EXPECT_EQ(bed.model.capReminder(), "Rappel\u00A0: 3 campagnes actives au maximum, une par territoire.");
     bed.model.advance();
     EXPECT_EQ(bed.dismissed, 0);
     EXPECT_EQ(bed.model.step(), Model::Step::confirm);

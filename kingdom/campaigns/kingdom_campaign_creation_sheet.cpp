@@ -1,15 +1,16 @@
 #include "kingdom/campaigns/kingdom_campaign_creation_sheet.h"
 
-#include <QCheckBox>
-#include <QDateEdit>
 #include <QGraphicsOpacityEffect>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
 #include <QScrollArea>
 
+#include "app/settings/settings_form.h"
 #include "app/ui/divider.h"
 #include "app/ui/localized.h"
+#include "app/ui/mini_month_view.h"
+#include "app/ui/overlay_host.h"
 #include "app/ui/symbol_view.h"
 #include "app/ui/theme.h"
 #include "app/ui/themed_text.h"
@@ -62,6 +63,7 @@ KingdomCampaignCreationSheet::KingdomCampaignCreationSheet(QList<AnchorOption> o
   setFixedSize(kWidth, kHeight);
   model_ = std::make_unique<Model>(std::move(options), std::move(activeCampaignRealms), clock.now(),
                                    clock.timeZone(), std::move(onCreate), onDismiss);
+  today_ = clock.now().toTimeZone(clock.timeZone()).date();
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
   outer->setSpacing(0);
@@ -257,22 +259,22 @@ void KingdomCampaignCreationSheet::confirmStep(QWidget* parent) {
   content_->addWidget(field(localized("Intention"), intent, parent));
 
   auto* dates = column(6);
-  auto* check = new QCheckBox(localized("Date cible (optionnelle)"), parent);
-  check->setObjectName(QStringLiteral("campaign-has-target"));
-  check->setFont(Theme::body(11, true));
-  check->setChecked(model_->hasTargetDate());
-  dates->addWidget(check);
-  auto* picker = new QDateEdit(model_->targetDate().toTimeZone(model_->zone()).date(), parent);
-  picker->setObjectName(QStringLiteral("campaign-target-date"));
-  picker->setCalendarPopup(true);
-  picker->setVisible(model_->hasTargetDate());
-  picker->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-  connect(check, &QCheckBox::toggled, this, [this, picker](bool on) {
+  auto* toggle = row(8);
+  auto* hasTarget = new SettingsForm::Switch(parent);
+  hasTarget->setObjectName(QStringLiteral("campaign-has-target"));
+  hasTarget->setAccessibleName(localized("Date cible (optionnelle)"));
+  hasTarget->setChecked(model_->hasTargetDate());
+  toggle->addWidget(hasTarget);
+  toggle->addWidget(
+      new ThemedText(localized("Date cible (optionnelle)"), Theme::body(11, true), Theme::text, parent), 1);
+  dates->addLayout(toggle);
+  PanelButton* day = dayField(parent);
+  day->setVisible(model_->hasTargetDate());
+  connect(hasTarget, &QAbstractButton::toggled, this, [this, day](bool on) {
     model_->setHasTargetDate(on);
-    picker->setVisible(on);
+    day->setVisible(on);
   });
-  connect(picker, &QDateEdit::dateChanged, this, [this](const QDate& day) { model_->setTargetDay(day); });
-  dates->addWidget(picker);
+  dates->addWidget(day, 0, Qt::AlignLeft);
   content_->addLayout(dates);
 
   auto* reward = new PanelBox({Theme::cardElevated, 0.7, Theme::border, 0.5, 1, false, 10, false}, parent);
@@ -295,6 +297,43 @@ void KingdomCampaignCreationSheet::confirmStep(QWidget* parent) {
                       parent);
   reminder_->setObjectName(QStringLiteral("campaign-reminder"));
   content_->addWidget(reminder_);
+}
+
+PanelButton* KingdomCampaignCreationSheet::dayField(QWidget* parent) {
+  const auto dayOf = [this] { return model_->targetDate().toTimeZone(model_->zone()).date(); };
+  const auto label = [](const QDate& day) { return QLocale().toString(day, QStringLiteral("d MMMM yyyy")); };
+  auto* field = new PanelButton({Theme::card, 1.0, Theme::border, 0.6, 1, false, 9, false}, parent);
+  field->setObjectName(QStringLiteral("campaign-target-date"));
+  field->row()->setContentsMargins(10, 7, 10, 7);
+  field->row()->setSpacing(7);
+  field->add(new SymbolView(QStringLiteral("calendar"), 12, Theme::textDim, field));
+  auto* text = new ThemedText(label(dayOf()), Theme::body(12, true), Theme::text, field);
+  field->add(text);
+  field->setAccessibleName(label(dayOf()));
+  field->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  // The kit's month under the field: a day picked is the target's at once,
+  // and the month stays until dismissed.
+  connect(field, &QAbstractButton::clicked, this, [this, field, text, dayOf, label] {
+    OverlayHost* host = window()->findChild<OverlayHost*>();
+    if (!host) host = new OverlayHost(window());
+    auto* box = new PanelBox(PanelStyle{.fill = Theme::card, .radius = 14});
+    box->setObjectName(QStringLiteral("campaign-target-month"));
+    box->column()->setContentsMargins(12, 12, 12, 12);
+    auto* month = new MiniMonthView(
+        dayOf(), [today = today_] { return today; }, box);
+    month->setFocusPolicy(Qt::StrongFocus);
+    connect(month, &MiniMonthView::picked, this,
+            [this, month, shown = QPointer<PanelButton>(field), text = QPointer<ThemedText>(text),
+             label](const QDate& picked) {
+              model_->setTargetDay(picked);
+              month->setSelected(picked);
+              if (text) text->setText(label(picked));
+              if (shown) shown->setAccessibleName(label(picked));
+            });
+    box->column()->addWidget(month);
+    host->showPopover(box, field);
+  });
+  return field;
 }
 
 void KingdomCampaignCreationSheet::refreshFooter() {

@@ -4,6 +4,7 @@
 // refused. It hands the campaign to `onCreate` (true when accepted, which
 // closes the sheet through `onDismiss`) and writes nothing itself.
 
+#include <QDate>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -13,6 +14,7 @@
 
 class Clock;
 class KingdomCampaignCreationModel;
+class PanelButton;
 class QVBoxLayout;
 class QHBoxLayout;
 class ThemedText;
@@ -42,6 +44,8 @@ class KingdomCampaignCreationSheet : public QWidget {
   void confirmStep(QWidget* parent);
   QWidget* chapterRow(qsizetype index, QWidget* parent);
   QWidget* field(const QString& title, QWidget* content, QWidget* parent);
+  // The target's day in words, opening the kit's month under it.
+  PanelButton* dayField(QWidget* parent);
   void refreshFooter();
 
   std::unique_ptr<KingdomCampaignCreationModel> model_;
@@ -51,4 +55,5 @@ class KingdomCampaignCreationSheet : public QWidget {
   QHBoxLayout* footer_ = nullptr;
   QWidget* footerWidget_ = nullptr;
   ThemedText* reminder_ = nullptr;
+  QDate today_;  // as the sheet opened
 };

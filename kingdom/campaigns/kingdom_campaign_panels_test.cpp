@@ -59,8 +59,8 @@ TEST(KingdomCampaignPanels, SheetAsksBeforeClosingAndDeclaresFromTheRow) {
   EXPECT_TRUE(p.store.campaigns().at(0).chapters.at(0).completed);
 
   button(sheet, "campaign-close")->click();
-  EXPECT_EQ(asked, QStringList({"Clore cette campagne ?",
-                                "« m » rejoindra la chronique avec son bilan. Ce qui a été accompli reste acquis."}));
+  EXPECT_EQ(asked, QStringList({"Clore cette campagne\u00A0?",
+                                "«\u00A0m\u00A0» rejoindra la chronique avec son bilan. Ce qui a été accompli reste acquis."}));
   keep();
   EXPECT_EQ(p.store.campaigns().size(), 1);
   button(sheet, "campaign-close")->click();

@@ -158,7 +158,7 @@ QString KingdomCampaignSheetModel::chapterStateLabel(const Campaign&, qsizetype,
   if (chapter.isManual) return localized("à déclarer");
   const qint64 done = std::count_if(chapter.baselineIDs.cbegin(), chapter.baselineIDs.cend(),
                                     [&](const QString& id) { return completedIDs.contains(id); });
-  return formatted("%lld/%lld items", {std::min(done, chapter.targetCount), chapter.targetCount});
+  return formatted("%lld/%lld éléments", {std::min(done, chapter.targetCount), chapter.targetCount});
 }
 
 QList<KingdomCampaignSheetModel::ChronicleRow> KingdomCampaignSheetModel::chronicleRows() const {

@@ -126,8 +126,8 @@ TEST(KingdomCampaignSheetModel, ChapterRowsOfAnObservedCampaign) {
   EXPECT_TRUE(rows.at(0).struck);
   EXPECT_EQ(rows.at(1).symbol, "arrow.right.circle.fill");
   EXPECT_EQ(rows.at(1).symbolColor, Theme::amber);
-  EXPECT_EQ(rows.at(1).state, "3/8 items");
-  EXPECT_EQ(rows.at(1).accessibilityLabel, "Chapitre Chapitre b : 3/8 items");
+  EXPECT_EQ(rows.at(1).state, "3/8 éléments");
+  EXPECT_EQ(rows.at(1).accessibilityLabel, "Chapitre Chapitre b\u00A0: 3/8 éléments");
   EXPECT_EQ(rows.at(2).symbol, "circle");
   EXPECT_EQ(rows.at(2).state, "à venir");
 
@@ -140,7 +140,7 @@ TEST(KingdomCampaignSheetModel, ChapterRowsOfAnObservedCampaign) {
 
   // More done than the target stops at the target.
   const auto capped = chapter("b", kProject, {"1", "2", "3", "4", "5"}, 4);
-  EXPECT_EQ(Model::chapterStateLabel(c, 1, capped, true, false, {"1", "2", "3", "4", "5"}), "4/4 items");
+  EXPECT_EQ(Model::chapterStateLabel(c, 1, capped, true, false, {"1", "2", "3", "4", "5"}), "4/4 éléments");
 }
 
 TEST(KingdomCampaignSheetModel, ManualChaptersAreDeclaredFromTheirRow) {
@@ -199,14 +199,14 @@ TEST(KingdomCampaignSheetModel, CloseAsksWithAMessageOfWhatWillBecomeOfIt) {
                 campaign("half", {completed(manual("m")), manual("n")}, Realm::family)});
   Model model = bed.model();
   model.askClose("fresh");
-  EXPECT_EQ(model.closeMessage(), "« fresh » quittera la liste. Ce qui a été accompli reste acquis.");
+  EXPECT_EQ(model.closeMessage(), "«\u00A0fresh\u00A0» quittera la liste. Ce qui a été accompli reste acquis.");
   model.keep();
   EXPECT_FALSE(model.pendingClose().has_value());
   EXPECT_EQ(bed.store->campaigns().size(), 2);
 
   model.askClose("half");
   EXPECT_EQ(model.closeMessage(),
-            "« half » rejoindra la chronique avec son bilan. Ce qui a été accompli reste acquis.");
+            "«\u00A0half\u00A0» rejoindra la chronique avec son bilan. Ce qui a été accompli reste acquis.");
   model.confirmClose();
   EXPECT_FALSE(model.pendingClose().has_value());
   ASSERT_EQ(bed.store->campaigns().size(), 1);

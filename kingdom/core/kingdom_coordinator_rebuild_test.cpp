@@ -29,9 +29,65 @@ TEST(KingdomRebuildInputs, TheDaysLoadCountsTodaysQuestsUpTo240Minutes) {
   snap.quests = {questOn("long", kNow, 300), questOn("negative", kNow.addSecs(3600), -5),
                  questOn("yesterday", kNow.addDays(-1), 60), questOn("tomorrow", kNow.addDays(1), 60),
                  questOn("short", kNow.addSecs(7200), 30)};
-  snap.worldQuestPresent.overdueDeadlineCount = 2;
+  snap.lateDeadlineCount = 2;
+  snap.worldQuestPresent.overdueDeadlineCount = 20;  // the realm's whole day, not what is late
   snap.worldQuestPresent.overdueReminderCount = -3;
   EXPECT_EQ(KingdomRebuildInputs::capacityLoad(snap, kNow, kParis), Capacity::Load(3, 270, 2, 0, 0));
+}
+
+// "Deadlines en retard" counts what is late: of a day whose deadlines realm
+// holds twenty things due within 24 hours, the user's task due two hours ago
+// and their ticket due yesterday; the day's meetings weigh as events and the
+// reminders on their own row. So an ordinary day is no overloaded kingdom.
+TEST(KingdomRebuildInputs, TheDaysLateDeadlinesAreThoseAlreadyPastDue) {
+  KingdomSnapshotSources sources;
+  sources.now = kNow;
+  sources.zone = kParis;
+  sources.identity = {QStringLiteral("Léa Martin"), {}, std::nullopt, std::nullopt};
+  for (int i = 0; i < 16; ++i) {
+    TodoistTask task;
+    task.id = QStringLiteral("t%1").arg(i);
+    task.title = QStringLiteral("Tâche %1").arg(i);
+    task.due = kNow.addSecs(3600 * (i + 1));
+    sources.todoistTasks.append(task);
+  }
+  TodoistTask late;
+  late.id = QStringLiteral("late");
+  late.title = QStringLiteral("Rendre le devis");
+  late.due = kNow.addSecs(-2 * 3600);
+  sources.todoistTasks.append(late);
+  LinearIssue ticket;
+  ticket.id = QStringLiteral("ENG-4");
+  ticket.title = QStringLiteral("Relire la spec");
+  ticket.stateType = QStringLiteral("started");
+  ticket.assigneeName = QStringLiteral("Léa Martin");
+  ticket.dueDate = QDateTime(kNow.date().addDays(-1), QTime(0, 0), kParis);
+  LinearIssue tomorrow = ticket;
+  tomorrow.id = QStringLiteral("ENG-5");
+  tomorrow.dueDate = QDateTime(kNow.date().addDays(1), QTime(0, 0), kParis);
+  sources.linearIssues = {ticket, tomorrow};
+  SideQuest reminder;
+  reminder.id = QStringLiteral("r");
+  reminder.title = QStringLiteral("Appeler");
+  reminder.due = kNow.addSecs(-3600);
+  reminder.dueHasTime = true;
+  SideQuest yesterday = reminder;
+  yesterday.id = QStringLiteral("r2");
+  yesterday.due = kNow.addDays(-1);
+  sources.reminders = {reminder, yesterday};
+
+  const KingdomRealmSnapshot snap = KingdomRealmSnapshot::build(sources);
+  ASSERT_EQ(snap.worldQuestPresent.overdueDeadlineCount, 21);  // everything the realm lists
+  const Capacity::Load load = KingdomRebuildInputs::capacityLoad(snap, kNow, kParis);
+  EXPECT_EQ(load.overdueDeadlines, 2);
+  EXPECT_EQ(load.overdueReminders, 1);
+  const Capacity::Assessment day = Capacity::assess(load);
+  EXPECT_EQ(day.score, 5);
+  EXPECT_EQ(day.level, Capacity::Level::steady);
+
+  // The task's due time making it late is a time at which the load changes.
+  EXPECT_EQ(KingdomRebuildInputs::nextChangeByTime(snap, kNow.addSecs(-3 * 3600), kParis),
+            kNow.addSecs(-2 * 3600));
 }
 
 // The day runs from midnight to midnight in the zone, 23 or 25 hours long on

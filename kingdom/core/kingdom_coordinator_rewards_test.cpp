@@ -7,32 +7,24 @@
 
 #include "data/quest_store.h"
 #include "data/tovik_store.h"
-#include "data/world_quests_store.h"
-#include "kingdom/core/kingdom_coordinator.h"
-#include "kingdom/core/kingdom_store_access.h"
-#include "kingdom/core/testing/coordinator_publication.h"
-#include "kingdom/testing/kingdom_app_test_bed.h"
-#include "kingdom/weeklyboss/kingdom_weekly_boss_store.h"
-#include "kingdom/weeklyboss/kingdom_weekly_boss_store_step.h"
+#include "kingdom/core/testing/kingdom_app_coordinator.h"
 #include "rules/kingdom/side_quests.h"
+#include "services/backend/backend_key.h"
+#include "services/backend/backend_settings.h"
 #include "services/connections/todoist_store.h"
 #include "services/linear/linear_auth_store.h"
+#include "services/openings/openings_service.h"
 #include "services/pipeline/integration_pipeline_store.h"
 #include "services/reminders/reminders_store.h"
 #include "services/vault/vault_store.h"
+#include "tools/backend_standin/backend_standin.h"
+#include "tools/backend_standin/standin_script.h"
 
 namespace {
 
 // The kingdom's coordinator over the whole app's stores, and the world-quest
 // and weekly-boss stores over the profile's folder: what each launch runs.
-struct KingdomCoordinatorRewardsTest : ::testing::Test, KingdomAppTestBed {
-  std::unique_ptr<WorldQuestsStore> worldQuests;
-  std::unique_ptr<KingdomWorldQuestsStoreStep> worldQuestsStep;
-  std::unique_ptr<KingdomWeeklyBossStore> weeklyBoss;
-  std::unique_ptr<KingdomWeeklyBossStoreStep> weeklyBossStep;
-  std::unique_ptr<KingdomStoreAccess> access;
-  std::unique_ptr<KingdomCoordinator> coordinator;
-
+struct KingdomCoordinatorRewardsTest : ::testing::Test, KingdomAppTestBed, KingdomAppCoordinator {
   void SetUp() override { calendars.setReminders({overdueToDo()}); }
   void TearDown() override {
     calendars.releaseReminderReads();
@@ -40,12 +32,7 @@ struct KingdomCoordinatorRewardsTest : ::testing::Test, KingdomAppTestBed {
   }
 
   void quit() {
-    coordinator.reset();
-    access.reset();
-    weeklyBossStep.reset();
-    weeklyBoss.reset();
-    worldQuestsStep.reset();
-    worldQuests.reset();
+    stop();
     app.reset();
   }
   // The app and the kingdom made anew over the same folders and calendars;
@@ -53,21 +40,7 @@ struct KingdomCoordinatorRewardsTest : ::testing::Test, KingdomAppTestBed {
   void launch() {
     quit();
     startApp();
-    worldQuests = std::make_unique<WorldQuestsStore>(folders, clock);
-    worldQuestsStep = std::make_unique<KingdomWorldQuestsStoreStep>(*worldQuests);
-    weeklyBoss = std::make_unique<KingdomWeeklyBossStore>(folders, clock);
-    weeklyBossStep = std::make_unique<KingdomWeeklyBossStoreStep>(*weeklyBoss, nullptr);
-    access = std::make_unique<KingdomStoreAccess>(
-        KingdomStoreAccess::Stores{app->questStore(), app->reminders(), app->vault(), app->linearAuth(),
-                                   app->connected().todoist(), app->pipeline(), app->guild()});
-    KingdomServices services{*overrides, app->identity(), seen.get()};
-    services.worldQuests = worldQuestsStep.get();
-    services.weeklyBoss = weeklyBossStep.get();
-    coordinator = std::make_unique<KingdomCoordinator>(services, clock, scheduler);
-    coordinator->bind(*access, &app->character(), nullptr,
-                      {&app->questStore(), &app->reminders(), &app->vault(), &app->linearAuth(),
-                       &app->connected().todoist(), &app->pipeline()});
-    waitForPublication(*coordinator);
+    start(*this);
   }
   // Every source but the reminders has ended its first load.
   bool othersAnswered() const {
@@ -77,15 +50,7 @@ struct KingdomCoordinatorRewardsTest : ::testing::Test, KingdomAppTestBed {
            app->connected().todoist().readState() != SourceReadState::loading &&
            app->pipeline().readState() != SourceReadState::loading;
   }
-  bool refreshed() {
-    return QTest::qWaitFor(
-        [&] {
-          scheduler.runDue();
-          return !coordinator->isRefreshing() && !coordinator->isAuxiliaryRefreshing() &&
-                 !coordinator->isRebuilding();
-        },
-        5000);
-  }
+  bool refreshed() { return KingdomAppCoordinator::refreshed(scheduler); }
   qint64 xp() const { return app->character().payload()->totalXp; }
   qint64 gold() const { return app->character().payload()->gold; }
   QByteArray file(const char* name) const {
@@ -144,6 +109,86 @@ TEST_F(KingdomCoordinatorRewardsTest, AFirstLaunchPaysNoWorldQuestWhileTheRemind
   EXPECT_EQ(gold(), gold0 + paidGold);
   ASSERT_TRUE(coordinator->snapshot()->worldQuestsBoard);
   EXPECT_EQ(*coordinator->snapshot()->worldQuestsBoard, board);
+}
+
+// A user with no Kelvara server (the default build), an empty calendar and
+// nothing else set up: every source is read and empty, so the day's three
+// objectives are met at once and paid with their chest, once, the next
+// launch paying nothing more.
+TEST_F(KingdomCoordinatorRewardsTest, WithoutAServerTheEmptyDaysBoardIsJudgedAndPaidOnce) {
+  calendars.setReminders({});
+  launch();
+  ASSERT_FALSE(app->openings().isConfigured());
+  const qint64 xp0 = xp(), gold0 = gold();
+  coordinator->refreshAll(clock.now(), false, false, false);
+  ASSERT_TRUE(refreshed());
+  EXPECT_EQ(app->pipeline().readState(), SourceReadState::read);
+  EXPECT_TRUE(coordinator->snapshot()->sourcesRead.allRead());
+
+  ASSERT_TRUE(worldQuests->board());
+  const WorldQuests::DailyBoard board = *worldQuests->board();
+  using K = WorldQuests::ObjectiveKind;
+  ASSERT_EQ(board.objectives.size(), 3);
+  EXPECT_EQ(board.objectives[0].kind, K::remindersOverdue);
+  EXPECT_EQ(board.objectives[1].kind, K::deadlineClear);
+  EXPECT_EQ(board.objectives[2].kind, K::vaultTasks);
+  for (const WorldQuests::Objective& objective : board.objectives) {
+    EXPECT_TRUE(objective.completed) << qPrintable(objective.id);
+    EXPECT_TRUE(objective.credited) << qPrintable(objective.id);
+  }
+  EXPECT_TRUE(board.chestCredited);
+  // 40 + 45 + 20 XP and 12 + 14 + 6 gold, and the chest as much again.
+  EXPECT_EQ(xp(), xp0 + 2 * 105);
+  EXPECT_EQ(gold(), gold0 + 2 * 32);
+  const QStringList receipts = app->character().payload()->worldQuestRewardReceiptIDs;
+  EXPECT_EQ(receipts.size(), 4);
+  EXPECT_TRUE(receipts.contains(QStringLiteral("wq:2025-03-17:deadlineClear")));
+  EXPECT_TRUE(receipts.contains(QStringLiteral("wq-chest:2025-03-17")));
+
+  launch();
+  coordinator->refreshAll(clock.now(), false, false, false);
+  ASSERT_TRUE(refreshed());
+  coordinator->rebuildSnapshot(true);
+  waitForPublication(*coordinator);
+  EXPECT_EQ(xp(), xp0 + 2 * 105);
+  EXPECT_EQ(gold(), gold0 + 2 * 32);
+  EXPECT_EQ(app->character().payload()->worldQuestRewardReceiptIDs, receipts);
+}
+
+// A server configured that fails: the pipeline's items are unknown, so no
+// deadline is known to be cleared; what the other sources read is paid.
+TEST_F(KingdomCoordinatorRewardsTest, AFailingServerLeavesTheDeadlinesUnjudged) {
+  calendars.setReminders({});
+  BackendStandin standin;
+  standin.listen();
+  StandinScript::load(StandinScript::defaultScript(), standin);
+  StandinScript::load(R"({"routes": [
+    {"method": "GET", "path": "/api/integrations/pipeline", "status": 503, "json": {"error": "down"}}]})",
+                      standin);
+  prefs.set(QString::fromLatin1(BackendSettings::kBaseURLPreference), standin.root().toString());
+  keychain.set(BackendKey::issuedBy(QStringLiteral("standin-key"), standin.root()).encode(),
+               QString::fromLatin1(OpeningsService::kApiKeyItem));
+  launch();
+  const qint64 xp0 = xp();
+  coordinator->refreshAll(clock.now(), false, false, false);
+  ASSERT_TRUE(refreshed());
+  EXPECT_EQ(app->pipeline().readState(), SourceReadState::unreadable);
+
+  ASSERT_TRUE(worldQuests->board());
+  const WorldQuests::DailyBoard board = *worldQuests->board();
+  qint64 paid = 0;
+  for (const WorldQuests::Objective& objective : board.objectives) {
+    const bool deadlines = objective.kind == WorldQuests::ObjectiveKind::deadlineClear;
+    EXPECT_EQ(objective.completed, !deadlines) << qPrintable(objective.id);
+    EXPECT_EQ(objective.credited, !deadlines) << qPrintable(objective.id);
+    if (objective.credited) paid += objective.xpReward;
+  }
+  EXPECT_TRUE(std::any_of(board.objectives.cbegin(), board.objectives.cend(), [](const auto& o) {
+    return o.kind == WorldQuests::ObjectiveKind::deadlineClear;
+  }));
+  EXPECT_FALSE(board.chestCredited);
+  EXPECT_EQ(xp(), xp0 + paid);
+  quit();
 }
 
 // The week's boss stands on the overdue to-do. At the next launch the

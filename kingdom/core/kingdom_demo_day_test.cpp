@@ -8,9 +8,14 @@
 #include "kingdom/live/kingdom_live_summary_dock.h"
 #include "kingdom/shell/kingdom_sidebar_model.h"
 #include "kingdom/testing/kingdom_app_test_bed.h"
+#include "kingdom/week/kingdom_month_calendar_day_cell.h"
 #include "kingdom/week/kingdom_month_calendar_selection.h"
+#include "kingdom/week/kingdom_month_calendar_view.h"
 #include "kingdom/week/kingdom_week_calendar_map_model.h"
 #include "kingdom/week/kingdom_week_day_thread_model.h"
+#include "kingdom/week/kingdom_week_live_model.h"
+#include "kingdom/week/kingdom_week_next_bubble.h"
+#include "rules/core/loc.h"
 
 namespace {
 
@@ -97,7 +102,7 @@ TEST_F(KingdomDemoDayTest, DockSidebarAndDayThreadSayTheQuestsAreDemo) {
   const KingdomLiveSummaryDock dock(KingdomLiveMapModel::summaryOf(snap, clock.now(), clock.timeZone()));
   const KingdomLiveSummaryPill* events = dock.pillViews()[0];
   EXPECT_EQ(events->model().valueText(), QStringLiteral("6 démo"));
-  EXPECT_EQ(events->toolTip(), QStringLiteral("Événements aujourd'hui : 6 démo"));
+  EXPECT_EQ(events->toolTip(), QStringLiteral("Événements aujourd'hui\u00A0: 6 démo"));
   EXPECT_EQ(dock.pillViews()[1]->model().valueText(), QStringLiteral("0"));
 
   for (const KingdomSidebarModel::Row& row :
@@ -131,4 +136,64 @@ TEST_F(KingdomDemoDayTest, DockSidebarAndDayThreadSayTheQuestsAreDemo) {
   month.selectDay(todayID());
   EXPECT_EQ(month.panelTitle(weekModel(snap), QStringLiteral("fr_FR")),
             QStringLiteral("Lundi 17 Mars · aperçu (6 quêtes démo)"));
+}
+
+// The sidebar's "Vie perso" card, the living week's bubble over the player
+// and the month's stones of the demo day say "démo" too, in the user's
+// language; over the user's own day none of them does.
+TEST_F(KingdomDemoDayTest, SidebarWeekBubbleAndMonthStonesSayTheQuestsAreDemo) {
+  const struct {
+    const char* name;
+    bool own;
+    std::optional<QString> language;
+    QString word;  // empty: no word of a demo anywhere
+  } cases[] = {
+      {"demo day, French", false, std::nullopt, QStringLiteral("démo")},
+      {"demo day, English", false, QStringLiteral("en"), QStringLiteral("demo")},
+      {"own day", true, std::nullopt, QString()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.own) addReview();
+    Loc::LanguageScope language(c.language);
+    const KingdomRealmSnapshot snap = snapshot();
+    const bool demo = !c.word.isEmpty();
+    const auto saysDemo = [&c, demo](const QString& text, const QString& before) {
+      return demo ? text.endsWith(before + c.word)
+                  : !text.contains(QStringLiteral("démo")) && !text.contains(QStringLiteral("demo"));
+    };
+
+    const QString total = KingdomSidebarModel::personalTotalLabel(snap.personalTotal, snap.demoRealms());
+    EXPECT_TRUE(total.startsWith(QString::number(snap.personalTotal))) << total.toStdString();
+    EXPECT_TRUE(saysDemo(total, QStringLiteral(" "))) << total.toStdString();
+
+    const KingdomWeekLiveModel live(weekModel(snap), KingdomWeekCalendarScope::all, nullptr, {}, std::nullopt,
+                                    clock.now());
+    const QString bubble = KingdomWeekNextBubble::subline(live.nextQuest(clock.now()), clock.now(),
+                                                          clock.timeZone(), QStringLiteral("fr_FR"));
+    EXPECT_FALSE(bubble.isEmpty());
+    EXPECT_TRUE(saysDemo(bubble, QStringLiteral(" · "))) << bubble.toStdString();
+
+    KingdomMonthCalendarView month(
+        KingdomWeekCalendarMapModel::fromSnapshot(clock.now(), snap, KingdomCalendarGridSpan::month,
+                                                  clock.timeZone(), Qt::Monday),
+        {}, {clock, scheduler});
+    month.resize(1180, 760);
+    const auto stone = [&month](const QString& id) -> const KingdomMonthCalendarDayCell* {
+      for (const KingdomMonthCalendarDayCell* cell : month.cells())
+        if (cell->day().summary.id == id) return cell;
+      return nullptr;
+    };
+    const KingdomMonthCalendarDayCell* today = stone(todayID());
+    ASSERT_TRUE(today);
+    EXPECT_TRUE(
+        saysDemo(today->headerNote(), today->overflowText().isEmpty() ? QString() : QStringLiteral(" · ")))
+        << today->headerNote().toStdString();
+    EXPECT_TRUE(saysDemo(today->toolTip(), QStringLiteral(" · "))) << today->toolTip().toStdString();
+    // A day without quests says nothing of a demo.
+    const KingdomMonthCalendarDayCell* empty =
+        stone(KingdomWeekCalendarMapModel::dayID(clock.now().addDays(3), clock.timeZone()));
+    ASSERT_TRUE(empty);
+    EXPECT_TRUE(empty->headerNote().isEmpty());
+  }
 }

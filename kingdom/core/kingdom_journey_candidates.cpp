@@ -5,6 +5,7 @@
 
 #include "rules/core/calendar_time.h"
 #include "rules/kingdom/kingdom_campaign_observation.h"
+#include "rules/kingdom/side_quests.h"
 
 namespace KingdomJourneyCandidates {
 
@@ -115,11 +116,20 @@ QList<Candidate> build(const KingdomRealmSnapshot& snapshot, const QList<Campaig
     if (seen.size() > before) all.append(std::move(candidate));
   };
 
+  // A reminder's "Terminer" pays the reward of its priority band, late or not:
+  // the card says what that press pays.
+  const auto reminderCandidate = [](const SideQuest& reminder, Realm realm, Kind kind) {
+    const SideQuests::Reward pay = SideQuests::reward(reminder.priority);
+    return Candidate{QStringLiteral("reminder:") + reminder.id,
+                     realm,
+                     kind,
+                     reminder.title,
+                     instantOf(reminder.due),
+                     pay.xp,
+                     pay.gold};
+  };
   for (const SideQuest& reminder : snapshot.reminders) {
-    if (overdue(reminder.due)) {
-      add({QStringLiteral("reminder:") + reminder.id, Realm::deadlines, Kind::overdueDeadline, reminder.title,
-           instantOf(reminder.due), 40, 12});
-    }
+    if (overdue(reminder.due)) add(reminderCandidate(reminder, Realm::deadlines, Kind::overdueDeadline));
   }
 
   if (!campaigns.isEmpty()) {
@@ -136,13 +146,15 @@ QList<Candidate> build(const KingdomRealmSnapshot& snapshot, const QList<Campaig
     }
   }
 
+  // A ticket is taken to the forge and an invitation to the calendar: nothing
+  // is paid for either on the way, so neither announces a reward.
   const auto tickets = [&](const QStringList& ids, Kind kind) {
     for (const QString& id : ids) {
       const LinearIssue* issue = sources.issues.value(id);
       if (!issue) continue;
       const bool late = overdue(issue->dueDate);
       add({QStringLiteral("ticket:") + id, late ? Realm::deadlines : Realm::tickets,
-           late ? Kind::overdueDeadline : kind, issue->title, instantOf(issue->dueDate), 55, 14});
+           late ? Kind::overdueDeadline : kind, issue->title, instantOf(issue->dueDate), 0, 0});
     }
   };
   tickets(lists.inProgressTicketIDs, Kind::ticketInProgress);
@@ -151,16 +163,14 @@ QList<Candidate> build(const KingdomRealmSnapshot& snapshot, const QList<Campaig
   for (const QString& id : lists.pendingInviteIDs) {
     if (const Quest* quest = sources.quests.value(id)) {
       add({QStringLiteral("invite:") + id, Realm::personal, Kind::invitation, questTitle(*quest),
-           quest->startDate, 40, 12});
+           quest->startDate, 0, 0});
     }
   }
 
   const QHash<QString, const SideQuest*> reminders = byID(snapshot.reminders);
   for (const QString& id : lists.dueTodayReminderIDs) {
-    if (const SideQuest* reminder = reminders.value(id)) {
-      add({QStringLiteral("reminder:") + id, Realm::reminders, Kind::reminderDueToday, reminder->title,
-           instantOf(reminder->due), 20, 6});
-    }
+    if (const SideQuest* reminder = reminders.value(id))
+      add(reminderCandidate(*reminder, Realm::reminders, Kind::reminderDueToday));
   }
 
   for (const QString& id : lists.vaultTaskIDs) {

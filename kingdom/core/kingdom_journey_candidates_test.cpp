@@ -88,14 +88,14 @@ TEST(KingdomJourneyCandidates, GathersTheDaysSourcesInOrderEachIdOnce) {
 
   const QList<Candidate> candidates = KingdomJourneyCandidates::build(snap, campaigns, kNow, kParis);
   EXPECT_EQ(described(candidates), (QStringList{
-                                       "reminder:late overdueDeadline deadlines R late 40/12",
+                                       "reminder:late overdueDeadline deadlines R late 15/8",
                                        "ticket:step campaignStep family I step 90/20",
-                                       "ticket:overdue overdueDeadline deadlines I overdue 55/14",
-                                       "ticket:doing ticketInProgress tickets I doing 55/14",
-                                       "ticket:backlog backlogTicket tickets I backlog 55/14",
-                                       "invite:q1 invitation personal Nom q1 40/12",
-                                       "invite:q2 invitation personal Revue 40/12",
-                                       "reminder:today reminderDueToday reminders R today 20/6",
+                                       "ticket:overdue overdueDeadline deadlines I overdue 0/0",
+                                       "ticket:doing ticketInProgress tickets I doing 0/0",
+                                       "ticket:backlog backlogTicket tickets I backlog 0/0",
+                                       "invite:q1 invitation personal Nom q1 0/0",
+                                       "invite:q2 invitation personal Revue 0/0",
+                                       "reminder:today reminderDueToday reminders R today 15/8",
                                        "vault:v1 vaultTask family T v1 7/3",
                                    }));
   EXPECT_EQ(candidates[0].dueAt, Instant::fromDateTime(kYesterdayLate));

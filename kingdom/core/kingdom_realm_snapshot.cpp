@@ -15,6 +15,7 @@
 #include "rules/core/calendar_time.h"
 #include "rules/core/text.h"
 #include "rules/kingdom/kingdom_realm_classifier.h"
+#include "rules/linear/forge_columns.h"
 
 namespace {
 
@@ -221,6 +222,7 @@ KingdomRealmSnapshot KingdomRealmSnapshot::build(const KingdomSnapshotSources& s
   // deadline of the user's is made of it. The realms hold the positions of
   // their quests in the snapshot's list, which they share.
   snap.demoLine = sources.demoLine;
+  snap.calendarNotice = sources.calendarNotice;
   const bool demo = snap.demoLine.has_value();
   QList<qsizetype> family, tickets, deadlines, personal, handed;
   qsizetype familySize = 0, ticketSize = 0, deadlineSize = 0, personalSize = 0, handedSize = 0;
@@ -309,11 +311,13 @@ KingdomRealmSnapshot KingdomRealmSnapshot::build(const KingdomSnapshotSources& s
   qint64 myIssues = 0;
   for (const LinearIssue& issue : sources.linearIssues) {
     issueIsMine.append(mine.linearIssue(issue));
-    myIssues += issueIsMine.last() ? 1 : 0;
+    myIssues += issueIsMine.last() && ForgeColumns::isOpenLinearIssue(issue) ? 1 : 0;
   }
 
-  const qint64 deadlineTotal =
-      KingdomSnapshotHousehold::deadlineTotal(sources, snap.productiveTaskItems, appointments);
+  const KingdomSnapshotHousehold::DeadlineCounts deadlineCounts =
+      KingdomSnapshotHousehold::deadlineCounts(sources, snap.productiveTaskItems, appointments);
+  const qint64 deadlineTotal = deadlineCounts.total;
+  snap.lateDeadlineCount = deadlineCounts.late;
 
   // The contract board.
   QList<QuestOffers::InviteCandidate> invites;
@@ -378,7 +382,9 @@ KingdomRealmSnapshot KingdomRealmSnapshot::build(const KingdomSnapshotSources& s
   const qint64 factions = sources.guildMember ? 1 : 0;
   const qint64 familyCount = snap.taskQuests.size();
   const qint64 reminders = sources.reminders.size();
-  const qint64 ticketCount = sources.linearIssues.size();
+  // The open tickets the forge shows: a ticket done stays in the store's
+  // list until the next read, but no longer counts.
+  const qint64 ticketCount = ForgeColumns::forgeVisibleLinearIssues(snap.linearTeamIssues).size();
   snap.spots = {{KingdomRealmID::family, familyCount, myFamilyItems},
                 {KingdomRealmID::personal, personalCount, myPersonalCount},
                 {KingdomRealmID::factions, factions, factions},

@@ -55,6 +55,9 @@ struct KingdomRealmSnapshot {
   std::optional<WorldQuests::DailyBoard> worldQuestsBoard;
   WorldQuests::Candidates worldQuestCandidates;
   WorldQuestsStore::PresentState worldQuestPresent;
+  // The user's tasks and tickets of the deadlines realm already late when
+  // built (the world quests' deadline count holds all the realm's items).
+  qint64 lateDeadlineCount = 0;
   // How far each source was read when the snapshot was built: what left a
   // list counts as done only from a source read.
   KingdomSourcesRead sourcesRead;
@@ -78,6 +81,9 @@ struct KingdomRealmSnapshot {
   // with this line, but weigh on nothing (no deadline, no invitation, no
   // world-quest input, no load, no reward).
   std::optional<QString> demoLine;
+  // What the calendars could not give (the quest store's notice): said where
+  // the day's events are counted.
+  std::optional<QString> calendarNotice;
 
   // The day's events as build() counted them for the calendar realm, with
   // the day and zone counted for: the live summary, which shows the same

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/quest_store.h"
+#include "kingdom/live/kingdom_live_map_model.h"
 
 namespace {
 
@@ -173,6 +174,36 @@ TEST(KingdomRealmSnapshot, TeamIssuesFallBackOnTheUsersIssues) {
   team.id = "t1";
   bed.sources.linearTeamIssues = {team};
   EXPECT_EQ(bed.build().linearTeamIssues, bed.sources.linearTeamIssues);
+}
+
+// The tickets' realm counts the open tickets the forge shows, its header
+// counting the same: a ticket the user just closed may stay in the store's
+// list until the next read, and counts nowhere.
+TEST(KingdomRealmSnapshot, TheTicketsRealmCountsTheOpenTicketsTheForgeShows) {
+  SnapshotBed bed;
+  bed.sources.identity.linearMemberID = "m1";
+  const auto ticket = [](const char* id, const char* assignee, std::optional<QString> state) {
+    LinearIssue made;
+    made.id = id;
+    made.identifier = QStringLiteral("ENG-") + id;
+    made.title = QStringLiteral("Ticket ") + id;
+    made.assigneeID = QString::fromLatin1(assignee);
+    made.stateType = std::move(state);
+    return made;
+  };
+  bed.sources.linearIssues = {ticket("1", "m1", "started"), ticket("2", "m1", "unstarted"),
+                              ticket("3", "m1", "completed"), ticket("4", "m2", "started"),
+                              ticket("5", "m2", "Canceled")};
+  const KingdomRealmSnapshot snap = bed.build();
+  EXPECT_EQ(snap.spot(KingdomRealmID::tickets).count, 3);
+  EXPECT_EQ(snap.spot(KingdomRealmID::tickets).personalCount, 2);
+
+  KingdomLiveMapModel::LinearPeopleInput forge;
+  forge.linearTeamIssues = snap.linearTeamIssues;
+  QSet<QString> inTheForge;
+  for (const KingdomLivePerson& person : KingdomLiveMapModel::buildLinearPeople(forge))
+    for (const LinearIssue& issue : person.issues) inTheForge.insert(issue.id);
+  EXPECT_EQ(inTheForge.size(), snap.spot(KingdomRealmID::tickets).count);
 }
 
 TEST(KingdomRealmSnapshot, CountsEachRealmAndWhatIsTheUsers) {

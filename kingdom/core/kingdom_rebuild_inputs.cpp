@@ -28,7 +28,9 @@ Capacity::Load capacityLoad(const KingdomRealmSnapshot& snapshot, const QDateTim
     busyMinutes += std::clamp<qint64>(quest.durationMin, 0, 240);
   }
   // The load's own constructor raises negative counts to 0.
-  return Capacity::Load(events, busyMinutes, snapshot.worldQuestPresent.overdueDeadlineCount,
+  // Late deadlines are those past due, not every one due within the day: the
+  // day's meetings weigh as events already.
+  return Capacity::Load(events, busyMinutes, snapshot.lateDeadlineCount,
                         snapshot.worldQuestPresent.overdueReminderCount, 0);
 }
 
@@ -82,8 +84,14 @@ QDateTime nextChangeByTime(const KingdomRealmSnapshot& snapshot, const QDateTime
     consider(at);
     consider(at + 1);
   };
+  // A due date enters the deadlines' window a day ahead; a task's or a
+  // ticket's makes it a late deadline of the day's load when it comes.
   const auto due = [&](const std::optional<QDateTime>& date) {
     if (date && date->isValid()) boundary(double(date->toMSecsSinceEpoch()) - kWindowMs);
+  };
+  const auto dueAndLate = [&](const std::optional<QDateTime>& date) {
+    due(date);
+    if (date && date->isValid()) boundary(double(date->toMSecsSinceEpoch()));
   };
   for (const Quest& quest : snapshot.quests) {
     const double start = quest.startDate.unixSeconds() * 1000.0;
@@ -92,11 +100,11 @@ QDateTime nextChangeByTime(const KingdomRealmSnapshot& snapshot, const QDateTime
     boundary(start + double(std::max<qint64>(quest.durationMin, 0)) * 60'000.0);
   }
   for (const SideQuest& reminder : snapshot.reminders) due(reminder.due);
-  for (const VaultSideQuest& task : snapshot.taskQuests) due(task.due);
-  for (const VaultSideQuest& task : snapshot.vaultQuests) due(task.due);
-  for (const TodoistTask& task : snapshot.todoistTasks) due(task.due);
-  for (const IntegrationPipelineItem& item : snapshot.productiveTaskItems) due(item.start());
-  for (const LinearIssue& issue : snapshot.linearIssues) due(issue.dueDate);
+  for (const VaultSideQuest& task : snapshot.taskQuests) dueAndLate(task.due);
+  for (const VaultSideQuest& task : snapshot.vaultQuests) dueAndLate(task.due);
+  for (const TodoistTask& task : snapshot.todoistTasks) dueAndLate(task.due);
+  for (const IntegrationPipelineItem& item : snapshot.productiveTaskItems) dueAndLate(item.start());
+  for (const LinearIssue& issue : snapshot.linearIssues) dueAndLate(issue.dueDate);
   return QDateTime::fromMSecsSinceEpoch(next, QTimeZone::utc());
 }
 

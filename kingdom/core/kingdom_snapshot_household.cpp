@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QSet>
 
+#include "kingdom/deadlines/kingdom_deadline_urgency.h"
 #include "kingdom/deadlines/kingdom_deadlines_resolver.h"
 #include "kingdom/deadlines/kingdom_deadlines_snapshot.h"
 #include "kingdom/taskmap/kingdom_task_map_model.h"
@@ -24,9 +25,9 @@ KingdomSnapshotHousehold KingdomSnapshotHousehold::of(const KingdomSnapshotSourc
   return household;
 }
 
-qint64 KingdomSnapshotHousehold::deadlineTotal(const KingdomSnapshotSources& sources,
-                                               const QList<IntegrationPipelineItem>& productiveTaskItems,
-                                               const QList<KingdomDeadlineAppointmentInput>& appointments) {
+KingdomSnapshotHousehold::DeadlineCounts KingdomSnapshotHousehold::deadlineCounts(
+    const KingdomSnapshotSources& sources, const QList<IntegrationPipelineItem>& productiveTaskItems,
+    const QList<KingdomDeadlineAppointmentInput>& appointments) {
   namespace Resolver = KingdomDeadlinesResolver;
   const QLocale locale;
   const KingdomActorIdentity& identity = sources.identity;
@@ -44,5 +45,12 @@ qint64 KingdomSnapshotHousehold::deadlineTotal(const KingdomSnapshotSources& sou
       {KingdomDeadlineKind::appointments,
        Resolver::appointmentItems(appointments, identity, sources.now, locale)},
   }};
-  return deadlines.total();
+  DeadlineCounts counts{deadlines.total(), 0};
+  for (const KingdomDeadlineKind kind : {KingdomDeadlineKind::tasks, KingdomDeadlineKind::tickets}) {
+    for (const KingdomDeadlineItem& item : deadlines.section(kind).items) {
+      counts.late +=
+          KingdomDeadlineUrgencies::of(item, sources.now, sources.zone) == KingdomDeadlineUrgency::overdue;
+    }
+  }
+  return counts;
 }

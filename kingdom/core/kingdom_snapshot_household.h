@@ -14,9 +14,17 @@ struct KingdomSnapshotHousehold {
   QStringList myTaskIDs;  // the tasks of each of the user's profiles, profiles in vault order
 
   static KingdomSnapshotHousehold of(const KingdomSnapshotSources& sources);
-  // Tasks, reminders, tickets and appointments (the quests handed to the
-  // deadlines realm) as the deadlines realm lists them.
-  static qint64 deadlineTotal(const KingdomSnapshotSources& sources,
-                              const QList<IntegrationPipelineItem>& productiveTaskItems,
-                              const QList<KingdomDeadlineAppointmentInput>& appointments);
+  struct DeadlineCounts {
+    // Tasks, reminders, tickets and appointments (the quests handed to the
+    // deadlines realm) as the deadlines realm lists them: all that falls due
+    // within the next 24 hours, and what is already late.
+    qint64 total = 0;
+    // The tasks and tickets among them already late at `sources.now`, as
+    // their rows judge it: the day's load counts these as late deadlines
+    // (reminders have a row of their own there, meetings are its events).
+    qint64 late = 0;
+  };
+  static DeadlineCounts deadlineCounts(const KingdomSnapshotSources& sources,
+                                       const QList<IntegrationPipelineItem>& productiveTaskItems,
+                                       const QList<KingdomDeadlineAppointmentInput>& appointments);
 };

@@ -20,7 +20,8 @@ KingdomSnapshotSources KingdomSnapshotSources::collect(
   sources.hiddenCalendarIDs = store.hiddenCalendarIDs();
   sources.calendarSets = store.calendarSets();
   sources.activeSetID = store.activeSetID();
-  if (store.source() != QuestSource::agenda) sources.demoLine = store.statusLine();
+  if (showsDemoDay(store.source())) sources.demoLine = store.statusLine();
+  sources.calendarNotice = store.calendarNotice();
   sources.pipelineItems = pipeline.items();
   sources.pipelineCalendarSources = pipeline.calendarSources();
   sources.reminders = reminders.sideQuests();
@@ -59,7 +60,8 @@ bool KingdomSnapshotSources::sameValues(const KingdomSnapshotSources& other) con
   return quests.isSharedWith(other.quests) && allDayQuests.isSharedWith(other.allDayQuests) &&
          dayEvents.isSharedWith(other.dayEvents) && same(eventCalendars, other.eventCalendars) &&
          hiddenCalendarIDs == other.hiddenCalendarIDs && same(calendarSets, other.calendarSets) &&
-         activeSetID == other.activeSetID && read == other.read && same(pipelineItems, other.pipelineItems) &&
+         activeSetID == other.activeSetID && calendarNotice == other.calendarNotice && read == other.read &&
+         same(pipelineItems, other.pipelineItems) &&
          same(pipelineCalendarSources, other.pipelineCalendarSources) && same(reminders, other.reminders) &&
          same(vaultTasks, other.vaultTasks) && same(vaultProfiles, other.vaultProfiles) &&
          vaultCreditProfileID == other.vaultCreditProfileID &&

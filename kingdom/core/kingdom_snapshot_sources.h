@@ -51,6 +51,9 @@ struct KingdomSnapshotSources {
   // day instead of the user's events ("Agenda vide — aperçu (6 quêtes
   // démo)"); none while it shows the user's own agenda.
   std::optional<QString> demoLine;
+  // What the calendars could not give the window (the folder that cannot be
+  // read, files left out), as the quest store says it; none when all read.
+  std::optional<QString> calendarNotice;
 
   // How far each source behind the lists below was read; nothing until told.
   KingdomSourcesRead read;

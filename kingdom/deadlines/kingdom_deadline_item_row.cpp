@@ -89,8 +89,7 @@ class DeadlineDueBlock : public QWidget {
                      KingdomDeadlineItemRow::dueTime(row_->item(), zone));
     painter.setFont(Theme::body(8, true));
     painter.setPen(KingdomDeadlineColors::secondaryText().resolve(appearance));
-    painter.drawText(QRectF(0, 16, width(), 12), Qt::AlignRight | Qt::AlignVCenter,
-                     KingdomDeadlineUrgencies::label(urgency));
+    painter.drawText(QRectF(0, 16, width(), 12), Qt::AlignRight | Qt::AlignVCenter, row_->urgencyLabel());
   }
 
  private:
@@ -135,7 +134,8 @@ KingdomDeadlineItemRow::Controls KingdomDeadlineItemRow::controls(const KingdomD
 QString KingdomDeadlineItemRow::dueTime(const KingdomDeadlineItem& item, const QTimeZone& zone) {
   if (!item.dueHasTime)
     return DateSkeleton::format(item.dueDate, zone, QStringLiteral("MMMd"), Loc::currentLanguage());
-  return DateSkeleton::format(item.dueDate, zone, QStringLiteral("jm"), Loc::currentLanguage());
+  // On the 24-hour clock in every language, as every other time of the app.
+  return DateSkeleton::format(item.dueDate, zone, QStringLiteral("Hm"), Loc::currentLanguage());
 }
 
 KingdomDeadlineItemRow::KingdomDeadlineItemRow(KingdomDeadlineItem item, KingdomDeadlineRowHooks hooks,
@@ -230,11 +230,14 @@ void KingdomDeadlineItemRow::refreshLinearBar() {
 
 KingdomDeadlineUrgency KingdomDeadlineItemRow::urgencyNow() const {
   const QDateTime now = context_.clock ? context_.clock->now() : QDateTime::currentDateTimeUtc();
-  if (!item_.dueHasTime) {
-    const QTimeZone zone = context_.clock ? context_.clock->timeZone() : QTimeZone::systemTimeZone();
-    return KingdomDeadlineUrgencies::ofDay(item_.dueDate, now, zone);
-  }
-  return KingdomDeadlineUrgencies::of(item_.dueDate, now);
+  const QTimeZone zone = context_.clock ? context_.clock->timeZone() : QTimeZone::systemTimeZone();
+  return KingdomDeadlineUrgencies::of(item_, now, zone);
+}
+
+QString KingdomDeadlineItemRow::urgencyLabel() const {
+  const QDateTime now = context_.clock ? context_.clock->now() : QDateTime::currentDateTimeUtc();
+  const QTimeZone zone = context_.clock ? context_.clock->timeZone() : QTimeZone::systemTimeZone();
+  return KingdomDeadlineUrgencies::label(urgencyNow(), item_.dueDate, now, zone);
 }
 
 void KingdomDeadlineItemRow::fillContextMenu(QMenu& menu) const {

@@ -49,6 +49,9 @@ class KingdomDeadlineItemRow : public QWidget {
 
   const KingdomDeadlineItem& item() const { return item_; }
   KingdomDeadlineUrgency urgencyNow() const;
+  // What the row says under its time: "En retard", "Très proche",
+  // "Aujourd'hui", "Demain" or the due day, from the clock of now.
+  QString urgencyLabel() const;
   QAbstractButton* completeButton() const { return completeButton_; }
   QAbstractButton* sourceLinkButton() const { return sourceLink_; }
   DeadlineLinearActionBar* linearBar() const { return linearBar_; }

@@ -151,9 +151,12 @@ TEST(KingdomDeadlineItemRow, TheUrgencyIsReadFromTheClockAtEachPaint) {
   for (const auto& c : cases) {
     f.clock.setNow(due.dueDate.addSecs(-c.before));
     EXPECT_EQ(row.urgencyNow(), c.urgency) << c.before;
-    EXPECT_EQ(KingdomDeadlineUrgencies::label(row.urgencyNow()), QString::fromUtf8(c.label));
+    EXPECT_EQ(row.urgencyLabel(), QString::fromUtf8(c.label));
   }
   EXPECT_EQ(Row::dueTime(due, kParis), QStringLiteral("14:00"));
+  // English reads it on the same 24-hour clock as the day thread, not "2:00 PM".
+  EXPECT_EQ(Loc::withLanguage(QStringLiteral("en"), [&] { return Row::dueTime(due, kParis); }),
+            QStringLiteral("14:00"));
 }
 
 // A ticket is due on a day, and so is a reminder without a time: the row
@@ -187,6 +190,7 @@ TEST(KingdomDeadlineItemRow, ADueDayWithoutAnHourShowsItsDayAndIsLateOnlyAfterIt
     QDateTime at;
     const char* label;
   } cases[] = {
+      {"ticket, the day before", tickets[0], "13 mars", today.addSecs(-3600), "Demain"},
       {"ticket, morning of its day", tickets[0], "13 mars", kNow, "Aujourd'hui"},
       {"ticket, last second of its day", tickets[0], "13 mars", today.addSecs(24 * 3600 - 1), "Aujourd'hui"},
       {"ticket, the next day", tickets[0], "13 mars", today.addSecs(24 * 3600), "En retard"},
@@ -198,7 +202,93 @@ TEST(KingdomDeadlineItemRow, ADueDayWithoutAnHourShowsItsDayAndIsLateOnlyAfterIt
     Row row(c.item, f.hooks(), f.context());
     f.clock.setNow(c.at);
     EXPECT_EQ(Row::dueTime(c.item, kParis), QString::fromUtf8(c.dueText)) << c.what;
-    EXPECT_EQ(KingdomDeadlineUrgencies::label(row.urgencyNow()), QString::fromUtf8(c.label)) << c.what;
+    EXPECT_EQ(row.urgencyLabel(), QString::fromUtf8(c.label)) << c.what;
+  }
+}
+
+// The day under a row's time is the day the item falls due on, read from
+// the clock and in the user's zone: tomorrow's 09:30 meeting, within the
+// realm's 24 hours, is tomorrow's, and so is a ticket due tomorrow. Built as
+// the realm builds its rows, in French and in English.
+TEST(KingdomDeadlineItemRow, TheDayUnderTheTimeIsTheDayItFallsDueOn) {
+  Fixture f;
+  const QDateTime evening(QDate(2025, 3, 17), QTime(20, 0), kParis);
+  const KingdomActorIdentity me{QStringLiteral("Léa Martin"), {}, std::nullopt, std::nullopt};
+  const auto appointment = [&](const char* id, const QDateTime& start) {
+    Quest quest;
+    quest.id = QString::fromLatin1(id);
+    quest.name = QString::fromLatin1(id);
+    quest.rawTitle = QString::fromLatin1(id);
+    quest.startDate = Instant::fromDateTime(start);
+    quest.durationMin = 30;
+    return KingdomDeadlineAppointmentInput{quest, std::nullopt, std::nullopt};
+  };
+  const auto ticketDue = [&](const QDate& day) {
+    LinearIssue due = rowTicket();
+    due.dueDate = QDateTime(day, QTime(0, 0), kParis);
+    due.assigneeName = QStringLiteral("Léa Martin");
+    due.assigneeID = QStringLiteral("m-Léa Martin");
+    return due;
+  };
+  SideQuest early = reminder();
+  early.due = QDateTime(QDate(2025, 3, 18), QTime(8, 0), kParis);
+  early.dueHasTime = true;
+  const struct {
+    const char* what;
+    QDateTime now;
+    std::function<QList<KingdomDeadlineItem>(const QLocale&)> items;
+    const char* timeFR;
+    const char* labelFR;
+    const char* timeEN;
+    const char* labelEN;
+  } cases[] = {
+      {"tomorrow's 09:30 meeting", evening,
+       [&](const QLocale& l) {
+         return KingdomDeadlinesResolver::appointmentItems(
+             {appointment("rdv", QDateTime(QDate(2025, 3, 18), QTime(9, 30), kParis))}, me, evening, l);
+       },
+       "09:30", "Demain", "09:30", "Tomorrow"},
+      {"a meeting late tonight", evening,
+       [&](const QLocale& l) {
+         return KingdomDeadlinesResolver::appointmentItems(
+             {appointment("soir", QDateTime(QDate(2025, 3, 17), QTime(23, 30), kParis))}, me, evening, l);
+       },
+       "23:30", "Aujourd'hui", "23:30", "Today"},
+      {"a meeting past midnight within three hours", evening.addSecs(3 * 3600 + 1800),
+       [&](const QLocale& l) {
+         return KingdomDeadlinesResolver::appointmentItems(
+             {appointment("nuit", QDateTime(QDate(2025, 3, 18), QTime(1, 0), kParis))}, me,
+             evening.addSecs(3 * 3600 + 1800), l);
+       },
+       "01:00", "Très proche", "01:00", "Very soon"},
+      {"a ticket due tomorrow", evening,
+       [&](const QLocale& l) {
+         return KingdomDeadlinesResolver::ticketItems({ticketDue(QDate(2025, 3, 18))}, me, std::nullopt, {},
+                                                      evening, l);
+       },
+       "18 mars", "Demain", "Mar 18", "Tomorrow"},
+      {"a ticket due today", evening,
+       [&](const QLocale& l) {
+         return KingdomDeadlinesResolver::ticketItems({ticketDue(QDate(2025, 3, 17))}, me, std::nullopt, {},
+                                                      evening, l);
+       },
+       "17 mars", "Aujourd'hui", "Mar 17", "Today"},
+      {"a reminder at 08:00 tomorrow", evening,
+       [&](const QLocale& l) { return KingdomDeadlinesResolver::reminderItems({early}, evening, l); },
+       "08:00", "Demain", "08:00", "Tomorrow"},
+  };
+  for (const auto& c : cases) {
+    for (const bool english : {false, true}) {
+      SCOPED_TRACE(std::string(c.what) + (english ? " (en)" : " (fr)"));
+      const Loc::LanguageScope language(english ? QStringLiteral("en") : QStringLiteral("fr"));
+      const QList<KingdomDeadlineItem> items = c.items(QLocale(english ? QLocale::English : QLocale::French));
+      ASSERT_EQ(items.size(), 1);
+      f.clock.setNow(c.now);
+      Row row(items.first(), f.hooks(), f.context());
+      const QString time = QString::fromUtf8(english ? c.timeEN : c.timeFR);
+      EXPECT_EQ(Row::dueTime(items.first(), kParis), time);
+      EXPECT_EQ(row.urgencyLabel(), QString::fromUtf8(english ? c.labelEN : c.labelFR));
+    }
   }
 }
 

@@ -8,18 +8,28 @@
 
 #include "app/ui/color_pair.h"
 
-enum class KingdomDeadlineUrgency { overdue, imminent, today };
+struct KingdomDeadlineItem;
+
+// `later` is anything due on a day after today: the next morning's meeting
+// is not "today" for the reader, however close it is in hours.
+enum class KingdomDeadlineUrgency { overdue, imminent, today, later };
 
 namespace KingdomDeadlineUrgencies {
 
-// Due now or before: overdue; within 3 hours: imminent; later: today, even
-// when that falls on the next day.
-KingdomDeadlineUrgency of(const QDateTime& dueDate, const QDateTime& now);
+// Due now or before: overdue; within 3 hours: imminent; later on today's
+// date in `zone`: today; on a later date: later.
+KingdomDeadlineUrgency of(const QDateTime& dueDate, const QDateTime& now, const QTimeZone& zone);
 // A due date without an hour (`dueDate` the start of its day in the zone)
 // falls due at the end of its day: overdue only once that day is over,
-// otherwise today; never imminent, having no hour to come near.
+// today on its day, later before; never imminent, having no hour to come
+// near.
 KingdomDeadlineUrgency ofDay(const QDateTime& dueDate, const QDateTime& now, const QTimeZone& zone);
-QString label(KingdomDeadlineUrgency urgency);
+// An item's, by the rule of its due date: `of` with an hour, `ofDay` without.
+KingdomDeadlineUrgency of(const KingdomDeadlineItem& item, const QDateTime& now, const QTimeZone& zone);
+// The label of an urgency: for a later item "Demain" when it is due the
+// next day, its date beyond.
+QString label(KingdomDeadlineUrgency urgency, const QDateTime& dueDate, const QDateTime& now,
+              const QTimeZone& zone);
 ColorPair tint(KingdomDeadlineUrgency urgency);
 
 }  // namespace KingdomDeadlineUrgencies

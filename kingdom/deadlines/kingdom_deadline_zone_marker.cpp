@@ -28,7 +28,7 @@ void KingdomDeadlineZoneMarker::setCount(qsizetype count) {
 }
 
 QString KingdomDeadlineZoneMarker::accessibilityText(KingdomDeadlineKind kind, qsizetype count) {
-  return Format::format(Loc::text("%@, %lld éléments à échéance"), {KingdomDeadlineKinds::title(kind), qint64(count)});
+  return Format::format(Loc::plural("deadlines.zone", qint64(count), "%@, %lld élément à échéance", "%@, %lld éléments à échéance"), {KingdomDeadlineKinds::title(kind), qint64(count)});
 }
 
 double KingdomDeadlineZoneMarker::easeOut(double seconds) {

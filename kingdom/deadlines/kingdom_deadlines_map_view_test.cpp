@@ -82,7 +82,7 @@ TEST(KingdomDeadlinesMapView, AZonePressedOpensItsListBesideIt) {
   Fixture f;
   EXPECT_FALSE(f.view.panel());
   EXPECT_EQ(f.view.marker(Kind::tasks)->count(), 0);
-  EXPECT_EQ(f.view.marker(Kind::tasks)->accessibleName(), QStringLiteral("Tâches, 0 éléments à échéance"));
+  EXPECT_EQ(f.view.marker(Kind::tasks)->accessibleName(), QStringLiteral("Tâches, 0 élément à échéance"));
 
   f.press(Kind::tasks);
   ASSERT_TRUE(f.view.panel());

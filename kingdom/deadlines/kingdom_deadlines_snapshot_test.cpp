@@ -57,10 +57,11 @@ TEST(KingdomDeadlineUrgency, OverdueUpToNowImminentUpToThreeHours) {
   } cases[] = {
       {-7 * 86400, KingdomDeadlineUrgency::overdue}, {0, KingdomDeadlineUrgency::overdue},
       {1, KingdomDeadlineUrgency::imminent},         {3 * 3600, KingdomDeadlineUrgency::imminent},
-      {3 * 3600 + 1, KingdomDeadlineUrgency::today}, {86400, KingdomDeadlineUrgency::today},
+      {3 * 3600 + 1, KingdomDeadlineUrgency::today}, {86400, KingdomDeadlineUrgency::later},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(KingdomDeadlineUrgencies::of(kNow.addSecs(c.seconds), kNow), c.urgency) << c.seconds;
+    EXPECT_EQ(KingdomDeadlineUrgencies::of(kNow.addSecs(c.seconds), kNow, QTimeZone::utc()), c.urgency)
+        << c.seconds;
   }
 }
 

@@ -121,7 +121,7 @@ void ForgeBoardPanel::rebuild() {
                                         });
       });
   const qint64 total = totalCount(inputs_.sections);
-  total_->setText(Format::format(Loc::text("%lld tickets"), {total}));
+  total_->setText(Format::format(Loc::plural("forge.tickets", total, "%lld ticket", "%lld tickets"), {total}));
 
   auto* bar = static_cast<QHBoxLayout*>(filterBar_->layout());
   // Later: the press that asked for new inputs may still be running in one.

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QMenu>
 #include <QPainter>
 
 #include "app/ui/theme.h"
@@ -95,11 +94,11 @@ TEST(ForgeBoardPanel, EveryPressAsksTheForgeEvenForWhatIsAlreadyShown) {
                    QStringLiteral("1")});
 
   EXPECT_EQ(panel.scopeSwitch()->symbol(), QStringLiteral("person.3.fill"));
-  EXPECT_EQ(forgeMenuText(panel.scopeSwitch()->buildMenu()), QStringLiteral("✓Toute l'équipe | Zoé · moi — 3 Bob — 2"));
-  QMenu* menu = panel.scopeSwitch()->buildMenu();
-  menu->actions().first()->trigger();
-  menu->actions().last()->trigger();
-  delete menu;
+  EXPECT_EQ(forgeMenuText(panel.scopeSwitch()->menuSections()),
+            QStringLiteral("✓Toute l'équipe | Zoé · moi — 3 Bob — 2"));
+  const QList<ChoiceList::Section> menu = panel.scopeSwitch()->menuSections();
+  menu.first().choices.first().pick();
+  menu.last().choices.last().pick();
   panel.filterChips()[2]->click();  // the active one
   panel.filterChips()[0]->click();
   ForgeTicketChip* chip = panel.ticketChips().value(0);
@@ -114,7 +113,8 @@ TEST(ForgeBoardPanel, EveryPressAsksTheForgeEvenForWhatIsAlreadyShown) {
   panel.setInputs({QStringLiteral("Zoé · moi"), QStringLiteral("zoe"), {zoe, bob}, false, sections({}, {}),
                    std::nullopt, {}, {}});
   EXPECT_EQ(panel.scopeSwitch()->symbol(), QStringLiteral("person.crop.circle.fill"));
-  EXPECT_EQ(forgeMenuText(panel.scopeSwitch()->buildMenu()), QStringLiteral("Toute l'équipe | ✓Zoé · moi — 3 Bob — 2"));
+  EXPECT_EQ(forgeMenuText(panel.scopeSwitch()->menuSections()),
+            QStringLiteral("Toute l'équipe | ✓Zoé · moi — 3 Bob — 2"));
   EXPECT_EQ(chipsText(panel), QStringLiteral("Tout 0* Backlog 0 En cours 0 Review 0 Livré 0"));
   EXPECT_EQ(panel.emptyText(), QStringLiteral("Aucun ticket ici."));
   panel.filterChips()[0]->click();

@@ -1,7 +1,6 @@
 #include "kingdom/forge/forge_choice_menu.h"
 
 #include <QFontMetricsF>
-#include <QMenu>
 #include <QPainter>
 
 #include "app/ui/icon_catalogue.h"
@@ -32,32 +31,24 @@ QList<ForgeMenuChoice> ForgeChoiceMenu::members(const QList<KingdomLivePerson>& 
   return choices;
 }
 
-QMenu* ForgeChoiceMenu::build(const QList<ForgeMenuChoice>& choices, const QWidget* look, QWidget* parent) {
-  auto* menu = new QMenu(parent);
-  const QColor ink = Theme::color(Theme::text, look);
-  const qreal ratio = look ? look->devicePixelRatioF() : 1.0;
+QList<ChoiceList::Section> ForgeChoiceMenu::sections(const QList<ForgeMenuChoice>& choices) {
+  QList<ChoiceList::Section> out{{}, {}};
   for (qsizetype i = 0; i < choices.size(); ++i) {
     const ForgeMenuChoice& choice = choices[i];
     const QString symbol = choice.checked ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("circle");
-    QAction* row = menu->addAction(QIcon(IconCatalogue::pixmap(symbol, ink, 14, ratio)), choice.title);
-    row->setObjectName(symbol);
-    const auto pick = choice.pick;
-    QObject::connect(row, &QAction::triggered, menu, [pick] {
-      if (pick) pick();
-    });
-    if (i == 0) menu->addSeparator();
+    out[i == 0 ? 0 : 1].choices.append({choice.title,
+                                        [pick = choice.pick] {
+                                          if (pick) pick();
+                                        },
+                                        symbol});
   }
-  return menu;
+  return out;
 }
 
 ForgeMenuLabel::ForgeMenuLabel(Look look, QWidget* parent) : QAbstractButton(parent), look_(std::move(look)) {
   setCursor(Qt::PointingHandCursor);
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-  connect(this, &QAbstractButton::clicked, this, [this] {
-    QMenu* menu = buildMenu(this);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(mapToGlobal(QPoint(0, height())));
-  });
+  connect(this, &QAbstractButton::clicked, this, &ForgeMenuLabel::openMenu);
 }
 
 void ForgeMenuLabel::set(QString symbol, QString title, std::function<QList<ForgeMenuChoice>()> choices) {
@@ -69,9 +60,11 @@ void ForgeMenuLabel::set(QString symbol, QString title, std::function<QList<Forg
   update();
 }
 
-QMenu* ForgeMenuLabel::buildMenu(QWidget* parent) const {
-  return ForgeChoiceMenu::build(choices_ ? choices_() : QList<ForgeMenuChoice>{}, this, parent);
+QList<ChoiceList::Section> ForgeMenuLabel::menuSections() const {
+  return ForgeChoiceMenu::sections(choices_ ? choices_() : QList<ForgeMenuChoice>{});
 }
+
+ChoiceList* ForgeMenuLabel::openMenu() { return ChoiceList::popOver(this, menuSections()); }
 
 QSize ForgeMenuLabel::sizeHint() const {
   const QFontMetricsF metrics(look_.font);

@@ -1,8 +1,9 @@
 #pragma once
 // The forge's pick-one menus (the team filter, the member target, the
-// board's scope switch): a first choice, a divider, then one choice a row,
-// each marked by a check in a circle or an empty circle; and the label that
-// opens one, a symbol, a title on one line and a chevron.
+// board's scope switch), as the kit's lists: a first choice, a hairline,
+// then one choice a row, each marked by a check in a circle or an empty
+// circle; and the label that opens one under it, a symbol, a title on one
+// line and a chevron.
 
 #include <QAbstractButton>
 #include <QFont>
@@ -10,10 +11,9 @@
 #include <functional>
 #include <optional>
 
+#include "app/ui/choice_list.h"
 #include "app/ui/color_pair.h"
 #include "kingdom/forge/forge_ticket_column.h"
-
-class QMenu;
 
 struct ForgeMenuChoice {
   QString title;
@@ -31,9 +31,9 @@ QString memberTitle(const KingdomLivePerson& person);
 QList<ForgeMenuChoice> members(const QList<KingdomLivePerson>& members, bool teamChecked,
                                const std::optional<QString>& checkedPersonID,
                                const std::function<void(const ForgeBoardScope&)>& pick);
-// The menu of `choices`, the divider after the first; the check of each row
-// is its action's object name too.
-QMenu* build(const QList<ForgeMenuChoice>& choices, const QWidget* look, QWidget* parent);
+// The menu of `choices`: the first, then the others below a hairline; each
+// row's mark is its symbol.
+QList<ChoiceList::Section> sections(const QList<ForgeMenuChoice>& choices);
 
 }  // namespace ForgeChoiceMenu
 
@@ -54,8 +54,10 @@ class ForgeMenuLabel : public QAbstractButton {
   void set(QString symbol, QString title, std::function<QList<ForgeMenuChoice>()> choices);
   const QString& symbol() const { return symbol_; }
   QString title() const { return text(); }
-  // A fresh menu of the current choices, owned by the caller.
-  QMenu* buildMenu(QWidget* parent = nullptr) const;
+  // The menu of the current choices, and that menu opened under the label
+  // as a click opens it.
+  QList<ChoiceList::Section> menuSections() const;
+  ChoiceList* openMenu();
 
   QSize sizeHint() const override;
 

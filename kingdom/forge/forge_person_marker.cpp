@@ -18,11 +18,11 @@ ForgePersonMarker::Ring ForgePersonMarker::ring() const {
 QString ForgePersonMarker::badgeText() const { return Format::format(Loc::text("%lld"), {person.issueCount}); }
 
 QString ForgePersonMarker::toolTip() const {
-  return Format::format(Loc::text("%@ · %lld tickets"), {person.name, person.issueCount});
+  return Format::format(Loc::plural("forge.ticketsAt", person.issueCount, "%@ · %lld ticket", "%@ · %lld tickets"), {person.name, person.issueCount});
 }
 
 QString ForgePersonMarker::accessibleName() const {
-  return Format::format(Loc::text("%@, %lld tickets"), {person.name, person.issueCount});
+  return Format::format(Loc::plural("forge.ticketsOf", person.issueCount, "%@, %lld ticket", "%@, %lld tickets"), {person.name, person.issueCount});
 }
 
 std::optional<QString> ForgePersonMarker::speechKey() const {

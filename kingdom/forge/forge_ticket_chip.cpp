@@ -78,6 +78,7 @@ void ForgeTicketChip::paint(QPainter& painter, const QRectF& chip, const Inputs&
 
 ForgeTicketChip::ForgeTicketChip(Inputs inputs, QWidget* parent) : QWidget(parent), inputs_(std::move(inputs)) {
   setCursor(Qt::PointingHandCursor);
+  setFocusPolicy(Qt::TabFocus);
   setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
   setFixedHeight(int(kHeight));
   setAccessibleName(mainToolTip(inputs_.issue));
@@ -133,8 +134,8 @@ ForgeBoardFilterChip::ForgeBoardFilterChip(QString title, QString icon, ColorPai
   setCursor(Qt::PointingHandCursor);
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   setText(Format::format(Loc::text("%lld"), {count_}));
-  setToolTip(Format::format(Loc::text("%@ · %lld tickets"), {title_, count_}));
-  setAccessibleName(Format::format(Loc::text("%@, %lld tickets"), {title_, count_}));
+  setToolTip(Format::format(Loc::plural("forge.ticketsAt", count_, "%@ · %lld ticket", "%@ · %lld tickets"), {title_, count_}));
+  setAccessibleName(Format::format(Loc::plural("forge.ticketsOf", count_, "%@, %lld ticket", "%@, %lld tickets"), {title_, count_}));
 }
 
 QSize ForgeBoardFilterChip::sizeHint() const {

@@ -50,8 +50,10 @@ ForgeTopBar::ForgeTopBar(KingdomTicketForgeModel& model, QWidget* parent) : QWid
 
 void ForgeTopBar::refresh() {
   workspace_->setText(model_.workspaceName());
-  counts_->setText(Format::format(Loc::text("%lld membres · %lld tickets"),
-                                  {qint64(model_.visiblePeople().size()), qint64(model_.visibleIssues().size())}));
+  const qint64 people = model_.visiblePeople().size(), issues = model_.visibleIssues().size();
+  counts_->setText(Format::format(Loc::plural("forge.members", people, "%lld membre", "%lld membres"), {people}) +
+                   QStringLiteral(" · ") +
+                   Format::format(Loc::plural("forge.tickets", issues, "%lld ticket", "%lld tickets"), {issues}));
 
   KingdomTicketForgeModel* model = &model_;
   const std::optional<QString>& team = model_.selectedTeamName();

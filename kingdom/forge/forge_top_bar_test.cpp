@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QMouseEvent>
-#include <QMenu>
 #include <QPainter>
 
 #include "app/ui/animation_tick.h"
@@ -61,10 +60,9 @@ struct TopBarBed {
 };
 
 void pick(ForgeMenuLabel* label, const QString& title) {
-  QMenu* menu = label->buildMenu();
-  for (QAction* action : menu->actions())
-    if (action->text() == title) action->trigger();
-  delete menu;
+  for (const ChoiceList::Section& section : label->menuSections())
+    for (const ChoiceList::Choice& choice : section.choices)
+      if (choice.title == title) choice.pick();
 }
 
 QList<KingdomLivePerson> forgeTeam() {
@@ -87,17 +85,20 @@ TEST(ForgeTopBar, FiltersTargetsCountsAndThePin) {
   };
   EXPECT_EQ(bar.workspaceText(), QStringLiteral("Acme"));
   EXPECT_EQ(refreshed(), QStringLiteral("2 membres · 5 tickets | Toutes | Zoé | "));
-  EXPECT_EQ(forgeMenuText(bar.teamMenu()->buildMenu()), QStringLiteral("✓Toutes les équipes | Core Web"));
-  EXPECT_EQ(forgeMenuText(bar.memberMenu()->buildMenu()), QStringLiteral("Toute l'équipe | ✓Zoé · moi — 3 Bob — 2"));
+  EXPECT_EQ(forgeMenuText(bar.teamMenu()->menuSections()), QStringLiteral("✓Toutes les équipes | Core Web"));
+  EXPECT_EQ(forgeMenuText(bar.memberMenu()->menuSections()),
+            QStringLiteral("Toute l'équipe | ✓Zoé · moi — 3 Bob — 2"));
 
   pick(bar.teamMenu(), QStringLiteral("Web"));
   EXPECT_EQ(refreshed(), QStringLiteral("2 membres · 2 tickets | Web | Zoé | "));
-  EXPECT_EQ(forgeMenuText(bar.teamMenu()->buildMenu()), QStringLiteral("Toutes les équipes | Core ✓Web"));
-  EXPECT_EQ(forgeMenuText(bar.memberMenu()->buildMenu()), QStringLiteral("Toute l'équipe | ✓Zoé · moi — 1 Bob — 1"));
+  EXPECT_EQ(forgeMenuText(bar.teamMenu()->menuSections()), QStringLiteral("Toutes les équipes | Core ✓Web"));
+  EXPECT_EQ(forgeMenuText(bar.memberMenu()->menuSections()),
+            QStringLiteral("Toute l'équipe | ✓Zoé · moi — 1 Bob — 1"));
 
   pick(bar.memberMenu(), QStringLiteral("Toute l'équipe"));
   EXPECT_EQ(refreshed(), QStringLiteral("2 membres · 2 tickets | Web | Toute l'équipe | "));
-  EXPECT_EQ(forgeMenuText(bar.memberMenu()->buildMenu()), QStringLiteral("✓Toute l'équipe | Zoé · moi — 1 Bob — 1"));
+  EXPECT_EQ(forgeMenuText(bar.memberMenu()->menuSections()),
+            QStringLiteral("✓Toute l'équipe | Zoé · moi — 1 Bob — 1"));
   pick(bar.memberMenu(), QStringLiteral("Bob — 1"));
   refreshed();
   EXPECT_EQ(bar.memberMenu()->title(), QStringLiteral("Bob"));
@@ -110,7 +111,7 @@ TEST(ForgeTopBar, FiltersTargetsCountsAndThePin) {
   TopBarBed nobody({}, QStringLiteral("A workspace whose name runs on and on and never seems to end at all"));
   ForgeTopBar empty(*nobody.model);
   EXPECT_EQ(empty.memberMenu()->title(), QStringLiteral("Membres"));
-  EXPECT_EQ(forgeMenuText(empty.memberMenu()->buildMenu()), QStringLiteral("Toute l'équipe |"));
+  EXPECT_EQ(forgeMenuText(empty.memberMenu()->menuSections()), QStringLiteral("Toute l'équipe |"));
   EXPECT_LE(empty.sizeHint().height(), QFontMetricsF(Theme::body(12, true)).height() + 14 + 2)
       << "a long workspace name stays on one line";
   EXPECT_LT(empty.sizeHint().width(), 700) << "and is cut rather than widening the bar";
@@ -217,8 +218,8 @@ TEST(ForgePersonMarker, RingsSizesBadgeAndWords) {
   }
 
   EXPECT_EQ(bob.badgeText(), QStringLiteral("0"));
-  EXPECT_EQ(bob.toolTip(), QStringLiteral("Bob · 0 tickets"));
-  EXPECT_EQ(bob.accessibleName(), QStringLiteral("Bob, 0 tickets"));
+  EXPECT_EQ(bob.toolTip(), QStringLiteral("Bob · 0 ticket"));
+  EXPECT_EQ(bob.accessibleName(), QStringLiteral("Bob, 0 ticket"));
   EXPECT_FALSE(bob.speechKey());
   bob.person.speechText = QStringLiteral("Livré !");
   EXPECT_EQ(bob.speechKey(), QStringLiteral("Livré !"));
@@ -293,9 +294,9 @@ TEST(KingdomTicketForgeMapView, AssistiveToolsFindWhatTheMapPaints) {
   };
   // The stacks in column order with their chips, then the pin and the people.
   QStringList names = painted();
-  EXPECT_EQ(names.mid(0, 4), QStringList({"Backlog, 0 tickets", "En cours, 3 tickets", "Désépingler ENG-1",
+  EXPECT_EQ(names.mid(0, 4), QStringList({"Backlog, 0 ticket", "En cours, 3 tickets", "Désépingler ENG-1",
                                           "Ouvrir ENG-1"}));
-  EXPECT_EQ(names.mid(names.size() - 5), QStringList({"Review, 0 tickets", "Livré, 0 tickets",
+  EXPECT_EQ(names.mid(names.size() - 5), QStringList({"Review, 0 ticket", "Livré, 0 ticket",
                                                       "Ticket suivi ENG-1, état sans état", "Bob, 2 tickets",
                                                       "Zoé, 3 tickets"}));
   EXPECT_EQ(byName.value(QStringLiteral("Ticket suivi ENG-1, état sans état"))->role(), QAccessible::Graphic);

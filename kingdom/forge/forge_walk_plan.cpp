@@ -35,8 +35,11 @@ void ForgeWalker::show(QPointF target) {
 }
 
 ForgeWalkPlan ForgeWalker::move(QPointF target, QSizeF viewSize, Scheduler::Duration elapsed) {
+  // The glide starts where the person is drawn, so a walk re-targeted
+  // halfway never jumps; its time and facing are those of the leg from the
+  // last target to the new one, whenever during the walk the new one comes.
   const QPointF from = target_ ? point(elapsed) : target;
-  ForgeWalkPlan plan = ForgeWalkPlan::make(from, target, viewSize, direction_);
+  ForgeWalkPlan plan = ForgeWalkPlan::make(target_.value_or(target), target, viewSize, direction_);
   direction_ = plan.direction;
   cancelPendingEnd();
   start_ = from;

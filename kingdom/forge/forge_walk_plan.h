@@ -40,7 +40,8 @@ class ForgeWalker {
   // The first target is where the person shows up, without walking.
   void show(QPointF target);
   // Walks on from where the person is drawn, `elapsed` into the last walk
-  // (a walk re-targeted halfway glides on from halfway); the plan of that walk.
+  // (a walk re-targeted halfway glides on from halfway), taking its time and
+  // facing from the last target to the new one; the plan of that walk.
   ForgeWalkPlan move(QPointF target, QSizeF viewSize, Scheduler::Duration elapsed);
   // The glide's point `elapsed` into the last walk.
   QPointF point(Scheduler::Duration elapsed) const;

@@ -2,12 +2,13 @@
 
 #include <QAccessible>
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QLinearGradient>
 #include <QMouseEvent>
-#include <QWheelEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QToolTip>
+#include <QWheelEvent>
 #include <algorithm>
 #include <chrono>
 
@@ -109,6 +110,8 @@ KingdomTicketForgeMapView::KingdomTicketForgeMapView(KingdomTicketForgeModel& mo
   // The stacks, the pin and the people are painted: assistive tools learn of them from the view.
   PaintedAccessible::install();
   setAttribute(Qt::WA_OpaquePaintEvent);
+  // It takes the keyboard: Escape closes the open ticket, Tab walks what it paints.
+  setFocusPolicy(Qt::StrongFocus);
   pinMove_ = new EasedValue(&tick_, Spring{0.22, 0.85}, 1, this);
   cardMove_ = new EasedValue(&tick_, 340, QEasingCurve::InOutQuad, 1, this);
   cardPresence_ = new EasedValue(&tick_, 350, QEasingCurve::InOutQuad, 0, this);
@@ -570,6 +573,22 @@ void KingdomTicketForgeMapView::paintStack(QPainter& painter, const StackPlace& 
   }
 }
 
+void KingdomTicketForgeMapView::keyPressEvent(QKeyEvent* event) {
+  // Escape closes the ticket's parchment, as its × does, then the board; an
+  // Escape in the parchment's fields comes here too, which let it pass.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    if (model_.selectedTicketID()) {
+      model_.closeTicket();
+      return;
+    }
+    if (model_.boardScope()) {
+      model_.closeBoard();
+      return;
+    }
+  }
+  QWidget::keyPressEvent(event);
+}
+
 void KingdomTicketForgeMapView::wheelEvent(QWheelEvent* event) {
   const QPointF at = event->position();
   for (int i = 0; i < stacks_.size(); ++i) {
@@ -745,7 +764,7 @@ QList<PaintedItems::Item> KingdomTicketForgeMapView::paintedItems() {
   for (const StackPlace& place : std::as_const(stacks_)) {
     const ForgeTicketColumn column = place.stack.column;
     things.append({kStackKey + toString(column), place.header,
-                   Format::format(Loc::text("%@, %lld tickets"),
+                   Format::format(Loc::plural("forge.ticketsOf", place.stack.headerCount(), "%@, %lld ticket", "%@, %lld tickets"),
                                   {ForgeTicketColumns::title(column), place.stack.headerCount()}),
                    headerToolTip(column)});
     for (const ChipPlace& chip : place.chips) {

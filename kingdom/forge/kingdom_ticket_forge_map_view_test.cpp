@@ -1,11 +1,15 @@
+// QTest first: its toString overloads must not meet the enum one of the rules.
+#include <QTest>
+
 #include "kingdom/forge/kingdom_ticket_forge_map_view.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QWheelEvent>
 #include "app/ui/animation_tick.h"
 #include "app/ui/theme.h"
-#include <QApplication>
-#include <QWheelEvent>
 
 #include "kingdom/forge/forge_followed_ticket_marker.h"
 #include "kingdom/forge/forge_board_panel.h"
@@ -104,16 +108,16 @@ TEST(ForgeWalker, ANewTargetKeepsTheCycleUntilJustAfterTheNewGlideAndRemovalCanc
     scheduler.advance(1500ms);
     EXPECT_TRUE(walker.walking());
     // Three quarters of the way, at (135, 0), it turns down to (180, 90):
-    // 100.6 units, 1.118 s.
+    // 90 units from its last target, the shortest walk.
     walker.move({180, 90}, view, 1500ms);
     EXPECT_EQ(walker.direction(), Dir::down);
-    EXPECT_EQ(walker.glideDuration(), 1118ms);
+    EXPECT_EQ(walker.glideDuration(), 1050ms);
     EXPECT_EQ(walker.point(0ms), QPointF(135, 0)) << "it glides on from where it is drawn";
-    scheduler.advance(1118ms);
+    scheduler.advance(1050ms);
     EXPECT_TRUE(walker.walking()) << "the first walk's end must not stop the second";
     scheduler.advance(50ms);
     EXPECT_FALSE(walker.walking());
-    EXPECT_EQ(walker.point(559ms), QPointF(157.5, 45));
+    EXPECT_EQ(walker.point(525ms), QPointF(157.5, 45));
 
     walker.move({0, 90}, view, 5000ms);
     EXPECT_EQ(walker.point(0ms), QPointF(180, 90)) << "a walk that ended starts from its target";
@@ -127,6 +131,46 @@ TEST(ForgeWalker, ANewTargetKeepsTheCycleUntilJustAfterTheNewGlideAndRemovalCanc
   EXPECT_FALSE(still.walking());
   EXPECT_EQ(still.point(0ms), QPointF(300, 0));
   EXPECT_EQ(scheduler.pendingCount(), 0);
+}
+
+TEST(ForgeWalker, ARetargetedWalkTakesItsTimeAndFacingFromTheLastTargetAndGlidesFromWhereItIsDrawn) {
+  ManualClock clock{QDateTime(QDate(2026, 5, 4), QTime(9, 0), QTimeZone::utc()), QTimeZone::utc()};
+  ManualScheduler scheduler{clock};
+  QObject context;
+  const struct {
+    QSizeF view;
+    QPointF shown, first;               // where the person stood, and the walk's target
+    std::chrono::milliseconds elapsed;  // into that walk, when the new target comes
+    QPointF then;                       // the new target
+    const char* expected;               // direction (0 down, 1 left, 2 right, 3 up), cycle, duration
+    QPointF drawn;                      // where the new glide starts
+  } cases[] = {
+      // Set off right, sent down at once: the leg from (600, 194) faces left
+      // and lasts 540.8 / 90 s, not the 300 units straight down from where it stands.
+      {{1672, 941}, {100, 100}, {600, 194}, 0ms, {100, 400}, "1 walks 6009ms", {100, 100}},
+      // Halfway along 180 units to the right, on 180 more: 2 s, as from a stop.
+      {{1672, 941}, {0, 0}, {180, 0}, 1000ms, {360, 0}, "2 walks 2000ms", {90, 0}},
+      // The same at scale 2: 360 points more take 2 s.
+      {{3344, 1882}, {0, 0}, {360, 0}, 1000ms, {720, 0}, "2 walks 2000ms", {180, 0}},
+      // Sent (-50, 20) from its target while walking up: it turns left.
+      {{1672, 941}, {100, 300}, {100, 100}, 500ms, {50, 120}, "1 walks 1050ms", {100, 254.9955}},
+      // Half a point from its target, halfway there: it keeps its way, the
+      // cycle stops, and it still glides the rest over the shortest walk.
+      {{1672, 941}, {0, 0}, {180, 0}, 1000ms, {179.5, 0}, "2 stands 1050ms", {90, 0}},
+  };
+  for (const auto& c : cases) {
+    ForgeWalker walker(scheduler, &context);
+    walker.show(c.shown);
+    walker.move(c.first, c.view, 0ms);
+    const ForgeWalkPlan plan = walker.move(c.then, c.view, c.elapsed);
+    EXPECT_EQ(walkPlanText(plan).toStdString(), c.expected) << c.then.x() << "," << c.then.y();
+    EXPECT_EQ(walker.direction(), plan.direction);
+    EXPECT_EQ(walker.glideDuration(), plan.duration);
+    const QPointF drawn = walker.point(0ms);
+    EXPECT_NEAR(drawn.x(), c.drawn.x(), 0.001) << c.then.x() << "," << c.then.y();
+    EXPECT_NEAR(drawn.y(), c.drawn.y(), 0.001) << c.then.x() << "," << c.then.y();
+    EXPECT_EQ(walker.point(plan.duration), c.then);
+  }
 }
 
 TEST(ForgeTicketStack, CountsListHeightsAndWhichChipsStandOut) {
@@ -281,7 +325,7 @@ TEST(KingdomTicketForgeMapView, PressesGoToTheModelAndPeopleWalkOnlyWhileTheTick
   ASSERT_TRUE(bed.model->boardScope());
   EXPECT_EQ(*bed.model->boardScope(), ForgeBoardScope::team());
   EXPECT_EQ(bed.model->boardColumnID(), QStringLiteral("backlog"));
-  EXPECT_EQ(view.toolTipAt(backlog), QStringLiteral("Voir tous les tickets « Backlog » de la personne visée"));
+  EXPECT_EQ(view.toolTipAt(backlog), QStringLiteral("Voir tous les tickets «\u00A0Backlog\u00A0» de la personne visée"));
   EXPECT_FALSE(view.followsAnimationTick()) << "a forge at rest asks for no frame";
 
   const LinearIssue todo = ticket("1", "unstarted", "zoe");
@@ -317,6 +361,43 @@ TEST(KingdomTicketForgeMapView, PressesGoToTheModelAndPeopleWalkOnlyWhileTheTick
   EXPECT_EQ(bed.scheduler.pendingCount(), pending - 1) << "the end of walk went with the person";
 }
 
+// Escape closes the ticket's parchment as its × does, also from the
+// comment field, then the board; with neither it goes on to the screen.
+TEST(KingdomTicketForgeMapView, EscapeClosesTheParchmentThenTheBoard) {
+  qint64 now = 0;
+  AnimationTick tick([&now] { return now; });
+  Bed bed;
+  bed.model->appear();
+  const LinearIssue todo = ticket("1", "unstarted", "zoe");
+  bed.model->setPeople({person("zoe", {todo}, true)}, {});
+  KingdomTicketForgeMapView view(*bed.model, tick, bed.scheduler, bed.clock, {}, [] { return false; });
+  view.resize(1180, 760);
+  view.show();
+  EXPECT_EQ(view.focusPolicy(), Qt::StrongFocus);
+
+  bed.model->openTicket(todo);
+  ASSERT_TRUE(view.parchment()->isVisibleTo(&view));
+  QTest::keyClick(&view, Qt::Key_Escape);
+  EXPECT_FALSE(bed.model->selectedTicketID());
+  EXPECT_FALSE(view.parchment()->isVisibleTo(&view));
+
+  bed.model->openTicket(todo);
+  auto* comment = view.parchment()->findChild<QPlainTextEdit*>();
+  ASSERT_NE(comment, nullptr);
+  QTest::keyClick(comment, Qt::Key_Escape);
+  EXPECT_FALSE(bed.model->selectedTicketID());
+
+  bed.model->openBoard(ForgeBoardScope::team(), std::nullopt);
+  ASSERT_TRUE(bed.model->boardScope());
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QCoreApplication::sendEvent(&view, &escape);
+  EXPECT_TRUE(escape.isAccepted());
+  EXPECT_FALSE(bed.model->boardScope());
+  QKeyEvent again(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QCoreApplication::sendEvent(&view, &again);
+  EXPECT_FALSE(again.isAccepted()) << "nothing left to close: the screen's";
+}
+
 TEST(KingdomTicketForgeMapView, AStackOfMoreThanFiveScrollsUnderTheWheel) {
   qint64 now = 0;
   AnimationTick tick([&now] { return now; });
@@ -344,7 +425,7 @@ TEST(KingdomTicketForgeMapView, AStackOfMoreThanFiveScrollsUnderTheWheel) {
   EXPECT_EQ(view.toolTipAt(firstInSight), QStringLiteral("Ouvrir ENG-3"));
   view.pressAt(firstInSight);
   EXPECT_EQ(bed.model->selectedTicketID(), QStringLiteral("3"));
-  EXPECT_EQ(view.toolTipAt(firstInSight - QPointF(0, 32)), QStringLiteral("Voir tous les tickets « Backlog » de la personne visée"))
+  EXPECT_EQ(view.toolTipAt(firstInSight - QPointF(0, 32)), QStringLiteral("Voir tous les tickets «\u00A0Backlog\u00A0» de la personne visée"))
       << "a chip scrolled out of the list gives way to the header";
   wheel(10);
   EXPECT_EQ(view.toolTipAt(lastInSight), QStringLiteral("Ouvrir ENG-5"));

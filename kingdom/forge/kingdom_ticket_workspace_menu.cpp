@@ -1,6 +1,5 @@
 #include "kingdom/forge/kingdom_ticket_workspace_menu.h"
 
-#include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -24,8 +23,16 @@ KingdomTicketWorkspaceMenu::KingdomTicketWorkspaceMenu(Inputs inputs, QWidget* p
 
 void KingdomTicketWorkspaceMenu::setInputs(Inputs inputs) {
   inputs_ = std::move(inputs);
-  setToolTip(Format::format(Loc::text("Workspace Linear : %@"), {inputs_.workspaceName}));
-  setAccessibleName(Format::format(Loc::text("Changer de workspace Linear, actuellement %@"), {inputs_.workspaceName}));
+  // Before a workspace is chosen or named, the tooltip says so rather than
+  // end on its colon.
+  if (inputs_.workspaceName.isEmpty()) {
+    setToolTip(Loc::text("Aucun espace de travail Linear choisi"));
+    setAccessibleName(Loc::text("Choisir un espace de travail Linear"));
+  } else {
+    setToolTip(Format::format(Loc::text("Espace de travail Linear : %@"), {inputs_.workspaceName}));
+    setAccessibleName(
+        Format::format(Loc::text("Changer d'espace de travail Linear, actuellement %@"), {inputs_.workspaceName}));
+  }
   setFixedSize(sizeHint());
   updateGeometry();
   update();
@@ -33,41 +40,31 @@ void KingdomTicketWorkspaceMenu::setInputs(Inputs inputs) {
 
 QSize KingdomTicketWorkspaceMenu::sizeHint() const { return inputs_.compactBadge ? QSize(30, 22) : QSize(30, 30); }
 
-QMenu* KingdomTicketWorkspaceMenu::buildMenu(QWidget* parent) const {
-  auto* menu = new QMenu(parent);
-  const QColor ink = Theme::color(Theme::text, this);
+QList<ChoiceList::Section> KingdomTicketWorkspaceMenu::menuSections() const {
+  QList<ChoiceList::Section> sections{{}};
   if (inputs_.workspaces.isEmpty()) {
-    menu->addAction(Loc::text("Aucun workspace Linear"))->setEnabled(false);
+    sections[0].choices.append({Loc::text("Aucun espace de travail Linear"), {}, {}, false});
   } else {
     for (const LinearWorkspace& workspace : inputs_.workspaces) {
       const bool selected = inputs_.selectedWorkspaceID == workspace.id;
-      const QString symbol = selected ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("circle");
-      QAction* row = menu->addAction(QIcon(IconCatalogue::pixmap(symbol, ink, 14, devicePixelRatioF())),
-                                     workspace.label());
-      row->setData(workspace.id);
-      row->setObjectName(symbol);  // the mark shown, for the tests
-      const auto pick = inputs_.onSelectWorkspace;
-      const QString id = workspace.id;
-      connect(row, &QAction::triggered, menu, [pick, id] {
-        if (pick) pick(id);
-      });
+      sections[0].choices.append(
+          {workspace.label(),
+           [pick = inputs_.onSelectWorkspace, id = workspace.id] {
+             if (pick) pick(id);
+           },
+           selected ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("circle")});
     }
-    menu->addSeparator();
+    sections.append(ChoiceList::Section{});
   }
-  QAction* add = menu->addAction(QIcon(IconCatalogue::pixmap(QStringLiteral("plus"), ink, 14, devicePixelRatioF())),
-                                 Loc::text("Ajouter un workspace"));
-  const auto connectWorkspace = inputs_.onConnectWorkspace;
-  connect(add, &QAction::triggered, menu, [connectWorkspace] {
-    if (connectWorkspace) connectWorkspace();
-  });
-  return menu;
+  sections.last().choices.append({Loc::text("Ajouter un espace de travail"),
+                                  [connectWorkspace = inputs_.onConnectWorkspace] {
+                                    if (connectWorkspace) connectWorkspace();
+                                  },
+                                  QStringLiteral("plus")});
+  return sections;
 }
 
-void KingdomTicketWorkspaceMenu::openMenu() {
-  QMenu* menu = buildMenu(this);
-  menu->setAttribute(Qt::WA_DeleteOnClose);
-  menu->popup(mapToGlobal(QPoint(0, height())));
-}
+ChoiceList* KingdomTicketWorkspaceMenu::openMenu() { return ChoiceList::popOver(this, menuSections()); }
 
 void KingdomTicketWorkspaceMenu::paintEvent(QPaintEvent*) {
   QPainter painter(this);

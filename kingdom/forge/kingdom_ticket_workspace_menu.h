@@ -1,19 +1,20 @@
 #pragma once
 // The badge that switches the Linear workspace the forge's tickets come from:
 // a square with a stack symbol, compact (amber, for the kingdom map beside
-// the tickets realm) or full (on the elevated card). A click opens a menu of
-// the connected workspaces, the selected one checked, then "Ajouter un
-// workspace". The badge keeps no state: the selection is the caller's and
-// both picks only call back.
+// the tickets realm) or full (on the elevated card). A click opens the kit's
+// list of the connected workspaces under it, the selected one checked, then
+// "Ajouter un workspace". The badge keeps no state: the selection is the
+// caller's and both picks only call back.
 
 #include <QAbstractButton>
 #include <QList>
 #include <functional>
 #include <optional>
 
+#include "app/ui/choice_list.h"
 #include "rules/linear/linear_workspace.h"
 
-class QMenu;
+class ChoiceList;
 
 class KingdomTicketWorkspaceMenu : public QAbstractButton {
   Q_OBJECT
@@ -32,8 +33,10 @@ class KingdomTicketWorkspaceMenu : public QAbstractButton {
   void setInputs(Inputs inputs);
   const Inputs& inputs() const { return inputs_; }
 
-  // A fresh menu of the current inputs, owned by the caller.
-  QMenu* buildMenu(QWidget* parent = nullptr) const;
+  // The menu of the current inputs, and that menu opened under the badge
+  // as a click opens it.
+  QList<ChoiceList::Section> menuSections() const;
+  ChoiceList* openMenu();
 
   QSize sizeHint() const override;
 
@@ -41,7 +44,5 @@ class KingdomTicketWorkspaceMenu : public QAbstractButton {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  void openMenu();
-
   Inputs inputs_;
 };

@@ -3,9 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QMenu>
 #include <cstdlib>
-#include <memory>
 
 #include "app/ui/theme.h"
 
@@ -19,17 +17,21 @@ LinearWorkspace workspace(const char* id, std::optional<QString> name, std::opti
   return made;
 }
 
-// Each row as "label mark", the separator as "—", a disabled row in brackets.
+// Each row as "label mark" (the plus of the last one left out), the hairline
+// as "—", a row that cannot be taken in brackets.
 QStringList rows(const KingdomTicketWorkspaceMenu& badge) {
-  const std::unique_ptr<QMenu> menu(badge.buildMenu());
+  const QList<ChoiceList::Section> sections = badge.menuSections();
   QStringList out;
-  for (QAction* action : menu->actions()) {
-    if (action->isSeparator())
-      out.append(QStringLiteral("—"));
-    else if (!action->isEnabled())
-      out.append(QLatin1Char('[') + action->text() + QLatin1Char(']'));
-    else
-      out.append((action->text() + QLatin1Char(' ') + action->objectName()).trimmed());
+  for (qsizetype s = 0; s < sections.size(); ++s) {
+    if (s > 0) out.append(QStringLiteral("—"));
+    for (const ChoiceList::Choice& choice : sections.at(s).choices) {
+      if (!choice.enabled)
+        out.append(QLatin1Char('[') + choice.title + QLatin1Char(']'));
+      else if (choice.symbol == QLatin1String("plus"))
+        out.append(choice.title);
+      else
+        out.append((choice.title + QLatin1Char(' ') + choice.symbol).trimmed());
+    }
   }
   return out;
 }
@@ -42,15 +44,15 @@ TEST(KingdomTicketWorkspaceMenu, RowsMarkOnlyTheCallersSelectionAndPicksCallBack
   in.onSelectWorkspace = [&](const QString& id) { picked.append(id); };
   in.onConnectWorkspace = [&] { picked.append(QStringLiteral("connect")); };
   KingdomTicketWorkspaceMenu badge(in);
-  EXPECT_EQ(rows(badge), QStringList({"[Aucun workspace Linear]", "Ajouter un workspace"}));
+  EXPECT_EQ(rows(badge), QStringList({"[Aucun espace de travail Linear]", "Ajouter un espace de travail"}));
 
   const struct {
     std::optional<QString> selected;
     QStringList expected;
   } cases[] = {
-      {QStringLiteral("w2"), {"Alpha circle", "w2 checkmark.circle.fill", "w3 circle", "—", "Ajouter un workspace"}},
-      {QStringLiteral("gone"), {"Alpha circle", "w2 circle", "w3 circle", "—", "Ajouter un workspace"}},
-      {std::nullopt, {"Alpha circle", "w2 circle", "w3 circle", "—", "Ajouter un workspace"}},
+      {QStringLiteral("w2"), {"Alpha circle", "w2 checkmark.circle.fill", "w3 circle", "—", "Ajouter un espace de travail"}},
+      {QStringLiteral("gone"), {"Alpha circle", "w2 circle", "w3 circle", "—", "Ajouter un espace de travail"}},
+      {std::nullopt, {"Alpha circle", "w2 circle", "w3 circle", "—", "Ajouter un espace de travail"}},
   };
   // The backend flags w3 selected: only the caller's selection counts.
   in.workspaces = {workspace("w1", QStringLiteral(" Alpha\n")), workspace("w2", QStringLiteral("   ")),
@@ -63,9 +65,9 @@ TEST(KingdomTicketWorkspaceMenu, RowsMarkOnlyTheCallersSelectionAndPicksCallBack
 
   in.selectedWorkspaceID = QStringLiteral("w2");
   badge.setInputs(in);
-  const std::unique_ptr<QMenu> menu(badge.buildMenu());
-  menu->actions().at(1)->trigger();  // the selected one again
-  menu->actions().last()->trigger();
+  const QList<ChoiceList::Section> menu = badge.menuSections();
+  menu.first().choices.at(1).pick();  // the selected one again
+  menu.last().choices.last().pick();
   EXPECT_EQ(picked, QStringList({"w2", "connect"}));
 }
 
@@ -87,8 +89,13 @@ TEST(KingdomTicketWorkspaceMenu, CompactAndFullBadgesAndTheirTexts) {
     return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 30;
   };
   EXPECT_TRUE(near(face(), Theme::color(Theme::amber, &badge))) << face().name().toStdString();
-  EXPECT_EQ(badge.toolTip(), QStringLiteral("Workspace Linear : Kelvara"));
-  EXPECT_EQ(badge.accessibleName(), QStringLiteral("Changer de workspace Linear, actuellement Kelvara"));
+  EXPECT_EQ(badge.toolTip(), QStringLiteral("Espace de travail Linear\u00A0: Kelvara"));
+  EXPECT_EQ(badge.accessibleName(), QStringLiteral("Changer d'espace de travail Linear, actuellement Kelvara"));
+  // Before a workspace is named, no text ends on its colon.
+  in.workspaceName.clear();
+  badge.setInputs(in);
+  EXPECT_EQ(badge.toolTip(), QStringLiteral("Aucun espace de travail Linear choisi"));
+  EXPECT_EQ(badge.accessibleName(), QStringLiteral("Choisir un espace de travail Linear"));
   in.compactBadge = false;
   badge.setInputs(in);
   EXPECT_EQ(badge.size(), QSize(30, 30));

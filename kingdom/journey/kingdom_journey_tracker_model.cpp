@@ -58,7 +58,7 @@ QList<Journey::Candidate> KingdomJourneyTrackerModel::switchItems() const {
 }
 
 QString KingdomJourneyTrackerModel::rewardLine() const {
-  if (!inputs_.main) return {};
+  if (!inputs_.main || !pays(*inputs_.main)) return {};
   return formatted("+%lld XP · +%lld or", {inputs_.main->xpReward, inputs_.main->goldReward});
 }
 
@@ -105,7 +105,14 @@ QString KingdomJourneyTrackerModel::actionLabel(const Journey::Candidate& candid
   return localized("Voir sur la carte");
 }
 
+bool KingdomJourneyTrackerModel::pays(const Journey::Candidate& candidate) {
+  return candidate.xpReward > 0 || candidate.goldReward > 0;
+}
+
 QString KingdomJourneyTrackerModel::mainAccessibilityLabel(const Journey::Candidate& candidate) {
+  if (!pays(candidate))
+    return formatted("Quête principale : %@, territoire %@",
+                     {candidate.title, WorldQuestsLabels::realmName(candidate.realm)});
   return formatted("Quête principale : %@, territoire %@, récompense %lld XP et %lld or",
                    {candidate.title, WorldQuestsLabels::realmName(candidate.realm), candidate.xpReward,
                     candidate.goldReward});

@@ -72,11 +72,15 @@ class KingdomJourneyTrackerModel {
   QString sectionLabel() const;  // "Quête suivie" or "Quête principale"
   // The other candidates, in order, eight at most; none with fewer than two.
   QList<Journey::Candidate> switchItems() const;
+  // What the main quest's action pays, empty when it pays nothing (a ticket
+  // taken to the forge, an invitation opened in the calendar).
   QString rewardLine() const;
   std::optional<QString> campaignLine() const;
   std::optional<QString> campaignAccessibilityLabel() const;
   QList<ObjectiveRow> objectiveRows() const;
 
+  // Whether the candidate announces a reward at all.
+  static bool pays(const Journey::Candidate& candidate);
   // Whether the main quest's action completes it ("Terminer").
   static bool completes(const Journey::Candidate& candidate);
   static QString actionIcon(const Journey::Candidate& candidate);

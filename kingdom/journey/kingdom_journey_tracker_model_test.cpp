@@ -31,7 +31,7 @@ TEST(KingdomJourneyTrackerModel, NoMainQuestShowsTheEmptyFoldedHelp) {
   MemoryPreferences prefs;
   QStringList calls;
   Model model(prefs, {}, {.onPlanDay = [&] { calls << "plan"; }});
-  EXPECT_EQ(model.compactHelp(), "Voyage du jour : aucune quête suivie");
+  EXPECT_EQ(model.compactHelp(), "Voyage du jour\u00A0: aucune quête suivie");
   EXPECT_TRUE(model.switchItems().isEmpty());
   EXPECT_FALSE(model.campaignLine().has_value());
   model.focusMain();
@@ -73,7 +73,7 @@ TEST(KingdomJourneyTrackerModel, CampaignLineOnlyForACampaignStepWithContext) {
     std::optional<QString> line;
   };
   const Case cases[] = {
-      {CandidateKind::campaignStep, context, QString("Campagne : Refonte — chapitre 3/3")},
+      {CandidateKind::campaignStep, context, QString("Campagne\u00A0: Refonte — chapitre 3/3")},
       {CandidateKind::campaignStep, std::nullopt, std::nullopt},
       {CandidateKind::backlogTicket, context, std::nullopt},
   };
@@ -88,7 +88,7 @@ TEST(KingdomJourneyTrackerModel, CampaignLineOnlyForACampaignStepWithContext) {
   EXPECT_EQ(model.sectionLabel(), "Quête suivie");
   EXPECT_EQ(model.rewardLine(), "+40 XP · +12 or");
   EXPECT_EQ(Model::mainAccessibilityLabel(main),
-            "Quête principale : Quête campaign:x, territoire Atelier des tickets, récompense 40 XP et 12 or");
+            "Quête principale\u00A0: Quête campaign:x, territoire Atelier des tickets, récompense 40 XP et 12 or");
 }
 
 TEST(KingdomJourneyTrackerModel, ActionFollowsTheIdPrefixOnly) {
@@ -156,7 +156,7 @@ TEST(KingdomJourneyTrackerModel, ObjectivesShowXPOnlyAndLeadToTheirRealm) {
   ASSERT_EQ(rows.size(), 2);
   EXPECT_EQ(rows.at(0).line, "Atelier des tickets · +55 XP");
   EXPECT_EQ(rows.at(0).accessibilityLabel,
-            "Objectif du jour : Sortir 1 ticket du backlog, territoire Atelier des tickets, récompense 55 XP");
+            "Objectif du jour\u00A0: Sortir 1 ticket du backlog, territoire Atelier des tickets, récompense 55 XP");
   model.focusObjective("o2");
   model.focusObjective("unknown");
   EXPECT_EQ(focused, QList<KingdomRealmID>({KingdomRealmID::family}));

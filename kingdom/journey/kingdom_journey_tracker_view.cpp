@@ -1,6 +1,5 @@
 #include "kingdom/journey/kingdom_journey_tracker_view.h"
 
-#include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
@@ -8,10 +7,10 @@
 #include <algorithm>
 
 #include "app/ui/card_shadow_effect.h"
+#include "app/ui/choice_list.h"
 #include "app/ui/control_click_guard.h"
 #include "app/ui/divider.h"
 #include "app/ui/eased_value.h"
-#include "app/ui/icon_catalogue.h"
 #include "app/ui/localized.h"
 #include "app/ui/panel_button.h"
 #include "app/ui/scale_effect.h"
@@ -195,13 +194,11 @@ QWidget* KingdomJourneyTrackerView::unfoldedCard() {
   PanelButton* menu = iconButton(QStringLiteral("ellipsis.circle"), 11, localized("Campagnes"), card);
   menu->setObjectName(QStringLiteral("journey-tracker-menu"));
   connect(menu, &QAbstractButton::clicked, this, [this, menu] {
-    QMenu popup(menu);
-    const QColor tint = Theme::color(Theme::text, menu);
-    popup.addAction(QIcon(IconCatalogue::pixmap(QStringLiteral("flag.checkered"), tint, 14, devicePixelRatioF())),
-                    localized("Lancer une campagne…"), this, [this] { model_->launchCampaign(); });
-    popup.addAction(QIcon(IconCatalogue::pixmap(QStringLiteral("list.bullet.rectangle"), tint, 14, devicePixelRatioF())),
-                    localized("Voir les campagnes"), this, [this] { model_->openCampaigns(); });
-    popup.exec(menu->mapToGlobal(QPoint(0, menu->height())));
+    ChoiceList::popOver(menu, {{{},
+                                {{localized("Lancer une campagne…"), [this] { model_->launchCampaign(); },
+                                  QStringLiteral("flag.checkered")},
+                                 {localized("Voir les campagnes"), [this] { model_->openCampaigns(); },
+                                  QStringLiteral("list.bullet.rectangle")}}}});
   });
   header->addWidget(menu);
   PanelButton* chevron = iconButton(QStringLiteral("chevron.up"), 10, localized("Replier le traqueur"), card);
@@ -227,10 +224,10 @@ QWidget* KingdomJourneyTrackerView::unfoldedCard() {
           iconButton(QStringLiteral("arrow.triangle.swap"), 10, localized("Suivre une autre quête"), card);
       swap->setObjectName(QStringLiteral("journey-tracker-switch"));
       connect(swap, &QAbstractButton::clicked, this, [this, swap, others] {
-        QMenu popup(swap);
+        ChoiceList::Section candidates;
         for (const Journey::Candidate& candidate : others)
-          popup.addAction(candidate.title, this, [this, id = candidate.id] { model_->choose(id); });
-        popup.exec(swap->mapToGlobal(QPoint(0, swap->height())));
+          candidates.choices.append({candidate.title, [this, id = candidate.id] { model_->choose(id); }});
+        ChoiceList::popOver(swap, {candidates});
       });
       labelRow->addWidget(swap);
     }
@@ -249,9 +246,12 @@ QWidget* KingdomJourneyTrackerView::unfoldedCard() {
     block->addWidget(title);
     auto* meta = CampaignPanelParts::row(6);
     meta->addWidget(new ThemedText(WorldQuestsLabels::realmName(main->realm), Theme::body(10),
-                                   WorldQuestsPalette::cyan, blockBox));
-    meta->addWidget(new ThemedText(QStringLiteral("·"), Theme::body(10), Theme::textFaint, blockBox));
-    meta->addWidget(new ThemedText(model_->rewardLine(), Theme::body(10), Theme::textFaint, blockBox), 1);
+                                   WorldQuestsPalette::cyan, blockBox),
+                    model_->rewardLine().isEmpty() ? 1 : 0);
+    if (const QString reward = model_->rewardLine(); !reward.isEmpty()) {
+      meta->addWidget(new ThemedText(QStringLiteral("·"), Theme::body(10), Theme::textFaint, blockBox));
+      meta->addWidget(new ThemedText(reward, Theme::body(10), Theme::textFaint, blockBox), 1);
+    }
     block->addLayout(meta);
     titleBlock->add(blockBox, 1);
     connect(titleBlock, &QAbstractButton::clicked, this, [this] { model_->focusMain(); });

@@ -7,9 +7,11 @@
 #include <QGraphicsEffect>
 #include <QImage>
 #include <QPromise>
+#include <QPushButton>
 
 #include "app/testing/window_pointer.h"
 #include "app/ui/animation_tick.h"
+#include "app/ui/hot_spot.h"
 #include "app/ui/scale_effect.h"
 #include "app/ui/spring_easing.h"
 #include "app/ui/theme.h"
@@ -50,7 +52,7 @@ TEST(KingdomJourneyTrackerView, ChipFoldsIntoTheButtonWhichTheNextCardKeeps) {
   KingdomJourneyTrackerView again(prefs, clock, {}, {});
   QAbstractButton* expand = trackerButton(again, "journey-tracker-expand");
   ASSERT_NE(expand, nullptr);
-  EXPECT_EQ(expand->toolTip(), "Voyage du jour : aucune quête suivie");
+  EXPECT_EQ(expand->toolTip(), "Voyage du jour\u00A0: aucune quête suivie");
   expand->click();
   QCoreApplication::processEvents();
   EXPECT_FALSE(prefs.boolValue(TrackerModel::kCollapsedKey).value());
@@ -125,6 +127,50 @@ TEST(KingdomJourneyTrackerView, ATerminerThatCameUnderThePointerWaitsForAMoveOrF
     ASSERT_EQ(centreIn(view, "journey-tracker-action"), at);
     pointer.clickAgain(second, at, [](int ms) { clock.advance(std::chrono::milliseconds(ms)); });
     EXPECT_EQ(calls, second.acts ? QStringList({"reminder:b"}) : QStringList());
+  }
+}
+
+// "Terminer" folds the card at once: the second click of a double click on
+// it lands on whatever lay under the card (a building of the map, the
+// folded card's own button), and must reach nothing; a click of its own
+// there still acts.
+TEST(KingdomJourneyTrackerView, TheSecondClickOfADoubleClickOnTerminerReachesNothingUnderIt) {
+  for (const SecondClick& second : kSecondClicks) {
+    SCOPED_TRACE(second.what);
+    MemoryPreferences prefs;
+    QWidget map;
+    map.resize(900, 600);
+    auto* building = new QPushButton(QStringLiteral("Donjon"), &map);
+    building->setGeometry(map.rect());
+    int opened = 0;
+    QObject::connect(building, &QPushButton::clicked, [&] { ++opened; });
+    auto* spot = new HotSpot(QStringLiteral("landmark"), building);
+    int pressedSpot = 0;
+    spot->onClick = [&] { ++pressedSpot; };
+    QStringList calls;
+    auto* view = new KingdomJourneyTrackerView(
+        prefs, clock, {reminderCandidate("reminder:a"), false, {reminderCandidate("reminder:a")}, {}, {}},
+        {.onAction = [&](const Journey::Candidate& c) { return noted(&calls, c.id, std::nullopt); }}, nullptr,
+        &map);
+    view->move(40, 40);
+    view->adjustSize();
+    map.show();
+    QCoreApplication::processEvents();
+    const QPoint at = centreIn(*view, "journey-tracker-action") + view->pos();
+    spot->setGeometry(QRect(at - QPoint(20, 20), QSize(40, 40)));
+    WindowPointer pointer(&map, clock);
+    clock.advance(std::chrono::seconds(1));
+    // The hand comes over the card's edge, then onto "Terminer".
+    pointer.bringTo(view->pos() + QPoint(3, 3));
+    pointer.moveTo(at);
+    pointer.click(at);
+    ASSERT_EQ(calls, QStringList({"reminder:a"}));
+    ASSERT_TRUE(view->model().isCollapsed());
+    pointer.clickAgain(second, at, [](int ms) { clock.advance(std::chrono::milliseconds(ms)); });
+    EXPECT_EQ(calls, QStringList({"reminder:a"}));
+    const bool under = map.childAt(at) == spot;
+    EXPECT_EQ(pressedSpot + opened, second.acts ? 1 : 0) << (under ? "on the spot" : "on the card's button");
+    EXPECT_FALSE(!second.acts && !view->model().isCollapsed()) << "the folded card stays folded";
   }
 }
 

@@ -58,5 +58,5 @@ QString KingdomLiveStore::doneMessage(const QList<KingdomLiveLinearMemory>& reco
   for (qsizetype i = 0; i < records.size() && i < 4; ++i) identifiers.append(records[i].identifier);
   QString listed = identifiers.join(QStringLiteral(", "));
   if (records.size() >= 5) listed += QStringLiteral("…");
-  return Format::format(Loc::text("%lld tickets livrés : %@"), {qint64(records.size()), listed});
+  return Format::format(Loc::plural("live.delivered", qint64(records.size()), "%lld ticket livré : %@", "%lld tickets livrés : %@"), {qint64(records.size()), listed});
 }

@@ -58,8 +58,8 @@ TEST(KingdomLiveLinearDeliveries, OneAnnouncementListsWhatOnePersonDelivered) {
     int count;
     const char* message;
   };
-  const Case cases[] = {{3, "3 tickets livrés : ENG-1, ENG-2, ENG-3"},
-                        {6, "6 tickets livrés : ENG-1, ENG-2, ENG-3, ENG-4…"}};
+  const Case cases[] = {{3, "3 tickets livrés\u00A0: ENG-1, ENG-2, ENG-3"},
+                        {6, "6 tickets livrés\u00A0: ENG-1, ENG-2, ENG-3, ENG-4…"}};
   for (const Case& c : cases) {
     LiveStoreBed bed;
     bed.store.ingestLinearIssues({}, {});

@@ -132,7 +132,7 @@ std::optional<KingdomLiveFamilyAnnouncement> KingdomLiveMapModel::calendarAnnoun
     title = Text::prefixGraphemes(title, kTitleKept) + QStringLiteral("...");
   const auto minutes = qint64(std::ceil(next->startDate.secondsSince(start) / 60.0));
   return KingdomLiveFamilyAnnouncement{QStringLiteral("calendar-upcoming|") + next->id + u'|' +
-                                           Numeric::shortestText(next->startDate.secondsSinceReference),
+                                           Numeric::swiftDescription(next->startDate.secondsSinceReference),
                                        next->emoji + u' ' + title + u'\n' +
                                            Format::format(Loc::text("dans %lld min"), {minutes}) +
                                            (demo ? QStringLiteral(" · ") + Loc::text("démo") : QString()),
@@ -147,5 +147,6 @@ KingdomLiveMapSummary KingdomLiveMapModel::summaryOf(const KingdomRealmSnapshot&
   summary.reminders = snapshot.reminders.size();
   summary.tickets = snapshot.linearIssues.size();
   summary.demoEvents = snapshot.demoLine.has_value();
+  summary.calendarNotice = snapshot.calendarNotice.value_or(QString());
   return summary;
 }

@@ -109,7 +109,9 @@ struct KingdomLiveMapModel {
   // The quest starting soonest within the next 30 minutes (strictly after
   // `now`), the first listed on a tie: its emoji, its title (35 characters
   // or more cut to 33 and "...") and the wait in whole minutes, rounded up;
-  // the wait says "démo" when the quests are the demo day's.
+  // the wait says "démo" when the quests are the demo day's. Its id names
+  // the quest and its start, in seconds since 2001 written as the map
+  // signals write them ("…|794311800.0"): a moved event is a new bubble.
   static std::optional<KingdomLiveFamilyAnnouncement> calendarAnnouncementFor(const QList<Quest>& quests,
                                                                               const QDateTime& now,
                                                                               bool demo = false);

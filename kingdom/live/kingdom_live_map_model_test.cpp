@@ -128,21 +128,30 @@ TEST(KingdomLiveMapModel, TheSeventhPersonStandsAtTheFirstOnesOffset) {
 }
 
 TEST(KingdomLiveMapModel, CalendarAnnouncementTakesTheNextQuestWithinHalfAnHour) {
+  // Ten o'clock is 794311200 s after 2001; the id writes the start as the
+  // shortest text of its double, whole seconds with ".0".
   const struct {
-    int offsetSeconds;
+    int offsetMs;
     const char* message;  // none: no announcement
+    const char* id;
   } cases[] = {
-      {0, nullptr},           {1800, "⚔️ Réunion\ndans 30 min"}, {90, "⚔️ Réunion\ndans 2 min"},
-      {1801, nullptr},        {-60, nullptr},
+      {0, nullptr, nullptr},
+      {1800'000, "⚔️ Réunion\ndans 30 min", "calendar-upcoming|q|794313000.0"},
+      {90'000, "⚔️ Réunion\ndans 2 min", "calendar-upcoming|q|794311290.0"},
+      {90'500, "⚔️ Réunion\ndans 2 min", "calendar-upcoming|q|794311290.5"},
+      {1801'000, nullptr, nullptr},
+      {-60'000, nullptr, nullptr},
   };
   for (const auto& c : cases) {
-    const auto announced = Model::calendarAnnouncementFor({questAt(QStringLiteral("q"), kTen.addSecs(c.offsetSeconds))}, kTen);
+    const auto announced =
+        Model::calendarAnnouncementFor({questAt(QStringLiteral("q"), kTen.addMSecs(c.offsetMs))}, kTen);
     if (!c.message) {
-      EXPECT_FALSE(announced) << c.offsetSeconds;
+      EXPECT_FALSE(announced) << c.offsetMs;
       continue;
     }
-    ASSERT_TRUE(announced) << c.offsetSeconds;
-    EXPECT_EQ(announced->message, QString::fromUtf8(c.message)) << c.offsetSeconds;
+    ASSERT_TRUE(announced) << c.offsetMs;
+    EXPECT_EQ(announced->message, QString::fromUtf8(c.message)) << c.offsetMs;
+    EXPECT_EQ(announced->id.toStdString(), c.id);
     EXPECT_EQ(announced->tint, Theme::primaryBright);
   }
 
@@ -152,8 +161,7 @@ TEST(KingdomLiveMapModel, CalendarAnnouncementTakesTheNextQuestWithinHalfAnHour)
        questAt(QStringLiteral("b"), start)},
       kTen);
   ASSERT_TRUE(first);
-  EXPECT_EQ(first->id, QStringLiteral("calendar-upcoming|a|") +
-                           QString::number(qint64(Instant::fromDateTime(start).secondsSinceReference)));
+  EXPECT_EQ(first->id.toStdString(), "calendar-upcoming|a|794311800.0");
 }
 
 TEST(KingdomLiveMapModel, CalendarAnnouncementCutsLongTitlesByCharacters) {

@@ -1,7 +1,7 @@
 #pragma once
 // The five counters of the live map's summary dock, in the dock's order.
 
-#include <QtGlobal>
+#include <QString>
 
 struct KingdomLiveMapSummary {
   qint64 todayEvents = 0;  // the quests starting on the day of building
@@ -10,6 +10,9 @@ struct KingdomLiveMapSummary {
   qint64 tickets = 0;      // the user's own Linear tickets
   qint64 guildSignals = 1;
   bool demoEvents = false;  // today's events are the invented demo day
+  // What the calendars could not give (a folder gone, files left out), said
+  // beside today's events; empty when all was read.
+  QString calendarNotice;
 
   bool operator==(const KingdomLiveMapSummary&) const = default;
 };

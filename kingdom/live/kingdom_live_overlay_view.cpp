@@ -137,6 +137,42 @@ void KingdomLiveOverlayView::refresh() {
   syncExpeditionPanel();
 
   restack();
+  orderTabs();
+}
+
+void KingdomLiveOverlayView::orderTabs() {
+  QList<QWidget*> order;
+  const auto take = [&order](QWidget* widget) {
+    if (!widget) return;
+    if (widget->focusPolicy() & Qt::TabFocus) order.append(widget);
+    for (QWidget* inner : widget->findChildren<QWidget*>())
+      if (inner->focusPolicy() & Qt::TabFocus) order.append(inner);
+  };
+  take(expeditionPanel_);
+  for (const KingdomMapActor& actor : layout_.actors) {
+    if (const auto found = markers_.find(actor.id); found != markers_.end()) take(found->second->badge);
+  }
+  for (const Layout::ActorPile& pile : layout_.piles) take(pileOf(pile.realm));
+  for (QWidget* bubble : {familyBubble_.data(), calendarBubble_.data(), meetingBubble_.data()}) take(bubble);
+  take(rail_);
+  if (std::equal(order.cbegin(), order.cend(), tabOrder_.cbegin(), tabOrder_.cend(),
+                 [](QWidget* now, const QPointer<QWidget>& set) { return now == set.data(); }))
+    return;
+  tabOrder_ = {order.cbegin(), order.cend()};
+  // Characters come and go: each new one would be last of the window. They
+  // follow the last thing before the layer that the keyboard reaches.
+  QWidget* previous = nullptr;
+  for (QWidget* before = previousInFocusChain(); before && before != this;
+       before = before->previousInFocusChain()) {
+    if (!isAncestorOf(before) && (before->focusPolicy() & Qt::TabFocus)) {
+      previous = before;
+      break;
+    }
+  }
+  for (QWidget* widget : order) {
+    if (previous) QWidget::setTabOrder(previous, widget);
+    previous = widget;
+  }
 }
 
 void KingdomLiveOverlayView::restack() {

@@ -9,7 +9,9 @@
 //
 // The characters and the piles are painted on the overlay's own canvas, in
 // their stacking order; their widgets stand where they are drawn, stacked
-// the same way, and only take the hover and the clicks.
+// the same way, and only take the hover and the clicks. Tab reaches what
+// takes a click, after the map's own things: the expedition's panel, the
+// characters and the piles in the layout's order, the bubbles, the rail.
 
 #include <QHash>
 #include <QPointer>
@@ -116,6 +118,7 @@ class KingdomLiveOverlayView : public QWidget {
 
   void refresh();
   void restack();
+  void orderTabs();
   void syncBubbles();
   void syncMarkers();
   void syncPiles();
@@ -148,4 +151,5 @@ class KingdomLiveOverlayView : public QWidget {
   QPointer<QWidget> expeditionPanel_;
   QString expeditionPanelKey_;  // the expedition and which panel
   QSet<QString> hoveredActorIDs_;
+  QList<QPointer<QWidget>> tabOrder_;  // as last set
 };

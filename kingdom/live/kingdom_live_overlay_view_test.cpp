@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QHoverEvent>
+#include <QPushButton>
 #include <QTest>
 
+#include "app/testing/window_pointer.h"
 #include "app/ui/animation_tick.h"
 #include "app/ui/overlay_host.h"
+#include "app/ui/theme.h"
 #include "kingdom/actors/kingdom_actor_pile_view.h"
 #include "kingdom/actors/kingdom_map_actor_badge.h"
 #include "kingdom/live/kingdom_live_event_rail.h"
@@ -14,6 +17,7 @@
 #include "kingdom/live/kingdom_live_pulse_view.h"
 #include "kingdom/live/kingdom_live_reminder_badge.h"
 #include "kingdom/live/testing/kingdom_live_playback_samples.h"
+#include "kingdom/shell/kingdom_click_through.h"
 #include "kingdom/stores/kingdom_giver_alias_store.h"
 #include "kingdom/taskmap/kingdom_task_speech_bubble.h"
 #include "platform/clock/manual_scheduler.h"
@@ -334,4 +338,112 @@ TEST(KingdomLiveOverlayView, ABubbleDrawnOverACharacterTakesTheClicksThere) {
   ASSERT_TRUE(bubble->geometry().contains(centre));
   QWidget* hit = bed.overlay->childAt(centre);
   EXPECT_TRUE(hit == bubble || bubble->isAncestorOf(hit));
+}
+
+namespace {
+
+// `widget` drawn alone, children and all, over `backdrop`.
+QImage aloneOver(QWidget* widget, const QColor& backdrop) {
+  QImage image(widget->size(), QImage::Format_ARGB32_Premultiplied);
+  image.fill(backdrop);
+  widget->render(&image, {}, {}, QWidget::DrawChildren);
+  return image;
+}
+
+// The pixels of `area` (in `widget`) that the window's picture shows
+// otherwise than the widget drawn alone over the window's backdrop.
+int pixelsCut(const QImage& window, QWidget* widget, const QRect& area, const QColor& backdrop) {
+  const QImage alone = aloneOver(widget, backdrop);
+  const QPoint offset = widget->mapTo(widget->window(), QPoint(0, 0));
+  int cut = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      const QColor want(alone.pixel(x, y));
+      const QColor got(window.pixel(QPoint(x, y) + offset));
+      if (std::abs(want.red() - got.red()) > 3 || std::abs(want.green() - got.green()) > 3 ||
+          std::abs(want.blue() - got.blue()) > 3)
+        ++cut;
+    }
+  }
+  return cut;
+}
+
+}  // namespace
+
+TEST(KingdomLiveOverlayView, AHoverCardAndTwoLineBubblesShowWholeOverTheMapWhoseClicksTheLayerLetsThrough) {
+  OverlayBed bed;
+  const QColor map(40, 90, 60);
+  bed.window.setAutoFillBackground(true);
+  QPalette palette = bed.window.palette();
+  palette.setColor(QPalette::Window, map);
+  bed.window.setPalette(palette);
+  // The map beneath takes the clicks the layer lets through.
+  auto* beneath = new QPushButton(&bed.window);
+  beneath->setGeometry(bed.window.rect());
+  beneath->setFlat(true);
+  beneath->setAttribute(Qt::WA_NoSystemBackground);
+  int beneathClicks = 0;
+  QObject::connect(beneath, &QPushButton::clicked, [&] { ++beneathClicks; });
+  bed.overlay->raise();
+  KingdomClickThrough::install(bed.overlay);
+
+  const QString words = QStringLiteral("📅 Revue de fin d'année\ndans 12 min");
+  KingdomLiveOverlayView::Inputs inputs;
+  KingdomMapActor ana = character("ana");
+  ana.homePoint = {1250, 520};
+  KingdomMapActor leo = character("leo");
+  leo.homePoint = {700, 700};
+  inputs.model.mapActors = {ana, leo};
+  inputs.model.calendarAnnouncement = KingdomLiveFamilyAnnouncement{
+      QStringLiteral("calendar-upcoming|q|794311800.0"), words, Theme::primaryBright};
+  bed.overlay->setInputs(inputs);
+  bed.window.show();
+  bed.state.update([&](auto& v) {
+    v.actorRoutes.insert("leo", KingdomMapActorRoute{"s", {{700, 700}, {760, 700}}, 1});
+    v.actorSpeeches.insert("leo", KingdomMapActorSpeech{"s", words, KingdomMapActivityKind::calendar});
+  });
+
+  // The pointer comes over Ana: her card shows.
+  KingdomMapActorBadge* badge = bed.overlay->badgeOf("ana");
+  WindowPointer pointer(&bed.window, bed.clock);
+  pointer.bringTo(badge->mapTo(&bed.window, badge->frameRect().center()));
+  ASSERT_TRUE(badge->hoverCard());
+  for (int frame = 0; frame < 40; ++frame) {
+    bed.clock.advance(std::chrono::milliseconds(AnimationTick::kIntervalMs));
+    bed.tick.advance();
+  }
+  QCoreApplication::processEvents();
+
+  KingdomLiveHoverCard* card = badge->hoverCard();
+  ASSERT_TRUE(card);
+  ASSERT_EQ(card->presence(), 1);
+  auto* spoken = qobject_cast<KingdomTaskSpeechBubble*>(bed.overlay->badgeOf("leo")->speechBubble());
+  ASSERT_TRUE(spoken);
+  const auto bubbles = bed.overlay->findChildren<KingdomTaskSpeechBubble*>(Qt::FindDirectChildrenOnly);
+  const auto announced = std::find_if(bubbles.begin(), bubbles.end(), [&](auto* b) { return b != spoken; });
+  ASSERT_NE(announced, bubbles.end());
+  for (KingdomTaskSpeechBubble* bubble : {spoken, *announced})
+    ASSERT_EQ(bubble->shownLines(), QStringList({"📅 Revue de fin d'année", "dans 12 min"}));
+
+  // Each shows whole, its text and both lines, as it draws alone.
+  const QImage shot = bed.window.grab().toImage();
+  EXPECT_EQ(pixelsCut(shot, card, card->cardRect(), map), 0);
+  EXPECT_EQ(pixelsCut(shot, spoken, spoken->cardRect().toAlignedRect(), map), 0);
+  EXPECT_EQ(pixelsCut(shot, *announced, (*announced)->cardRect().toAlignedRect(), map), 0);
+
+  // Where the layer draws a card that lets the pointer through, and where
+  // it draws nothing, the clicks reach the map; on Ana they are hers.
+  const QPoint onCard = card->mapTo(&bed.window, card->cardRect().topLeft() + QPoint(6, 6));
+  ASSERT_FALSE(
+      badge->geometry().contains(card->mapTo(bed.overlay, card->cardRect().topLeft() + QPoint(6, 6))));
+  for (const QPoint& at : {onCard, QPoint(40, 40)}) {
+    const int before = beneathClicks;
+    pointer.moveTo(at);
+    pointer.click(at);
+    bed.clock.advance(std::chrono::seconds(1));
+    EXPECT_EQ(beneathClicks, before + 1) << at.x() << "," << at.y();
+  }
+  const QPoint onAna = badge->mapTo(&bed.window, badge->frameRect().center());
+  pointer.moveTo(onAna);
+  EXPECT_EQ(bed.window.childAt(onAna), badge);
 }

@@ -71,8 +71,8 @@ TEST(KingdomLiveSummaryDock, FivePillsInFixedOrderWithZerosAndWholeNumbers) {
   EXPECT_EQ(icons, (QStringList{"calendar", "checklist.checked", "bell.badge.fill", "ticket.fill",
                                 "shield.lefthalf.filled"}));
   EXPECT_EQ(values, QStringList(5, QStringLiteral("0")));
-  EXPECT_EQ(tips[2], QStringLiteral("Rappels ouverts : 0"));
-  EXPECT_EQ(tips[0], QStringLiteral("Événements aujourd'hui : 0"));
+  EXPECT_EQ(tips[2], QStringLiteral("Rappels ouverts\u00A0: 0"));
+  EXPECT_EQ(tips[0], QStringLiteral("Événements aujourd'hui\u00A0: 0"));
 
   const int narrow = dock.pillViews()[3]->sizeHint().width();
   dock.setSummary({9, 8, 7, 1234, 1});
@@ -281,7 +281,7 @@ TEST(KingdomLiveEventRail, EventsComeAndGoOnTheirSpring) {
 TEST(KingdomLiveReminderBadge, BellAloneAtZeroAndAChipAtTheCornerFromOne) {
   KingdomLiveReminderBadge badge(0);
   EXPECT_FALSE(badge.chipRect());
-  EXPECT_EQ(badge.toolTip(), QStringLiteral("0 rappels complétés récemment"));
+  EXPECT_EQ(badge.toolTip(), QStringLiteral("0 rappel complété récemment"));
   EXPECT_EQ(badge.size(), QSize(30, 30));
   for (const qint64 count : {1, 123, 123456}) {
     badge.setCount(count);
@@ -292,7 +292,8 @@ TEST(KingdomLiveReminderBadge, BellAloneAtZeroAndAChipAtTheCornerFromOne) {
     EXPECT_EQ(chip.right(), bell.right() + 8) << count;  // anchored top-trailing, shifted right
     EXPECT_EQ(chip.top(), bell.top() - 6) << count;
     EXPECT_TRUE(badge.rect().contains(chip)) << count;
-    EXPECT_EQ(badge.toolTip(), QString::number(count) + QStringLiteral(" rappels complétés récemment"));
+    EXPECT_EQ(badge.toolTip(), QString::number(count) + (count == 1 ? QStringLiteral(" rappel complété récemment")
+                                                                     : QStringLiteral(" rappels complétés récemment")));
   }
 }
 

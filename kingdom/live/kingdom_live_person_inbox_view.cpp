@@ -194,7 +194,7 @@ QString KingdomLivePersonInboxView::nameLine(const KingdomLivePerson& person) {
 }
 
 QString KingdomLivePersonInboxView::countLine(const KingdomLivePerson& person) {
-  return Format::format(Loc::text("%lld tickets dans l'inbox"), {person.issueCount});
+  return Format::format(Loc::plural("live.inboxTickets", person.issueCount, "%lld ticket dans l'inbox", "%lld tickets dans l'inbox"), {person.issueCount});
 }
 
 QString KingdomLivePersonInboxView::headerSymbol(const KingdomLivePerson& person) {

@@ -41,7 +41,7 @@ void KingdomLiveReminderBadge::setCount(qint64 count) {
 }
 
 QString KingdomLiveReminderBadge::toolTipFor(qint64 count) {
-  return Format::format(Loc::text("%lld rappels complétés récemment"), {count});
+  return Format::format(Loc::plural("live.remindersDone", count, "%lld rappel complété récemment", "%lld rappels complétés récemment"), {count});
 }
 
 QSize KingdomLiveReminderBadge::chipSize() const {

@@ -34,8 +34,10 @@ QString KingdomLiveSummaryPillModel::valueText() const {
 }
 
 QString KingdomLiveSummaryPillModel::toolTip() const {
-  const QString text = Format::format(Loc::text("%@ : %lld"), {help, value});
-  return note.isEmpty() ? text : text + u' ' + note;
+  QString text = Format::format(Loc::text("%@ : %lld"), {help, value});
+  if (!note.isEmpty()) text += u' ' + note;
+  if (!detail.isEmpty()) text += u'\n' + detail;
+  return text;
 }
 
 KingdomLiveSummaryPill::KingdomLiveSummaryPill(KingdomLiveSummaryPillModel model, QWidget* parent)
@@ -92,14 +94,15 @@ KingdomLiveSummaryDock::KingdomLiveSummaryDock(const KingdomLiveMapSummary& summ
 QList<KingdomLiveSummaryPillModel> KingdomLiveSummaryDock::pills(const KingdomLiveMapSummary& summary) {
   return {
       {QStringLiteral("calendar"), summary.todayEvents, Theme::primaryBright,
-       Loc::text("Événements aujourd'hui"), summary.demoEvents ? Loc::text("démo") : QString()},
+       Loc::text("Événements aujourd'hui"), summary.demoEvents ? Loc::text("démo") : QString(),
+       summary.calendarNotice},
       {QStringLiteral("checklist.checked"), summary.tasks, Theme::primary, Loc::text("Tâches ouvertes"), {}},
       {QStringLiteral("bell.badge.fill"), summary.reminders, kReminderTint, Loc::text("Rappels ouverts"), {}},
       {QStringLiteral("ticket.fill"), summary.tickets, Theme::amber, Loc::text("Tickets assignés"), {}},
       {QStringLiteral("shield.lefthalf.filled"),
        summary.guildSignals,
        Theme::ember,
-       Loc::text("Dashboard guilde"),
+       Loc::text("Tableau de bord de la guilde"),
        {}},
   };
 }

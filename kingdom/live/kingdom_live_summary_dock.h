@@ -16,9 +16,10 @@ struct KingdomLiveSummaryPillModel {
   ColorPair tint;
   QString help;  // the counter's name
   QString note;  // said after the value ("démo"), when not empty
+  QString detail;  // a line of its own under the tooltip, when not empty
 
   QString valueText() const;  // "value", or "value note"
-  QString toolTip() const;    // "name: value", or "name: value note"
+  QString toolTip() const;    // "name: value", or "name: value note", then the detail
 
   bool operator==(const KingdomLiveSummaryPillModel&) const = default;
 };

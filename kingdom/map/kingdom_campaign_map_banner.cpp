@@ -43,6 +43,8 @@ KingdomCampaignMapBanner::KingdomCampaignMapBanner(QString title, qint64 chapter
 }
 
 void KingdomCampaignMapBanner::setCampaign(QString title, qint64 chapterIndex, qint64 chapterTotal) {
+  if (captioned_ && title == title_ && chapterIndex == chapterIndex_ && chapterTotal == chapterTotal_) return;
+  captioned_ = true;
   title_ = std::move(title);
   chapterIndex_ = chapterIndex;
   chapterTotal_ = chapterTotal;

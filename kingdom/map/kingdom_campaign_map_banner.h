@@ -25,6 +25,7 @@ class KingdomCampaignMapBanner : public QAbstractButton {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  bool captioned_ = false;
   QString title_;
   qint64 chapterIndex_ = 0;
   qint64 chapterTotal_ = 0;

@@ -62,6 +62,7 @@ KingdomGuildBossMapMarker::KingdomGuildBossMapMarker(const GuildBoard::Season& s
 }
 
 void KingdomGuildBossMapMarker::setSeason(const GuildBoard::Season& season) {
+  if (season == season_ && lastDealt_) return;
   const bool hit = lastDealt_ && season.dealt > *lastDealt_;
   const bool sameBoss = season.boss.key == season_.boss.key && season.boss.emoji == season_.boss.emoji;
   season_ = season;

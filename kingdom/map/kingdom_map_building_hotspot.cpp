@@ -1,11 +1,13 @@
 #include "kingdom/map/kingdom_map_building_hotspot.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
 
 #include "app/ui/icon_catalogue.h"
+#include "app/ui/kept_pictures.h"
 #include "app/ui/kingdom_map_projection.h"
 #include "app/ui/localized.h"
 #include "app/ui/theme.h"
@@ -100,8 +102,8 @@ QString KingdomMapBuildingHotspot::accessibleName() const {
   const QString name = localized(title(spot.id));
   const QString demo = spot.demo ? QStringLiteral(" · ") + localized("démo") : QString();
   if (spot.personalCount < 1 || spot.personalCount == spot.count)
-    return Format::format(localized("%@, %lld éléments"), {name, spot.count}) + demo;
-  return Format::format(localized("%@, %lld éléments à faire pour moi, %lld au total"),
+    return Format::format(Loc::plural("building.items", spot.count, "%@, %lld élément", "%@, %lld éléments"), {name, spot.count}) + demo;
+  return Format::format(Loc::plural("building.mine", spot.personalCount, "%@, %lld élément à faire pour moi, %lld au total", "%@, %lld éléments à faire pour moi, %lld au total"),
                         {name, spot.personalCount, spot.count}) +
          demo;
 }
@@ -120,11 +122,15 @@ QFont valueFont() { return Theme::num(10); }
 QSizeF size(qint64 value) { return size(KingdomMapBuildingHotspot::Badge{value, {}, {}, {}}); }
 
 QSizeF size(const KingdomMapBuildingHotspot::Badge& badge) {
-  const QFontMetricsF metrics(valueFont());
+  // Measured once per text: the map asks at every paint.
+  static QHash<QString, QSizeF> measured;
   const QString text = badge.text();
+  if (const auto found = measured.constFind(text); found != measured.cend()) return *found;
+  if (measured.size() > 512) measured.clear();
+  const QFontMetricsF metrics(valueFont());
   const double textWidth = std::max(16.0, std::ceil(metrics.horizontalAdvance(text)));
   const double height = std::max(kSymbolSize, std::ceil(metrics.height()));
-  return {6 + kSymbolSize + 4 + textWidth + 6, 3 + height + 3};
+  return *measured.insert(text, {6 + kSymbolSize + 4 + textWidth + 6, 3 + height + 3});
 }
 
 QList<QRectF> rects(const KingdomMapBuildingHotspot& hotspot, const QSizeF& viewport) {
@@ -147,39 +153,64 @@ QList<QRectF> rects(const KingdomMapBuildingHotspot& hotspot, const QSizeF& view
   return out;
 }
 
+namespace {
+
+// What a badge's picture shows.
+struct BadgeKey {
+  QString text;
+  QString symbol;
+  QRgb fill;
+  QRgb ink;
+  QSizeF size;
+  bool operator==(const BadgeKey&) const = default;
+};
+size_t qHash(const BadgeKey& key, size_t seed = 0) {
+  return qHashMulti(seed, key.text, key.symbol, key.fill, key.ink, key.size.width(), key.size.height());
+}
+
+void drawBadge(QPainter& painter, const QRectF& r, const QString& symbol, const QString& text, const QColor& fill,
+               const QColor& onAccent) {
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setFont(valueFont());
+  QPainterPath shape;
+  shape.addRoundedRect(r, kCornerRadius, kCornerRadius);
+  // A soft shadow, 3 points down: widening rings stand in for a blur of 5.
+  for (int ring = 5; ring >= 1; --ring) {
+    QPainterPath halo;
+    halo.addRoundedRect(r.adjusted(-ring, -ring + 3, ring, ring + 3), kCornerRadius + ring, kCornerRadius + ring);
+    painter.fillPath(halo, QColor(0, 0, 0, int(255 * 0.36 * (6 - ring) / 15.0)));
+  }
+  painter.fillPath(shape, fill);
+  painter.setPen(QPen(QColor(255, 255, 255, int(255 * 0.28)), 1));
+  painter.drawPath(shape);
+  const QRectF icon(r.left() + 6, r.center().y() - kSymbolSize / 2, kSymbolSize, kSymbolSize);
+  IconCatalogue::paint(painter, icon, symbol, onAccent);
+  painter.setPen(onAccent);
+  painter.drawText(QRectF(icon.right() + 4, r.top(), r.right() - 6 - icon.right() - 4, r.height()),
+                   Qt::AlignCenter | Qt::TextSingleLine, text);
+}
+
+}  // namespace
+
 void paint(QPainter& painter, const KingdomMapBuildingHotspot& hotspot, const QSizeF& viewport,
            Appearance appearance) {
+  // Each badge is a picture drawn once, where it falls on the pixels: a
+  // repaint under a marker copies it instead of shaping its text again.
+  static KeptPictures<BadgeKey> pictures(256);
   const QList<KingdomMapBuildingHotspot::Badge> badges = hotspot.badges();
   if (badges.isEmpty()) return;
   const QList<QRectF> places = rects(hotspot, viewport);
   const QColor onAccent = Theme::onAccentText.resolve(appearance);
-  painter.save();
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setFont(valueFont());
   for (qsizetype i = 0; i < badges.size(); ++i) {
     const QRectF r = places[i];
-    QPainterPath shape;
-    shape.addRoundedRect(r, kCornerRadius, kCornerRadius);
-    // A soft shadow, 3 points down: widening rings stand in for a blur of 5.
-    for (int ring = 5; ring >= 1; --ring) {
-      QPainterPath halo;
-      halo.addRoundedRect(r.adjusted(-ring, -ring + 3, ring, ring + 3), kCornerRadius + ring,
-                          kCornerRadius + ring);
-      painter.fillPath(halo, QColor(0, 0, 0, int(255 * 0.36 * (6 - ring) / 15.0)));
-    }
     QColor fill = badges[i].tint.resolve(appearance);
     fill.setAlphaF(0.94f);
-    painter.fillPath(shape, fill);
-    painter.setPen(QPen(QColor(255, 255, 255, int(255 * 0.28)), 1));
-    painter.drawPath(shape);
-    const QRectF icon(r.left() + 6, r.center().y() - kSymbolSize / 2, kSymbolSize, kSymbolSize);
-    IconCatalogue::paint(painter, icon, badges[i].symbol, onAccent);
     const QString text = badges[i].text();
-    painter.setPen(onAccent);
-    painter.drawText(QRectF(icon.right() + 4, r.top(), r.right() - 6 - icon.right() - 4, r.height()),
-                     Qt::AlignCenter | Qt::TextSingleLine, text);
+    const QRectF local(QPointF(), r.size());
+    pictures.paintAt(painter, {text, badges[i].symbol, fill.rgba(), onAccent.rgba(), r.size()}, r.topLeft(),
+                     local.adjusted(-6, -3, 6, 9),
+                     [&](QPainter& p) { drawBadge(p, local, badges[i].symbol, text, fill, onAccent); });
   }
-  painter.restore();
 }
 
 }  // namespace KingdomMapBuildingBadges

@@ -26,7 +26,7 @@ TEST(KingdomMapBuildingHotspot, BadgesAndSpokenLabelFollowTheCounts) {
     QList<qint64> badges;
     QString label;
   } cases[] = {
-      {0, 0, {}, QStringLiteral("Tâches, 0 éléments")},
+      {0, 0, {}, QStringLiteral("Tâches, 0 élément")},
       {3, 3, {3}, QStringLiteral("Tâches, 3 éléments")},
       {5, 2, {5, 2}, QStringLiteral("Tâches, 2 éléments à faire pour moi, 5 au total")},
       // The realm's count gates both badges.

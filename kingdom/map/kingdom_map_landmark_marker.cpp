@@ -45,6 +45,8 @@ KingdomMapLandmarkMarker::KingdomMapLandmarkMarker(Style style, std::function<vo
 }
 
 void KingdomMapLandmarkMarker::setCaption(QString title, std::optional<QString> subtitle) {
+  // The same caption again (every publication of the kingdom) redraws nothing.
+  if (title == title_ && subtitle == subtitle_) return;
   title_ = std::move(title);
   subtitle_ = std::move(subtitle);
   // The card is drawn inside the landmark: a longer caption widens it.

@@ -78,7 +78,7 @@ void KingdomMapLayersView::setProgressiveBuildings(bool on) {
 void KingdomMapLayersView::setLevel(qint64 tovikLevel) {
   // The first level the view is given is shown at rest; only a change after
   // it plays an evolution.
-  if (level_ == tovikLevel && !buildings_.sprites().isEmpty()) return;
+  if (level_ == tovikLevel && (!background_.usesProgressiveBuildings || !buildings_.sprites().isEmpty())) return;
   level_ = tovikLevel;
   buildings_.setLevel(tovikLevel, tick_.now());
   changed();
@@ -99,7 +99,11 @@ void KingdomMapLayersView::setScourge(qint64 rageLevel, const QList<WorldBoss::S
 
 void KingdomMapLayersView::setSpots(const QList<KingdomMapBuildingHotspot::Spot>& spots,
                                     KingdomRealmID selected) {
-  hotspots_ = KingdomMapBuildingHotspot::hotspots(spots);
+  // A snapshot published again with the same realms redraws nothing.
+  QList<KingdomMapBuildingHotspot> hotspots = KingdomMapBuildingHotspot::hotspots(spots);
+  if (hotspots == hotspots_ && selected_ == selected) return;
+  hotspots_ = std::move(hotspots);
+  selected_ = selected;
   overlay_->setHotspots(hotspots_, selected);
   changed();
 }
@@ -117,16 +121,19 @@ void KingdomMapLayersView::setDecorations(const QList<KingdomMapViewModel::Decor
 }
 
 void KingdomMapLayersView::setShowsHoverLabel(bool shows) {
+  if (showsHoverLabel_ == shows) return;
   showsHoverLabel_ = shows;
   update();
 }
 
 void KingdomMapLayersView::setGuildSeason(std::optional<GuildBoard::Season> season) {
+  if (season_ == season) return;
   season_ = std::move(season);
   update();
 }
 
 void KingdomMapLayersView::setLanguage(const QString& language) {
+  if (language_ == language) return;
   language_ = language;
   update();
 }

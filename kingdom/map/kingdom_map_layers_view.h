@@ -132,6 +132,7 @@ class KingdomMapLayersView : public QWidget {
   qint64 rageLevel_ = 0;
   QList<WorldBoss::ScourgeEffect> effects_;
   QList<KingdomMapBuildingHotspot> hotspots_;
+  std::optional<KingdomRealmID> selected_;
   QList<KingdomMapViewModel::Decoration> decorations_;
   bool showsHoverLabel_ = true;
   std::optional<GuildBoard::Season> season_;

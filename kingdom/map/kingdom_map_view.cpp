@@ -394,16 +394,27 @@ void KingdomMapView::restack() {
     QWidget* widget = child(layer.layer);
     if (!widget || shown.contains(widget)) continue;
     shown.append(widget);
-    widget->raise();
   }
+  // Raising redraws what is raised: children already in their order (every
+  // publication of the kingdom lays the map out again) stay as they are.
+  const QObjectList& order = content_->children();
+  qsizetype last = -1;
+  const bool inOrder = std::all_of(shown.cbegin(), shown.cend(), [&](QWidget* widget) {
+    const qsizetype at = order.indexOf(widget);
+    const bool after = at > last;
+    last = at;
+    return after;
+  });
+  if (!inOrder)
+    for (QWidget* widget : shown) widget->raise();
   for (const Layer layer : {Layer::worldBossBridge, Layer::worldBossHoverLabel, Layer::ticketWorkspaceMenu,
                             Layer::soloBossArena, Layer::liveOverlay, Layer::contractBoard, Layer::guildBoss,
                             Layer::headsUpRow, Layer::campaignBanner, Layer::expeditionPost, Layer::campfire,
                             Layer::buildingHoverLabel}) {
     if (QWidget* widget = child(layer)) widget->setVisible(shown.contains(widget));
   }
-  camera_->raise();
-  tourOverlay_->raise();
+  if (children().size() < 2 || children().at(children().size() - 2) != camera_) camera_->raise();
+  if (children().last() != tourOverlay_) tourOverlay_->raise();
 }
 
 void KingdomMapView::tourChanged() {

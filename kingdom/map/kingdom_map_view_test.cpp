@@ -4,7 +4,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QTest>
 
+#include "app/testing/paint_counter.h"
 #include "app/ui/animation_tick.h"
 #include "kingdom/map/kingdom_map_layers_view.h"
 #include "kingdom/map/tour/kingdom_tour_overlay.h"
@@ -111,6 +113,28 @@ TEST(KingdomMapView, TheScourgeDarkensTheBuildingsAndItsSkyLiesOverTheDecoration
   EXPECT_EQ(f.view.child(KingdomMapView::Layer::decorations), f.view.layersView());
   EXPECT_EQ(f.view.child(KingdomMapView::Layer::shade), f.view.layersView());
   EXPECT_LT(depth(f.view.layersView()), depth(f.view.child(KingdomMapView::Layer::expeditionPost)));
+}
+
+TEST(KingdomMapView, TheSameInputsGivenAgainRedrawNothing) {
+  // Motion off: nothing of the map moves by itself.
+  Fixture f;
+  DesktopMotion::overrideForTesting(false);
+  KingdomMapViewModel::Inputs inputs = withGuildBoss(false);
+  inputs.spots = {{KingdomRealmID::personal, 3, 2}, {KingdomRealmID::reminders, 1, 1}};
+  KingdomMapView::Extras extras;
+  extras.restLevel = Capacity::Level::steady;
+  f.view.setInputs(inputs, extras);
+  f.view.show();
+  PaintCounter counter(&f.view);
+  // The map's still pictures come from the worker pool.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return f.view.layersView()->stillPicturesReady(); }));
+  counter.paintsOver(5);
+  // The kingdom's snapshot published again, every 25 s, with nothing new.
+  f.view.setInputs(inputs, extras);
+  EXPECT_EQ(counter.paintsOver(5), 0);
+  inputs.spots[0].count = 4;
+  f.view.setInputs(inputs, extras);
+  EXPECT_GT(counter.paintsOver(5), 0);
 }
 
 TEST(KingdomMapView, AHoveredCharacterLiftsTheLiveLayerOverTheMarkersUntilLeft) {

@@ -6,6 +6,7 @@
 
 #include "app/ui/kingdom_map_projection.h"
 #include "kingdom/map/kingdom_zone_map_image_cache.h"
+#include "rules/core/bilingual.h"
 
 KingdomZoneMapBackground KingdomZoneMapBackground::ticketForge() {
   return {QStringLiteral("kingdom_ticket_forge_map"),
@@ -23,7 +24,9 @@ KingdomZoneMapBackground KingdomZoneMapBackground::reminders() {
 }
 
 KingdomZoneMapBackground KingdomZoneMapBackground::taskMap() {
-  return {QStringLiteral("kingdom_task_map"),
+  // The districts' names are painted on their signs: in English, the picture
+  // painted with the English names.
+  return {Bilingual::showsEnglish() ? QStringLiteral("kingdom_task_map_en") : QStringLiteral("kingdom_task_map"),
           {{0xA8C77D, 0x172D22}, {0xD6BC7D, 0x33212D}, {0x6DA0A8, 0x172944}}};
 }
 

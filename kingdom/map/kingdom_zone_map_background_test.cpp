@@ -7,6 +7,7 @@
 
 #include "kingdom/map/kingdom_map_background.h"
 #include "kingdom/map/kingdom_zone_map_image_cache.h"
+#include "rules/core/loc.h"
 
 namespace {
 
@@ -90,6 +91,15 @@ TEST(KingdomZoneMapBackground, TheFiveZonesDrawTheirArt) {
     const QImage canvas = painted(zone, Appearance::dark, KingdomZoneMapImageCache::shared(), art->size());
     EXPECT_EQ(canvas, art->convertToFormat(QImage::Format_ARGB32_Premultiplied));
   }
+}
+
+// Its districts' names are painted on the household map: in English, the
+// picture with the English names.
+TEST(KingdomZoneMapBackground, TheTaskMapIsPaintedInTheLanguageShown) {
+  EXPECT_EQ(KingdomZoneMapBackground::taskMap().asset, QStringLiteral("kingdom_task_map"));
+  const Loc::LanguageScope english(QStringLiteral("en"));
+  EXPECT_EQ(KingdomZoneMapBackground::taskMap().asset, QStringLiteral("kingdom_task_map_en"));
+  EXPECT_TRUE(KingdomZoneMapImageCache::shared().image(KingdomZoneMapBackground::taskMap().asset));
 }
 
 // A picture for each name present, each of its own colour.

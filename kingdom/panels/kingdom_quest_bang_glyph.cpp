@@ -1,6 +1,7 @@
 #include "kingdom/panels/kingdom_quest_bang_glyph.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 
 #include "app/ui/theme.h"
@@ -13,8 +14,11 @@ Look look(bool hasNew, std::optional<ColorPair> tint) {
 }
 
 QSizeF size(qreal size) {
+  // Measured once per size: badges and markers ask at every frame.
+  static QHash<qreal, QSizeF> measured;
+  if (const auto found = measured.constFind(size); found != measured.cend()) return *found;
   const QFontMetricsF metrics(Theme::display(size));
-  return {metrics.horizontalAdvance(QStringLiteral("?")) + 2, metrics.height() + 2};
+  return *measured.insert(size, {metrics.horizontalAdvance(QStringLiteral("?")) + 2, metrics.height() + 2});
 }
 
 void paint(QPainter& painter, const QWidget* widget, const QPointF& centre, qreal size, const Look& look) {

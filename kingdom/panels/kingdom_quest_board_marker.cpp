@@ -7,6 +7,7 @@
 #include "app/ui/localized.h"
 #include "app/ui/overlay_host.h"
 #include "app/ui/pixel_sprite.h"
+#include "app/ui/theme.h"
 #include "kingdom/panels/kingdom_quest_bang_glyph.h"
 #include "kingdom/panels/kingdom_quest_board_panel.h"
 #include "kingdom/panels/kingdom_quest_offer_presentation.h"
@@ -51,6 +52,12 @@ QStringList KingdomQuestBoardMarkerState::setShowBoard(bool show, const QList<Qu
 void KingdomQuestBoardMarkerState::accept(const QuestOffers::Offer& offer) {
   locallySeen_.insert(offer.id);
   showBoard_ = false;
+}
+
+KingdomQuestBoardMarker::Offsets KingdomQuestBoardMarker::shownOffsets(double phase, bool allCompleted,
+                                                                      qreal ratio) {
+  const auto onPixels = [ratio](double offset) { return std::round(offset * ratio) / ratio; };
+  return {onPixels(glyphOffset(phase)), onPixels(indicatorOffset(phase, allCompleted))};
 }
 
 double KingdomQuestBoardMarker::bobPhase(qint64 elapsedMs) {
@@ -107,7 +114,8 @@ void KingdomQuestBoardMarker::setShowBoard(bool show) {
         update();
         if (panel_ && host_) host_->close(panel_);
       },
-      std::nullopt, inputs_.linkableActors, inputs_.worldQuestsBoard, giverAliases_);
+      std::nullopt, inputs_.linkableActors, inputs_.worldQuestsBoard, giverAliases_, nullptr,
+      inputs_.elsewhere);
   host_->showPopover(panel_, this, [self = QPointer<KingdomQuestBoardMarker>(this)] {
     if (self) self->setShowBoard(false);
   });
@@ -123,46 +131,75 @@ void KingdomQuestBoardMarker::hideEvent(QHideEvent* event) {
   updateBob();
 }
 
+bool KingdomQuestBoardMarker::bobs() const {
+  const bool counterBobs = hasObjectives(inputs_.worldQuestsBoard) && !inputs_.worldQuestsBoard->allCompleted();
+  return !inputs_.offers.isEmpty() || counterBobs;
+}
+
 void KingdomQuestBoardMarker::updateBob() {
-  const bool bobs = isVisible() && tick_ && DesktopMotion::animationsEnabled() &&
-                    (!inputs_.offers.isEmpty() || hasObjectives(inputs_.worldQuestsBoard));
   if (!tick_) return;
-  if (!bobs) {
+  if (!isVisible() || !DesktopMotion::animationsEnabled() || !bobs()) {
     tick_->unsubscribe(this);
     bobStartMs_ = -1;
-    bob_ = 0;
+    shown_ = {};
     return;
   }
   if (bobStartMs_ >= 0) return;
   bobStartMs_ = tick_->now();
-  tick_->subscribe(this, [this](qint64 nowMs) {
-    bob_ = bobPhase(nowMs - bobStartMs_);
-    update();
+  tick_->subscribeAt(this, bobStartMs_, [this](qint64 nowMs) {
+    const bool allCompleted = inputs_.worldQuestsBoard && inputs_.worldQuestsBoard->allCompleted();
+    const qreal ratio = devicePixelRatioF();
+    const auto drawn = [&](qint64 t) { return shownOffsets(bobPhase(t - bobStartMs_), allCompleted, ratio); };
+    if (const Offsets now = drawn(nowMs); now != shown_) {
+      shown_ = now;
+      update();
+    }
+    return AnimationTick::nextChange(nowMs, 2 * kBobMs, drawn);
   });
 }
 
 void KingdomQuestBoardMarker::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.setRenderHint(QPainter::Antialiasing);
+  const Appearance appearance = Theme::appearanceOf(this);
+  const QString look = appearance == Appearance::dark ? QStringLiteral("d") : QStringLiteral("l");
   const qreal centreX = width() / 2.0;
+  // The board and its shadow, which never move.
   const QRectF sprite(centreX - kSprite / 2.0, height() - kSprite - 8, kSprite, kSprite);
-  QColor shadow(0, 0, 0, 102);
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(shadow);
-  painter.drawEllipse(QRectF(sprite.left() + 6, sprite.bottom() - 2, kSprite - 12, 8));
-  PixelSprite::paint(painter, sprite, std::optional<QString>(inputs_.placeholderAsset), QStringLiteral("📜"));
+  const QSizeF whole(size());
+  sprite_.paint(painter, whole, look + inputs_.placeholderAsset, [&](QPainter& p) {
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 102));
+    p.drawEllipse(QRectF(sprite.left() + 6, sprite.bottom() - 2, kSprite - 12, 8));
+    PixelSprite::paint(p, sprite, std::optional<QString>(inputs_.placeholderAsset), QStringLiteral("📜"));
+  });
 
+  // The counter and the glyph, each a picture of its own, moved by the bob.
   qreal bottom = sprite.top() - 2;
   if (hasObjectives(inputs_.worldQuestsBoard)) {
-    const WorldQuestsMiniIndicator::Look look = WorldQuestsMiniIndicator::look(*inputs_.worldQuestsBoard);
-    const QSizeF size = WorldQuestsMiniIndicator::size(look);
-    const double offset = indicatorOffset(bob_, inputs_.worldQuestsBoard->allCompleted());
-    WorldQuestsMiniIndicator::paint(painter, this, QPointF(centreX, bottom - size.height() / 2 + offset), look);
+    const WorldQuestsMiniIndicator::Look counter = WorldQuestsMiniIndicator::look(*inputs_.worldQuestsBoard);
+    const QSizeF size = WorldQuestsMiniIndicator::size(counter);
+    const QPointF centre(centreX, bottom - size.height() / 2);
+    const QString key = look + counter.count + counter.chestSymbol + QString::number(counter.showsBang);
+    painter.save();
+    painter.translate(0, shown_.indicator);
+    indicator_.paint(painter, whole, key, [&](QPainter& p) {
+      p.setRenderHint(QPainter::Antialiasing);
+      WorldQuestsMiniIndicator::paint(p, this, centre, counter);
+    });
+    painter.restore();
     bottom -= size.height() + 2;
   }
   if (!inputs_.offers.isEmpty()) {
     const QSizeF size = KingdomQuestBangGlyph::size(kGlyphSize);
-    KingdomQuestBangGlyph::paint(painter, this, QPointF(centreX, bottom - size.height() / 2 + glyphOffset(bob_)),
-                                 kGlyphSize, KingdomQuestBangGlyph::look(state_.hasNew(inputs_.offers)));
+    const bool hasNew = state_.hasNew(inputs_.offers);
+    const QPointF centre(centreX, bottom - size.height() / 2);
+    painter.save();
+    painter.translate(0, shown_.glyph);
+    glyph_.paint(painter, whole, look + QString::number(hasNew) + QString::number(bottom), [&](QPainter& p) {
+      p.setRenderHint(QPainter::Antialiasing);
+      KingdomQuestBangGlyph::paint(p, this, centre, kGlyphSize, KingdomQuestBangGlyph::look(hasNew));
+    });
+    painter.restore();
   }
 }

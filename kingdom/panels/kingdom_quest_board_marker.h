@@ -4,6 +4,10 @@
 // day's world quests, both bobbing while motion is allowed. A click opens the
 // board's panel in a popover.
 //
+// The bob moves the glyph and the counter by whole device pixels: a frame is
+// asked of the shared tick only when one of them reaches its next pixel
+// (about eight a second), and each part is a picture drawn once and moved.
+//
 // The marker runs the seen rule itself: opening the board while an offer is
 // new reports every current offer as seen (`onSeen`, once, in order) and
 // turns the glyph to "?" at once, before the snapshot knows it; an accepted
@@ -18,6 +22,8 @@
 #include <optional>
 
 #include "kingdom/actors/kingdom_map_actor.h"
+#include "kingdom/map/kingdom_still_layer.h"
+#include "kingdom/panels/kingdom_quest_board_panel_model.h"
 #include "rules/kingdom/quest_offers.h"
 #include "rules/kingdom/world_quest_board.h"
 
@@ -54,6 +60,8 @@ class KingdomQuestBoardMarker : public QAbstractButton {
     QList<KingdomMapActor> linkableActors;  // the map's actors but the user
     QString placeholderAsset = QStringLiteral("archetype_administratif");
     std::optional<WorldQuests::DailyBoard> worldQuestsBoard;
+    // What the board does not list: the empty board says where it is.
+    KingdomQuestBoardElsewhere elsewhere;
   };
 
   // The bob's swing, 0 (rest) to 1 (top), eased in and out over 1.5 s each way.
@@ -61,6 +69,13 @@ class KingdomQuestBoardMarker : public QAbstractButton {
   // Vertical offsets of the glyph and the counter for a phase, when shown.
   static double glyphOffset(double phase) { return 1 - 7 * phase; }
   static double indicatorOffset(double phase, bool allCompleted) { return allCompleted ? 1 : 1 - 5 * phase; }
+  // The offsets as drawn: on the device's pixels at `ratio`.
+  struct Offsets {
+    double glyph = 1;
+    double indicator = 1;
+    bool operator==(const Offsets&) const = default;
+  };
+  static Offsets shownOffsets(double phase, bool allCompleted, qreal ratio);
 
   KingdomQuestBoardMarker(Inputs inputs, KingdomGiverAliasStore& giverAliases, OverlayHost* host,
                           AnimationTick* tick, QWidget* parent = nullptr);
@@ -91,6 +106,11 @@ class KingdomQuestBoardMarker : public QAbstractButton {
   QPointer<AnimationTick> tick_;
   KingdomQuestBoardMarkerState state_;
   QPointer<KingdomQuestBoardPanel> panel_;
+  bool bobs() const;
+
   qint64 bobStartMs_ = -1;
-  double bob_ = 0;
+  Offsets shown_;
+  KingdomStillLayer sprite_;
+  KingdomStillLayer glyph_;
+  KingdomStillLayer indicator_;
 };

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>
+#include <QApplication>
+
+#include "app/testing/paint_counter.h"
 
 #include "app/ui/animation_tick.h"
 #include "app/ui/overlay_host.h"
@@ -94,15 +97,79 @@ TEST(KingdomQuestBoardMarker, GlyphAndCounterLooks) {
   EXPECT_DOUBLE_EQ(KingdomQuestBoardMarker::indicatorOffset(1, true), 1);
 }
 
-TEST(KingdomQuestBoardMarker, AcceptingPassesTheOfferAsShownAndClosesThePopover) {
-  DesktopMotion::overrideForTesting(true);
+// A marker's window, its stores and a tick on a clock of the test's, motion
+// allowed.
+struct MarkerBed {
+  MarkerBed() {
+    DesktopMotion::overrideForTesting(true);
+    window.resize(800, 600);
+  }
+  ~MarkerBed() { DesktopMotion::overrideForTesting(std::nullopt); }
+
   StoreTestBed files;
   MemoryPreferences prefs;
-  KingdomGiverAliasStore aliases(files.folders, files.clock, prefs);
+  KingdomGiverAliasStore aliases{files.folders, files.clock, prefs};
   qint64 now = 0;
-  AnimationTick tick([&] { return now; });
+  AnimationTick tick{[this] { return now; }};
   QWidget window;
-  window.resize(800, 600);
+};
+
+TEST(KingdomQuestBoardMarker, TheBobAsksForAFrameOnlyWhenAPartReachesAnotherPixel) {
+  // Drawn on the device's pixels: whole points at 1×, half points at 2×.
+  using Offsets = KingdomQuestBoardMarker::Offsets;
+  EXPECT_EQ(KingdomQuestBoardMarker::shownOffsets(0, false, 1), (Offsets{1, 1}));
+  EXPECT_EQ(KingdomQuestBoardMarker::shownOffsets(0.5, false, 1), (Offsets{-3, -2}));
+  EXPECT_EQ(KingdomQuestBoardMarker::shownOffsets(0.5, false, 2), (Offsets{-2.5, -1.5}));
+  EXPECT_EQ(KingdomQuestBoardMarker::shownOffsets(0.5, true, 2), (Offsets{-2.5, 1}));
+
+  MarkerBed bed;
+  qint64& now = bed.now;
+  AnimationTick& tick = bed.tick;
+  KingdomQuestBoardMarker::Inputs inputs;
+  inputs.offers = {markerOffer("invite:a", true)};
+  inputs.worldQuestsBoard = WorldQuests::DailyBoard{};
+  inputs.worldQuestsBoard->objectives = {WorldQuests::Objective{}, WorldQuests::Objective{}};
+  auto* marker = new KingdomQuestBoardMarker(inputs, bed.aliases, nullptr, &tick, &bed.window);
+  bed.window.show();
+  QApplication::processEvents();
+  PaintCounter counter(marker);
+  counter.paintsOver(3);  // the window's first picture
+  EXPECT_FALSE(tick.isRunningEveryFrame());
+  // A whole swing up and down, looked at every millisecond: the glyph's 14
+  // pixels and the counter's 10, two of them at once, against 188 frames
+  // of the frame tick.
+  EXPECT_EQ(counter.paintsWhileTicking(tick, now, 3000), 22);
+
+  // All done and nothing offered: the counter stands still, nothing is asked.
+  for (WorldQuests::Objective& objective : inputs.worldQuestsBoard->objectives) objective.completed = true;
+  inputs.offers.clear();
+  marker->setInputs(inputs);
+  EXPECT_FALSE(tick.isRunning());
+}
+
+TEST(KingdomQuestBoardMarker, TheCounterChipIsTheCardsColourWhateverTheBoardDrewBeforeIt) {
+  MarkerBed bed;
+  KingdomQuestBoardMarker::Inputs inputs;
+  inputs.worldQuestsBoard = WorldQuests::DailyBoard{};
+  inputs.worldQuestsBoard->objectives = {WorldQuests::Objective{}};
+  inputs.worldQuestsBoard->objectives[0].completed = true;  // no cyan "!": the chip alone, centred
+  auto* marker = new KingdomQuestBoardMarker(inputs, bed.aliases, nullptr, &bed.tick, &bed.window);
+  const WorldQuestsMiniIndicator::Look look = WorldQuestsMiniIndicator::look(*inputs.worldQuestsBoard);
+  const QSizeF chip = WorldQuestsMiniIndicator::size(look);
+  // Over the board's sprite (48 high, 8 from the bottom), 2 above it, one
+  // point down at rest.
+  const QPointF centre(marker->width() / 2.0, marker->height() - 8 - 48 - 2 - chip.height() / 2 + 1);
+  const QImage picture = marker->grab().toImage();
+  const QColor inside = picture.pixelColor((centre - QPointF(chip.width() / 2 - 3, 0)).toPoint());
+  const QColor card = Theme::color(Theme::card, marker);
+  EXPECT_NEAR(inside.lightness(), card.lightness(), 12);
+}
+
+TEST(KingdomQuestBoardMarker, AcceptingPassesTheOfferAsShownAndClosesThePopover) {
+  MarkerBed bed;
+  KingdomGiverAliasStore& aliases = bed.aliases;
+  AnimationTick& tick = bed.tick;
+  QWidget& window = bed.window;
   auto* host = new OverlayHost(&window);
   QStringList seen;
   QList<QuestOffers::Offer> accepted;
@@ -129,7 +196,6 @@ TEST(KingdomQuestBoardMarker, AcceptingPassesTheOfferAsShownAndClosesThePopover)
 
   window.hide();
   EXPECT_FALSE(tick.isRunning());
-  DesktopMotion::overrideForTesting(std::nullopt);
 }
 
 }  // namespace

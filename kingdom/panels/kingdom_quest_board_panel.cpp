@@ -3,11 +3,11 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QScrollArea>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "app/ui/divider.h"
 #include "app/ui/icon_catalogue.h"
+#include "app/ui/kit_buttons.h"
 #include "app/ui/localized.h"
 #include "app/ui/panel_button.h"
 #include "app/ui/symbol_view.h"
@@ -90,7 +90,8 @@ KingdomQuestBoardPanel::KingdomQuestBoardPanel(QList<QuestOffers::Offer> offers,
                                                std::optional<QString> headerTitle,
                                                QList<KingdomMapActor> linkableActors,
                                                std::optional<WorldQuests::DailyBoard> worldQuestsBoard,
-                                               KingdomGiverAliasStore& giverAliases, QWidget* parent)
+                                               KingdomGiverAliasStore& giverAliases, QWidget* parent,
+                                               KingdomQuestBoardElsewhere elsewhere)
     : QWidget(parent),
       offers_(std::move(offers)),
       onAccept_(std::move(onAccept)),
@@ -100,7 +101,7 @@ KingdomQuestBoardPanel::KingdomQuestBoardPanel(QList<QuestOffers::Offer> offers,
   setFixedWidth(kWidth);
   const KingdomQuestBoardPanelModel model = KingdomQuestBoardPanelModel::make(
       offers_, headerTitle, !linkableActors_.isEmpty(), worldQuestsBoard,
-      [this](const QuestOffers::Offer& offer) { return giverAliases_.hasAlias(offer); });
+      [this](const QuestOffers::Offer& offer) { return giverAliases_.hasAlias(offer); }, elsewhere);
 
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
@@ -175,23 +176,12 @@ QWidget* KingdomQuestBoardPanel::offerRow(const QuestOffers::Offer& offer, const
   column->addLayout(summary);
 
   if (shown.showsLinkMenu) {
-    auto* link = new QToolButton(row);
+    PanelButton* link = KitButtons::withSymbol(
+        KitButtons::link(localized("Rattacher à un habitant"), Theme::textDim, row, 11),
+        QStringLiteral("person.crop.circle.badge.plus"), Theme::textDim);
     link->setObjectName(QStringLiteral("quest-offer-link-") + offer.id);
-    link->setAutoRaise(true);
-    link->setPopupMode(QToolButton::InstantPopup);
-    link->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    link->setText(localized("Rattacher à un habitant"));
-    link->setFont(Theme::body(11));
-    link->setIcon(IconCatalogue::pixmap(QStringLiteral("person.crop.circle.badge.plus"),
-                                        Theme::color(Theme::textDim, this), 10, devicePixelRatioF()));
-    link->setIconSize(QSize(10, 10));
-    auto* menu = new QMenu(link);
-    for (const KingdomMapActor& actor : linkableActors_) {
-      QAction* action = menu->addAction(actor.displayName);
-      connect(action, &QAction::triggered, this,
-              [this, offer, id = actor.id] { giverAliases_.link(offer, id); });
-    }
-    link->setMenu(menu);
+    connect(link, &QAbstractButton::clicked, this,
+            [this, link, offer] { ChoiceList::popOver(link, linkMenuSections(offer)); });
     auto* linkRow = rowLayout(0);
     linkRow->addSpacing(24);
     linkRow->addWidget(link);
@@ -259,6 +249,14 @@ QWidget* KingdomQuestBoardPanel::worldQuestsSection(const KingdomQuestBoardPanel
   chest->column()->addLayout(chestRow);
   column->addWidget(chest);
   return section;
+}
+
+QList<ChoiceList::Section> KingdomQuestBoardPanel::linkMenuSections(const QuestOffers::Offer& offer) {
+  ChoiceList::Section people;
+  for (const KingdomMapActor& actor : linkableActors_)
+    people.choices.append(
+        {actor.displayName, [this, offer, id = actor.id] { giverAliases_.link(offer, id); }});
+  return {people};
 }
 
 QMenu* KingdomQuestBoardPanel::contextMenu(const QString& offerID, QWidget* parent) {

@@ -13,7 +13,9 @@
 #include <functional>
 #include <optional>
 
+#include "app/ui/choice_list.h"
 #include "kingdom/actors/kingdom_map_actor.h"
+#include "kingdom/panels/kingdom_quest_board_panel_model.h"
 #include "rules/kingdom/quest_offers.h"
 #include "rules/kingdom/world_quest_board.h"
 
@@ -28,14 +30,19 @@ class KingdomQuestBoardPanel : public QWidget {
   static constexpr int kWidth = 312;
   static constexpr int kMaxListHeight = 420;
 
-  KingdomQuestBoardPanel(QList<QuestOffers::Offer> offers, std::function<void(const QuestOffers::Offer&)> onAccept,
+  KingdomQuestBoardPanel(QList<QuestOffers::Offer> offers,
+                         std::function<void(const QuestOffers::Offer&)> onAccept,
                          std::optional<QString> headerTitle, QList<KingdomMapActor> linkableActors,
-                         std::optional<WorldQuests::DailyBoard> worldQuestsBoard, KingdomGiverAliasStore& giverAliases,
-                         QWidget* parent = nullptr);
+                         std::optional<WorldQuests::DailyBoard> worldQuestsBoard,
+                         KingdomGiverAliasStore& giverAliases, QWidget* parent = nullptr,
+                         KingdomQuestBoardElsewhere elsewhere = {});
 
   // The offer's context menu as it stands now (the unlink item only while
   // its giver is tied); the caller shows it and owns it.
   QMenu* contextMenu(const QString& offerID, QWidget* parent);
+  // What "Rattacher à un habitant" lists under it: the people an offer's
+  // giver can be tied to, each tying it when picked.
+  QList<ChoiceList::Section> linkMenuSections(const QuestOffers::Offer& offer);
   // The offer list's scroll area; none without offers.
   QScrollArea* offerList() const { return list_; }
 

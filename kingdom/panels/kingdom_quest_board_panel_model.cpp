@@ -1,9 +1,12 @@
 #include "kingdom/panels/kingdom_quest_board_panel_model.h"
 
+#include <QSet>
+
 #include "app/ui/localized.h"
 #include "app/ui/theme.h"
 #include "kingdom/panels/world_quests_palette.h"
 #include "rules/core/format.h"
+#include "rules/core/french_text.h"
 #include "rules/kingdom/quest_offer_givers.h"
 #include "rules/kingdom/world_quest_evaluation.h"
 #include "rules/kingdom/world_quests_labels.h"
@@ -49,20 +52,37 @@ KingdomQuestBoardPanelModel::WorldQuestsSection section(const WorldQuests::Daily
 
 }  // namespace
 
+KingdomQuestBoardElsewhere KingdomQuestBoardElsewhere::of(const QList<QuestOffers::Offer>& offers,
+                                                          const WorldQuests::Candidates& mine,
+                                                          const QuestOfferGivers::Assignment& assignment) {
+  KingdomQuestBoardElsewhere out;
+  for (const QList<QuestOffers::Offer>& carried : assignment.byActor) out.carriedOffers += carried.size();
+  // The user's open tickets that are no offer: taken already, or their own.
+  QSet<QString> offered;
+  for (const QuestOffers::Offer& offer : offers) offered.insert(offer.id);
+  for (const QStringList* ids : {&mine.inProgressTicketIDs, &mine.backlogTicketIDs}) {
+    for (const QString& id : *ids) out.ownTickets += offered.contains(QStringLiteral("linear:") + id) ? 0 : 1;
+  }
+  return out;
+}
+
 QString KingdomQuestBoardPanelModel::metaLine(const QuestOffers::Offer& offer) {
   const bool hasGiver = offer.giver && !offer.giver->isEmpty();
   if (offer.kind == QuestOffers::Kind::invitation) {
-    return hasGiver ? formatted("Invitation · de %@", {*offer.giver}) : localized("Invitation à confirmer");
+    return hasGiver ? Format::format(FrenchText::elided(localized("Invitation · de %@"), u"%@", *offer.giver),
+                                     {*offer.giver})
+                    : localized("Invitation à confirmer");
   }
   const QString reference = offer.reference.value_or(localized("Ticket"));
-  return hasGiver ? formatted("%@ · de %@ · backlog", {reference, *offer.giver})
+  return hasGiver ? Format::format(FrenchText::elided(localized("%@ · de %@ · backlog"), u"%@", *offer.giver),
+                                   {reference, *offer.giver})
                   : formatted("%@ · backlog", {reference});
 }
 
 KingdomQuestBoardPanelModel KingdomQuestBoardPanelModel::make(
-    const QList<QuestOffers::Offer>& offers, const std::optional<QString>& headerTitle, bool hasLinkableActors,
-    const std::optional<WorldQuests::DailyBoard>& board,
-    const std::function<bool(const QuestOffers::Offer&)>& hasAlias) {
+    const QList<QuestOffers::Offer>& offers, const std::optional<QString>& headerTitle,
+    bool hasLinkableActors, const std::optional<WorldQuests::DailyBoard>& board,
+    const std::function<bool(const QuestOffers::Offer&)>& hasAlias, KingdomQuestBoardElsewhere elsewhere) {
   KingdomQuestBoardPanelModel m;
   if (board && !board->objectives.isEmpty()) m.worldQuests = section(*board);
   m.headerSymbol =
@@ -70,8 +90,14 @@ KingdomQuestBoardPanelModel KingdomQuestBoardPanelModel::make(
   m.title = headerTitle.value_or(localized("Panneau des contrats"));
   m.subtitle = subtitleLine(offers.size(), headerTitle.has_value());
   if (offers.isEmpty()) {
-    m.emptyText = localized(
-        "Aucune quête confiée pour l'instant. Reviens quand un ticket t'est assigné ou qu'une invitation t'attend.");
+    if (elsewhere.carriedOffers > 0)
+      m.emptyText = localized("Les quêtes qui t'attendent sont portées par les habitants de la carte.");
+    else if (elsewhere.ownTickets > 0)
+      m.emptyText = localized("Aucune nouvelle quête confiée. Tes tickets t'attendent à l'atelier.");
+    else
+      m.emptyText = localized(
+          "Aucune quête confiée pour l'instant. Reviens quand un ticket t'est assigné ou qu'une invitation "
+          "t'attend.");
   }
   for (const QuestOffers::Offer& offer : offers) {
     const bool ticket = offer.kind == QuestOffers::Kind::ticket;

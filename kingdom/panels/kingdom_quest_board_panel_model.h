@@ -14,8 +14,25 @@
 #include <optional>
 
 #include "app/ui/color_pair.h"
+#include "rules/kingdom/quest_offer_givers.h"
 #include "rules/kingdom/quest_offers.h"
 #include "rules/kingdom/world_quest_board.h"
+#include "rules/kingdom/world_quest_generation.h"
+
+// What the user has to do that the board does not list: offers that
+// inhabitants of the map carry, and tickets already the user's (taken,
+// or of their own making). The empty board says where they are rather
+// than to come back once a ticket is assigned.
+struct KingdomQuestBoardElsewhere {
+  qsizetype carriedOffers = 0;
+  qsizetype ownTickets = 0;
+
+  // From the day's offers, the user's open tickets (in progress and in
+  // the backlog) and who on the map carries which offer.
+  static KingdomQuestBoardElsewhere of(const QList<QuestOffers::Offer>& offers,
+                                       const WorldQuests::Candidates& mine,
+                                       const QuestOfferGivers::Assignment& assignment);
+};
 
 struct KingdomQuestBoardPanelModel {
   struct OfferRow {
@@ -67,6 +84,7 @@ struct KingdomQuestBoardPanelModel {
   static KingdomQuestBoardPanelModel make(const QList<QuestOffers::Offer>& offers,
                                           const std::optional<QString>& headerTitle, bool hasLinkableActors,
                                           const std::optional<WorldQuests::DailyBoard>& board,
-                                          const std::function<bool(const QuestOffers::Offer&)>& hasAlias);
+                                          const std::function<bool(const QuestOffers::Offer&)>& hasAlias,
+                                          KingdomQuestBoardElsewhere elsewhere = {});
   static QString metaLine(const QuestOffers::Offer& offer);
 };

@@ -36,6 +36,59 @@ WorldQuests::Objective objective(WorldQuests::ObjectiveKind kind, bool completed
 
 const auto noAlias = [](const QuestOffers::Offer&) { return false; };
 
+// An empty board tells where the user's work is instead of asking them to
+// come back once a ticket is assigned while tickets are: offers that
+// inhabitants of the map carry, tickets already taken or of the user's own.
+TEST(KingdomQuestBoardPanelModel, AnEmptyBoardSaysWhereTheUsersQuestsAre) {
+  const QuestOffers::Offer carried = boardOffer("linear:ENG-3", QuestOffers::Kind::ticket);
+  QuestOfferGivers::Assignment onTheMap;
+  onTheMap.byActor.insert(QStringLiteral("zoe"), {carried});
+  WorldQuests::Candidates taken;
+  taken.inProgressTicketIDs = {QStringLiteral("ENG-1")};
+  WorldQuests::Candidates ownBacklog;
+  ownBacklog.backlogTicketIDs = {QStringLiteral("ENG-3"), QStringLiteral("ENG-9")};
+  const struct {
+    const char* what;
+    QList<QuestOffers::Offer> offers;
+    WorldQuests::Candidates mine;
+    QuestOfferGivers::Assignment assignment;
+    const char* text;
+  } cases[] = {
+      {"nothing anywhere",
+       {},
+       {},
+       {},
+       "Aucune quête confiée pour l'instant. Reviens quand un ticket t'est assigné ou qu'une invitation "
+       "t'attend."},
+      {"an offer an inhabitant carries",
+       {carried},
+       {},
+       onTheMap,
+       "Les quêtes qui t'attendent sont portées par les habitants de la carte."},
+      {"a ticket in progress",
+       {},
+       taken,
+       {},
+       "Aucune nouvelle quête confiée. Tes tickets t'attendent à l'atelier."},
+      {"a backlog ticket of the user's own, beside an offered one",
+       {carried},
+       ownBacklog,
+       onTheMap,
+       "Les quêtes qui t'attendent sont portées par les habitants de la carte."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const KingdomQuestBoardElsewhere elsewhere =
+        KingdomQuestBoardElsewhere::of(c.offers, c.mine, c.assignment);
+    const Model board =
+        Model::make(c.assignment.orphans, std::nullopt, true, std::nullopt, noAlias, elsewhere);
+    ASSERT_TRUE(board.emptyText);
+    EXPECT_EQ(*board.emptyText, QString::fromUtf8(c.text));
+  }
+  EXPECT_EQ(KingdomQuestBoardElsewhere::of({carried}, ownBacklog, onTheMap).ownTickets, 1)
+      << "ENG-3 is offered";
+}
+
 TEST(KingdomQuestBoardPanelModel, HeaderAndSubtitleFollowTheOffersAndTheHost) {
   const Model empty = Model::make({}, std::nullopt, true, std::nullopt, noAlias);
   EXPECT_EQ(empty.title, QStringLiteral("Panneau des contrats"));

@@ -5,32 +5,15 @@
 #include <QMenu>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QToolButton>
 
 #include "app/ui/overlay_host.h"
 #include "app/ui/themed_text.h"
 #include "data/testing/store_test_bed.h"
+#include "kingdom/panels/testing/quest_offer_samples.h"
 #include "kingdom/stores/kingdom_giver_alias_store.h"
 #include "platform/preferences/memory_preferences.h"
 
 namespace {
-
-QuestOffers::Offer ticketFrom(int n, std::optional<QString> giver) {
-  QuestOffers::Offer offer;
-  offer.id = QStringLiteral("linear:%1").arg(n);
-  offer.kind = QuestOffers::Kind::ticket;
-  offer.title = QStringLiteral("Ticket %1").arg(n);
-  offer.giver = std::move(giver);
-  offer.reference = QStringLiteral("ENG-%1").arg(n);
-  return offer;
-}
-
-KingdomMapActor inhabitant(const char* id, const char* name) {
-  KingdomMapActor actor;
-  actor.id = QString::fromLatin1(id);
-  actor.displayName = QString::fromUtf8(name);
-  return actor;
-}
 
 QStringList unlinkItems(KingdomQuestBoardPanel& panel, const QString& offerID) {
   std::unique_ptr<QMenu> menu(panel.contextMenu(offerID, nullptr));
@@ -72,21 +55,22 @@ TEST(KingdomQuestBoardPanel, TiesAGiverFromItsLinkMenuAndUndoesItFromTheContextM
                                {inhabitant("name:zoe", "Zoé"), inhabitant("me2", "Léo")}, std::nullopt, aliases);
 
   EXPECT_FALSE(panel.findChild<QWidget*>(QStringLiteral("world-quests-section")));
-  EXPECT_FALSE(panel.findChild<QToolButton*>(QStringLiteral("quest-offer-link-linear:5")));
+  EXPECT_FALSE(panel.findChild<QAbstractButton*>(QStringLiteral("quest-offer-link-linear:5")));
   EXPECT_TRUE(unlinkItems(panel, nobody.id).isEmpty());
-  auto* link = panel.findChild<QToolButton*>(QStringLiteral("quest-offer-link-linear:4"));
-  ASSERT_TRUE(link);
-  ASSERT_EQ(link->menu()->actions().size(), 2);
+  ASSERT_TRUE(panel.findChild<QAbstractButton*>(QStringLiteral("quest-offer-link-linear:4")));
+  const QList<ChoiceList::Section> people = panel.linkMenuSections(zoe);
+  ASSERT_EQ(people.size(), 1);
+  ASSERT_EQ(people.first().choices.size(), 2);
   EXPECT_TRUE(unlinkItems(panel, zoe.id).isEmpty());
 
-  link->menu()->actions().at(1)->trigger();
+  people.first().choices.at(1).pick();
   EXPECT_EQ(aliases.aliases().value(QStringLiteral("name:zoe")), QStringLiteral("me2"));
   EXPECT_EQ(unlinkItems(panel, zoe.id), QStringList{"Ne plus rattacher ce donneur"});
   std::unique_ptr<QMenu> menu(panel.contextMenu(zoe.id, nullptr));
   menu->actions().first()->trigger();
   EXPECT_TRUE(aliases.aliases().isEmpty());
   EXPECT_TRUE(unlinkItems(panel, zoe.id).isEmpty());
-  EXPECT_TRUE(panel.findChild<QToolButton*>(QStringLiteral("quest-offer-link-linear:4")));
+  EXPECT_TRUE(panel.findChild<QAbstractButton*>(QStringLiteral("quest-offer-link-linear:4")));
 
   panel.findChild<QAbstractButton*>(QStringLiteral("quest-offer-accept-linear:5"))->click();
   EXPECT_EQ(accepted, QList<QuestOffers::Offer>{nobody});

@@ -16,11 +16,11 @@ KingdomRestViewModel viewOf(const Capacity::Load& load, bool restToday = false) 
 TEST(KingdomRestViewModel, AnEmptyDayIsSteadyWithFourRowsAtNothing) {
   const KingdomRestViewModel m = viewOf({});
   EXPECT_EQ(m.title, QStringLiteral("Journée sereine"));
-  EXPECT_EQ(m.scoreLine, QStringLiteral("Détail du score : 0"));
-  EXPECT_EQ(m.scoreRows, (QList<Row>{{"Événements aujourd'hui : 0", "+0"},
-                                     {"Minutes d'agenda : 0 min", "+0"},
-                                     {"Deadlines en retard : 0", "+0"},
-                                     {"Rappels en retard : 0", "+0"}}));
+  EXPECT_EQ(m.scoreLine, QStringLiteral("Détail du score\u00A0: 0"));
+  EXPECT_EQ(m.scoreRows, (QList<Row>{{"Événements aujourd'hui\u00A0: 0", "+0"},
+                                     {"Minutes d'agenda\u00A0: 0 min", "+0"},
+                                     {"Deadlines en retard\u00A0: 0", "+0"},
+                                     {"Rappels en retard\u00A0: 0", "+0"}}));
   EXPECT_EQ(m.filledCapsules, (QList<bool>{true, false, false}));
   EXPECT_EQ(m.levelColor, WorldQuestsPalette::cyan);
   EXPECT_EQ(m.reducedQuests, std::nullopt);
@@ -34,12 +34,12 @@ TEST(KingdomRestViewModel, EachTermCountsAsTheScoreDoes) {
     Row shown;
   };
   const Case cases[] = {
-      {{0, 59, 0, 0, 0}, 1, {"Minutes d'agenda : 59 min", "+0"}},
-      {{0, 60, 0, 0, 0}, 1, {"Minutes d'agenda : 60 min", "+1"}},
-      {{0, 179, 0, 0, 0}, 1, {"Minutes d'agenda : 179 min", "+2"}},
-      {{0, 0, 0, 8, 0}, 3, {"Rappels en retard : 8", "+5"}},
-      {{0, 0, 3, 0, 0}, 2, {"Deadlines en retard : 3", "+6"}},
-      {{0, 0, 0, 0, 1}, 4, {"Expéditions menées : 1", "+1"}},
+      {{0, 59, 0, 0, 0}, 1, {"Minutes d'agenda\u00A0: 59 min", "+0"}},
+      {{0, 60, 0, 0, 0}, 1, {"Minutes d'agenda\u00A0: 60 min", "+1"}},
+      {{0, 179, 0, 0, 0}, 1, {"Minutes d'agenda\u00A0: 179 min", "+2"}},
+      {{0, 0, 0, 8, 0}, 3, {"Rappels en retard\u00A0: 8", "+5"}},
+      {{0, 0, 3, 0, 0}, 2, {"Deadlines en retard\u00A0: 3", "+6"}},
+      {{0, 0, 0, 0, 1}, 4, {"Expéditions menées\u00A0: 1", "+1"}},
   };
   for (const Case& c : cases) {
     const KingdomRestViewModel m = viewOf(c.load);

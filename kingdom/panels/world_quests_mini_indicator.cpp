@@ -68,6 +68,8 @@ void paint(QPainter& painter, const QWidget* widget, const QPointF& centre, cons
   QColor stroke = Theme::color(Theme::border, widget);
   stroke.setAlphaF(0.5);
   painter.setPen(QPen(stroke, 1));
+  // Only the outline: a brush the caller left set would darken the chip.
+  painter.setBrush(Qt::NoBrush);
   painter.drawPath(shape);
   const QFont font = Theme::num(12);
   const qreal textWidth = QFontMetricsF(font).horizontalAdvance(look.count);

@@ -179,7 +179,7 @@ void KingdomRemindersMapView::syncPanel(const QList<ReminderMapGroup>& groups) {
   }
 }
 
-void KingdomRemindersMapView::layoutChildren() {
+void KingdomRemindersMapView::layoutChildren(bool askedByCard) {
   const QSizeF view = size();
   for (ReminderZoneMarker* marker : markers_) {
     const QRectF f = KingdomRemindersMapModel::zone(marker->group().kind).rect;
@@ -187,11 +187,14 @@ void KingdomRemindersMapView::layoutChildren() {
                                f.height() * view.height())
                             .toRect());
   }
-  auto place = [](QWidget* panel, double width, QPointF centre) {
+  auto place = [askedByCard](QWidget* panel, double width, QPointF centre) {
     const int w = int(std::lround(width));
-    // Measured afresh: the card may have just rebuilt its rows.
+    // Measured afresh: the card may have just rebuilt its rows. A card that
+    // asks for its layout has it undone already, and laying it out again
+    // measures it anew: undoing it once more would ask again, for ever.
     QLayout* layout = panel->layout();
-    layout->invalidate();
+    if (!askedByCard) layout->invalidate();
+    layout->activate();
     const int h = layout->hasHeightForWidth() ? layout->totalHeightForWidth(w) : layout->totalSizeHint().height();
     panel->setGeometry(int(std::lround(centre.x() - w / 2.0)), int(std::lround(centre.y() - h / 2.0)), w, h);
   };
@@ -251,8 +254,10 @@ bool KingdomRemindersMapView::eventFilter(QObject* watched, QEvent* event) {
   // A card whose content changed asks for another height: it stays centred
   // on its point, and its shadow, drawn by the map, follows it there.
   if (event->type() == QEvent::LayoutRequest && (watched == scope_ || watched == empty_)) {
-    layoutChildren();
-    update();
+    auto* card = static_cast<QWidget*>(watched);
+    const QRect before = card->geometry();
+    layoutChildren(true);
+    if (card->geometry() != before) update();
   }
   return QWidget::eventFilter(watched, event);
 }

@@ -94,7 +94,8 @@ class KingdomRemindersMapView : public QWidget {
   ReminderTextContext textContext() const;
   void sync();
   void syncPanel(const QList<ReminderMapGroup>& groups);
-  void layoutChildren();
+  // `askedByCard`: the card's own layout request, which needs no undoing.
+  void layoutChildren(bool askedByCard = false);
   void placeScope();
   ReminderCardPicture* panelPicture() const;
   void showPanelEntrance();

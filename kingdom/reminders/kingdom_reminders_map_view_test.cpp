@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QScrollArea>
 
+#include "app/testing/paint_counter.h"
 #include "app/testing/window_pointer.h"
 #include "app/ui/animation_tick.h"
 #include "app/ui/themed_text.h"
@@ -91,7 +92,7 @@ TEST(KingdomRemindersMapView, NoReminderShowsTheEmptyPanelAtTheCentre) {
   map->show();
   for (ReminderMapKind kind : ReminderMapKinds::all()) {
     EXPECT_TRUE(map->marker(kind)->group().reminders.isEmpty());
-    EXPECT_EQ(map->marker(kind)->accessibleName().endsWith(", 0 rappels"), true);
+    EXPECT_EQ(map->marker(kind)->accessibleName().endsWith(", 0 rappel"), true);
   }
   ASSERT_NE(map->emptyPanel(), nullptr);
   EXPECT_EQ(map->scopePanel(), nullptr);
@@ -344,7 +345,8 @@ struct TowerBed {
   FakeEventStore calendars;
   MemoryPreferences preferences;
   TovikStore tovik{store.folders, store.cloud, store.scheduler, store.clock};
-  RemindersStore reminders{calendars, preferences, store.clock};
+  SideQuestTickStore ticks{store.folders, store.clock};
+  RemindersStore reminders{calendars, preferences, store.clock, ticks};
   AnimationTick tick{[this] { return store.clock.now().toMSecsSinceEpoch(); }};
   RecordingUrlOpener opener;
   std::unique_ptr<KingdomRemindersMapView> map;
@@ -480,3 +482,15 @@ TEST(KingdomRemindersMapView, AReminderBeingCompletedTakesNoClickUntilTheComplet
 }
 
 }  // namespace
+
+TEST(KingdomRemindersMapView, AStillTowerPaintsNothing) {
+  MapViewBed bed;
+  for (const QList<SideQuest>& reminders : {QList<SideQuest>{reminder("a", 0), reminder("b", -2)}, QList<SideQuest>{}}) {
+    auto map = bed.view(reminders);
+    map->show();
+    PaintCounter counter(map.get());
+    bed.frames(2000);
+    counter.paintsOver(5);
+    EXPECT_EQ(counter.paintsOver(20), 0) << reminders.size();
+  }
+}

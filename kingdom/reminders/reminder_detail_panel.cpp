@@ -3,9 +3,8 @@
 #include <QBoxLayout>
 #include <QFontMetrics>
 #include <QLabel>
-#include <QPushButton>
 
-#include "app/ui/icon_catalogue.h"
+#include "app/ui/kit_buttons.h"
 #include "app/ui/symbol_view.h"
 #include "app/ui/theme.h"
 #include "app/ui/themed_text.h"
@@ -128,15 +127,11 @@ ReminderDetailPanel::ReminderDetailPanel(SideQuest reminder, const ReminderTextC
   }
 
   if (reminder_.url) {
-    auto* link = new QPushButton(Loc::text("Ouvrir le lien"), this);
-    link->setFlat(true);
-    link->setCursor(Qt::PointingHandCursor);
-    link->setFont(Theme::body(11, true));
-    link->setIcon(IconCatalogue::pixmap(QStringLiteral("arrow.up.right.square"),
-                                        Theme::color(Theme::primary, this), 11, devicePixelRatioF()));
-    link->setStyleSheet(QStringLiteral("QPushButton { border: none; padding: 0; text-align: left; color: %1; }")
-                            .arg(Theme::color(Theme::primary, this).name()));
-    connect(link, &QPushButton::clicked, this, [&opener, url = *reminder_.url] { opener.open(url); });
+    PanelButton* link =
+        KitButtons::withSymbol(KitButtons::link(Loc::text("Ouvrir le lien"), Theme::primary, this, 11, true),
+                               QStringLiteral("arrow.up.right.square"), Theme::primary);
+    link->setObjectName(QStringLiteral("reminder-open-link"));
+    connect(link, &QAbstractButton::clicked, this, [&opener, url = *reminder_.url] { opener.open(url); });
     link_ = link;
     column->addWidget(link, 0, Qt::AlignLeft);
   }

@@ -1,9 +1,8 @@
 #include "kingdom/reminders/reminder_empty_panel.h"
 
 #include <QBoxLayout>
-#include <QPushButton>
 
-#include "app/ui/icon_catalogue.h"
+#include "app/ui/kit_buttons.h"
 #include "app/ui/symbol_view.h"
 #include "app/ui/theme.h"
 #include "app/ui/themed_text.h"
@@ -35,17 +34,12 @@ ReminderEmptyPanel::ReminderEmptyPanel(bool authorized, std::function<void()> on
   text->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   text->setAlignment(Qt::AlignHCenter);
   column->addWidget(text);
-  button_ = new QPushButton(state.button, this);
-  button_->setFont(Theme::body(11, true));
+  button_ =
+      KitButtons::withSymbol(KitButtons::filled(state.button, Theme::primary, this, Theme::onAccentText),
+                             QStringLiteral("arrow.clockwise"), Theme::onAccentText);
+  button_->setObjectName(QStringLiteral("reminder-empty-refresh"));
   button_->setDefault(true);
-  button_->setCursor(Qt::PointingHandCursor);
-  button_->setIcon(IconCatalogue::pixmap(QStringLiteral("arrow.clockwise"), Theme::color(Theme::onAccentText, this),
-                                         11, devicePixelRatioF()));
-  button_->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 6px;"
-                                        " padding: 4px 10px; }")
-                             .arg(Theme::color(Theme::primary, this).name(),
-                                  Theme::color(Theme::onAccentText, this).name()));
-  connect(button_, &QPushButton::clicked, this, [onRefresh = std::move(onRefresh)] {
+  connect(button_, &QAbstractButton::clicked, this, [onRefresh = std::move(onRefresh)] {
     if (onRefresh) onRefresh();
   });
   column->addWidget(button_, 0, Qt::AlignHCenter);

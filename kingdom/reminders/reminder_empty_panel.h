@@ -8,8 +8,6 @@
 #include "app/ui/color_pair.h"
 #include "app/ui/panel_button.h"
 
-class QPushButton;
-
 class ReminderEmptyPanel : public PanelBox {
   Q_OBJECT
 
@@ -25,8 +23,8 @@ class ReminderEmptyPanel : public PanelBox {
 
   ReminderEmptyPanel(bool authorized, std::function<void()> onRefresh, QWidget* parent = nullptr);
 
-  QPushButton* button() const { return button_; }
+  PanelButton* button() const { return button_; }
 
  private:
-  QPushButton* button_;
+  PanelButton* button_;
 };

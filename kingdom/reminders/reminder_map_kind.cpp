@@ -49,11 +49,11 @@ QString title(ReminderMapKind kind) {
 QString subtitle(ReminderMapKind kind) {
   switch (kind) {
     case ReminderMapKind::overdue:
-      return Loc::text("A traiter d'abord");
+      return Loc::text("À traiter d'abord");
     case ReminderMapKind::today:
       return Loc::text("File active");
     case ReminderMapKind::scheduled:
-      return Loc::text("A venir");
+      return Loc::text("À venir");
     case ReminderMapKind::someday:
       return Loc::text("Tri rapide");
   }

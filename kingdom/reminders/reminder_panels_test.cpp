@@ -192,7 +192,7 @@ TEST(ReminderZoneMarker, CountOpacityAndHover) {
   EXPECT_DOUBLE_EQ(ReminderZoneMarker::pillOpacity(true, 0), 0.88);
 
   ReminderZoneMarker marker({ReminderMapKind::overdue, {bare("a")}});
-  EXPECT_EQ(marker.accessibleName(), "En retard, 1 rappels");
+  EXPECT_EQ(marker.accessibleName(), "En retard, 1 rappel");
   marker.setGeometry(0, 0, 200, 150);
   QEnterEvent enter(QPointF(10, 10), QPointF(10, 10), QPointF(10, 10));
   QApplication::sendEvent(&marker, &enter);

@@ -29,7 +29,7 @@ ReminderZoneMarker::Offsets ReminderZoneMarker::offsets(ReminderMapKind kind) {
 }
 
 QString ReminderZoneMarker::accessibilityText(const ReminderMapGroup& group) {
-  return Format::format(Loc::text("%@, %lld rappels"),
+  return Format::format(Loc::plural("reminders.zone", qint64(group.reminders.size()), "%@, %lld rappel", "%@, %lld rappels"),
                         {ReminderMapKinds::title(group.kind), qint64(group.reminders.size())});
 }
 

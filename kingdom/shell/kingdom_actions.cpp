@@ -86,7 +86,12 @@ QCoro::Task<> KingdomActions::completePipeline(IntegrationPipelineItem item) {
 
 QCoro::Task<> KingdomActions::completeVault(VaultSideQuest task) {
   const qint64 credited = co_await ports_.completeVault(task);
-  if (credited < 1) co_return;
+  if (credited < 1) {
+    // A line that could not be ticked paid nothing: said here, where it was ticked.
+    const QString why = ports_.vaultWriteProblem ? ports_.vaultWriteProblem() : QString();
+    if (!why.isEmpty()) ports_.showErrorToast(why);
+    co_return;
+  }
   if (live_) live_->recordFamilyCompletion(task, ports_.activeVaultProfile());
 }
 

@@ -40,6 +40,8 @@ class KingdomActions {
     // The companion vault
     std::function<QCoro::Task<qint64>(VaultSideQuest)> completeVault;
     std::function<std::optional<VaultProfile>()> activeVaultProfile;
+    // Why the last vault tick could not be written; empty when it was.
+    std::function<QString()> vaultWriteProblem;
     // Reminders
     std::function<QCoro::Task<qint64>(SideQuest)> completeReminder;
     // Linear

@@ -58,6 +58,7 @@ struct Bed {
   QList<SideQuest> reminders;
   QList<VaultSideQuest> vaultQuests;
   qint64 vaultCredits = 1;
+  QString vaultProblem;
   bool linearSucceeds = true;
   QDateTime anchor{QDate(2026, 3, 31), QTime(9, 30), QTimeZone("Europe/Paris")};
   KingdomActions actions{ports(), &live, anchor};
@@ -80,6 +81,7 @@ struct Bed {
       // The vault credits a task once.
       co_return std::exchange(vaultCredits, 0);
     };
+    p.vaultWriteProblem = [this] { return vaultProblem; };
     p.activeVaultProfile = [] {
       VaultProfile profile;
       profile.id = QStringLiteral("ana");
@@ -185,6 +187,16 @@ TEST(KingdomActions, ASecondVaultCompletionIsRefusedAndRecordsNothing) {
   bed.actions.completeVaultTask(vaultTask("v1"));
   bed.actions.completeVaultTask(vaultTask("v1"));
   EXPECT_EQ(bed.live.log, QStringList{"family v1 ana"});
+  EXPECT_EQ(bed.calls, (QStringList{"complete vault v1", "complete vault v1"}));
+}
+
+TEST(KingdomActions, AVaultTickThatCouldNotBeWrittenSaysWhy) {
+  Bed bed;
+  bed.vaultCredits = 0;
+  bed.vaultProblem = QStringLiteral("Coffre illisible ou non modifiable : Bain");
+  bed.actions.completeVaultTask(vaultTask("v1"));
+  EXPECT_EQ(bed.calls, (QStringList{"complete vault v1", "toast Coffre illisible ou non modifiable : Bain"}));
+  EXPECT_TRUE(bed.live.log.isEmpty());
 }
 
 TEST(KingdomActions, AReminderAndAJourneyStepReachTheirStores) {

@@ -12,6 +12,7 @@
 #include "app/menu_bus_bridge.h"
 #include "app/ui/calendar_home_mode_toggle_button.h"
 #include "app/ui/eased_value.h"
+#include "app/ui/keyboard_focus_ring.h"
 #include "app/ui/localized.h"
 #include "app/ui/overlay_host.h"
 #include "app/ui/round_icon_button.h"
@@ -74,6 +75,9 @@ KingdomCalendarView::KingdomCalendarView(const KingdomHomeInputs& inputs, Kingdo
       liveState_(std::make_unique<KingdomLiveOverlayState>()),
       playback_(std::make_unique<KingdomLivePlayback>(*liveState_, inputs.clock, inputs.scheduler)) {
   setObjectName(QStringLiteral("kingdom-home"));
+  // Every surface of the kingdom shows where the keyboard is, and Return
+  // and Space press it.
+  new KeyboardFocusRing(this);
   actions_ = std::make_unique<KingdomActions>(actionPorts(), live_.get(), inputs.clock.now());
   KingdomServices services{kingdom.territoryOverrides, inputs.identity, &kingdom.questBoardSeen};
   services.worldBoss = inputs.worldBoss;
@@ -134,7 +138,8 @@ KingdomCalendarView::KingdomCalendarView(const KingdomHomeInputs& inputs, Kingdo
     registers.inhabitants = [this, mode](QWidget* parent) -> QWidget* {
       auto* model = new KingdomRosterModel;
       if (inputs_.inhabitants) {
-        auto* feed = new KingdomRosterFeed(*model, *inputs_.inhabitants, inputs_.linear, inputs_.guild, mode);
+        auto* feed = new KingdomRosterFeed(*model, *inputs_.inhabitants, inputs_.linear, inputs_.guild,
+                                           inputs_.identity, mode);
         feed->start();
       }
       return new KingdomRosterView(model, true, parent);
@@ -267,7 +272,10 @@ KingdomCalendarView::KingdomCalendarView(const KingdomHomeInputs& inputs, Kingdo
   connect(model_, &KingdomShellModel::settleStarted, this, &KingdomCalendarView::settle);
   // The week and the month swap in place: the style is read at each composition.
   connect(model_, &KingdomShellModel::calendarStyleChanged, this, [this] {
-    if (stage_->surface() == KingdomNavigationSurface::realm(KingdomRealmID::personal)) stage_->rebuild();
+    if (stage_->surface() == KingdomNavigationSurface::realm(KingdomRealmID::personal)) {
+      stage_->rebuild();
+      keysToSurface();
+    }
     reportToMenus();
   });
   connect(coordinator_.get(), &KingdomCoordinator::snapshotChanged, this, [this] {
@@ -384,11 +392,7 @@ void KingdomCalendarView::render(bool animated) {
   if (!shown || !(*shown == surface)) {
     stage_->show(surface, animated ? std::optional<int>(model_->navigationDirection()) : std::nullopt,
                  model_->reduceMotion());
-    // The keys go to the new surface, unless the user is typing in a field
-    // of the home.
-    QWidget* focused = QApplication::focusWidget();
-    const bool typing = focused && isAncestorOf(focused) && focused->testAttribute(Qt::WA_InputMethodEnabled);
-    if (QWidget* screen = stage_->surfaceWidget(); screen && !typing) screen->setFocus(Qt::OtherFocusReason);
+    keysToSurface();
   }
   sheets_->setMapCurrent(surface == KingdomNavigationSurface::map());
   // A tour left with its map never tells its end.
@@ -403,10 +407,19 @@ void KingdomCalendarView::render(bool animated) {
   reportToMenus();
 }
 
+void KingdomCalendarView::keysToSurface() {
+  // The keys go to the surface shown, a new one or the month built in the
+  // week's place, unless the user is typing in a field of the home: left
+  // where they were, the arrows would turn nothing.
+  QWidget* focused = QApplication::focusWidget();
+  const bool typing = focused && isAncestorOf(focused) && focused->testAttribute(Qt::WA_InputMethodEnabled);
+  if (QWidget* screen = stage_->surfaceWidget(); screen && !typing) screen->setFocus(Qt::OtherFocusReason);
+}
+
 void KingdomCalendarView::reportToMenus() {
   if (!menuBridge_) return;
   menuBridge_->update(KingdomMenuCommands::state(model_->currentNavigationSurface(), model_->calendarStyle(),
-                                                 model_->showsSidebar()));
+                                                 model_->showsSidebar(), bool(inputs_.openForgePanel)));
 }
 
 void KingdomCalendarView::handleMenuCommand(const MenuCommand& command) {
@@ -444,6 +457,9 @@ void KingdomCalendarView::handleMenuCommand(const MenuCommand& command) {
       return;
     case Effect::refresh:
       model_->refreshCurrentSurface();
+      return;
+    case Effect::openForge:
+      if (inputs_.openForgePanel) inputs_.openForgePanel();
       return;
   }
   refreshShownSurface();

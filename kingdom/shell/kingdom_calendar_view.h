@@ -184,6 +184,7 @@ class KingdomCalendarView : public QWidget {
   void renderControls();
   void renderOnboarding();
   void reportToMenus();
+  void keysToSurface();
   // The calendar on show takes the moved anchor at once.
   void refreshShownSurface();
   void placeOverlays();

@@ -110,6 +110,7 @@ KingdomActions::Ports KingdomCalendarView::actionPorts() {
   p.creditSideQuest = [&tovik](qint64 xp, qint64 gold) { tovik.creditSideQuest(xp, gold); };
   p.completeVault = [&vault, &tovik](VaultSideQuest task) { return vault.complete(std::move(task), tovik); };
   p.activeVaultProfile = [&vault] { return VaultTaskCompletionResolver::activeProfile(vault); };
+  p.vaultWriteProblem = [&vault] { return vault.writeProblem(); };
   p.completeReminder = [&reminders, &tovik](SideQuest reminder) {
     return reminders.complete(std::move(reminder), tovik);
   };
@@ -200,14 +201,9 @@ KingdomMapView::Callbacks KingdomCalendarView::mapCallbacks() {
   c.onSelect = [this](KingdomRealmID realm) { model_->openRealm(realm); };
   c.onOpenCampaigns = [this] { sheets_->open(KingdomSheet::campaigns); };
   c.onOpenWeeklyBoss = [this] { sheets_->open(KingdomSheet::weeklyBoss); };
-  // A user not enlisted yet is led to the sheet's enlisting card instead.
-  c.onOpenWorldBoss = [this] {
-    if (inputs_.worldBoss && !inputs_.worldBoss->isEnlisted()) {
-      sheets_->open(KingdomSheet::worldBoss);
-    } else {
-      model_->openWorldBossMap();
-    }
-  };
+  // A user not enlisted yet finds there, with no board, the banner to
+  // hoist: its marker opens the enlisting panel.
+  c.onOpenWorldBoss = [this] { model_->openWorldBossMap(); };
   c.onOpenRest = [this] { sheets_->open(KingdomSheet::rest); };
   c.onOpenArchives = [this] { emit rosterRequests_->openRoster(); };
   c.onOpenExpeditionPicker = [this] {
@@ -294,6 +290,9 @@ KingdomQuestBoardMarker::Inputs KingdomCalendarView::contractBoardInputs(const K
   in.onSeen = [this](const QStringList& ids) { kingdom_.questBoardSeen.markSeen(ids); };
   in.linkableActors = world.linkableActors;
   in.worldQuestsBoard = world.worldQuestsBoard;
+  const KingdomRealmSnapshot snap = snapshot();
+  in.elsewhere =
+      KingdomQuestBoardElsewhere::of(snap.questOffers, snap.worldQuestCandidates, world.offerAssignment);
   return in;
 }
 

@@ -15,6 +15,7 @@
 #include "app/connected_services.h"
 #include "app/settings/calendar_folder_prefs.h"
 #include "app/settings/settings_view.h"
+#include "app/testing/window_pointer.h"
 #include "app/tovik_mac_app.h"
 #include "app/ui/animation_tick.h"
 #include "app/ui/calendar_home_mode_toggle_button.h"
@@ -724,8 +725,12 @@ TEST_F(KingdomCalendarViewTest, TheRealmMapCarriesTheLiveLayerAndTheSummaryWhich
     }
   }
   ASSERT_GE(empty.x(), 0);
-  QWidget* hit = map->childAt(overlay->mapTo(map, empty));
-  EXPECT_TRUE(hit == nullptr || (hit != overlay && !overlay->isAncestorOf(hit)));
+  // The pointer there, as the window system brings it.
+  WindowPointer pointer(home.get(), clock);
+  const QPoint emptyInWindow = overlay->mapTo(home.get(), empty);
+  pointer.moveTo(emptyInWindow);
+  QWidget* hit = home->childAt(emptyInWindow);
+  EXPECT_TRUE(hit != overlay && !overlay->isAncestorOf(hit));
 
   // A run set off sends the player's character out; the layer rises above
   // the map's markers and carries the run's panel over the whole map.
@@ -744,7 +749,9 @@ TEST_F(KingdomCalendarViewTest, TheRealmMapCarriesTheLiveLayerAndTheSummaryWhich
   EXPECT_TRUE(stackedAbove(KingdomMapView::Layer::expeditionPost));
   ASSERT_TRUE(qobject_cast<ExpeditionFocusView*>(overlay->expeditionPanel()));
   EXPECT_EQ(overlay->expeditionPanel()->geometry(), overlay->rect());
-  QWidget* caught = map->childAt(overlay->mapTo(map, empty));
+  pointer.moveTo(emptyInWindow + QPoint(1, 0));
+  pointer.moveTo(emptyInWindow);
+  QWidget* caught = home->childAt(emptyInWindow);
   EXPECT_TRUE(caught == overlay->expeditionPanel() || overlay->expeditionPanel()->isAncestorOf(caught));
 
   // Time up: the result shows, still above everything, and its return ends

@@ -1,63 +1,62 @@
 #include "kingdom/shell/kingdom_click_through.h"
 
-#include <QChildEvent>
+#include <QDropEvent>
 #include <QEvent>
+#include <QPointerEvent>
 #include <QRegion>
 #include <QWidget>
+#include <QWindow>
 
 KingdomClickThrough::KingdomClickThrough(QWidget* layer) : QObject(layer), layer_(layer) {
+  // Until the pointer comes over one of its children, the layer lets it by.
+  layer_->setAttribute(Qt::WA_TransparentForMouseEvents);
   layer_->installEventFilter(this);
-  for (QObject* child : layer_->children()) {
-    if (child->isWidgetType()) child->installEventFilter(this);
-  }
-  update();
+  watchWindow();
 }
 
 KingdomClickThrough* KingdomClickThrough::install(QWidget* layer) { return new KingdomClickThrough(layer); }
 
-void KingdomClickThrough::scheduleUpdate() {
-  if (pending_) return;
-  pending_ = true;
-  QMetaObject::invokeMethod(this, &KingdomClickThrough::update, Qt::QueuedConnection);
-}
-
-void KingdomClickThrough::update() {
-  pending_ = false;
-  QRegion region;
+bool KingdomClickThrough::takes(const QPoint& point) const {
+  if (!layer_->isVisible() || !layer_->rect().contains(point)) return false;
   for (QObject* child : layer_->children()) {
     auto* widget = qobject_cast<QWidget*>(child);
-    if (widget && !widget->isHidden() && !widget->testAttribute(Qt::WA_TransparentForMouseEvents))
-      region += widget->geometry();
+    if (!widget || widget->isWindow() || widget->isHidden() ||
+        widget->testAttribute(Qt::WA_TransparentForMouseEvents))
+      continue;
+    const QPoint local = point - widget->pos();
+    if (!widget->rect().contains(local)) continue;
+    const QRegion mask = widget->mask();
+    if (mask.isEmpty() || mask.contains(local)) return true;
   }
-  region &= layer_->rect();
-  // An empty mask would mean no mask at all: the whole layer would catch
-  // the clicks. With nothing to click, it lets every click through.
-  layer_->setAttribute(Qt::WA_TransparentForMouseEvents, region.isEmpty());
-  if (region.isEmpty()) {
-    layer_->clearMask();
-  } else {
-    layer_->setMask(region);
-  }
+  return false;
+}
+
+void KingdomClickThrough::watchWindow() {
+  QWindow* window = layer_->window()->windowHandle();
+  if (window == window_) return;
+  if (window_) window_->removeEventFilter(this);
+  window_ = window;
+  if (window_) window_->installEventFilter(this);
+}
+
+void KingdomClickThrough::follow(const QPointF& windowPoint) {
+  const bool through = !takes(layer_->mapFrom(layer_->window(), windowPoint.toPoint()));
+  if (layer_->testAttribute(Qt::WA_TransparentForMouseEvents) != through)
+    layer_->setAttribute(Qt::WA_TransparentForMouseEvents, through);
 }
 
 bool KingdomClickThrough::eventFilter(QObject* watched, QEvent* event) {
-  switch (event->type()) {
-    case QEvent::ChildAdded:
-      if (watched == layer_) {
-        QObject* child = static_cast<QChildEvent*>(event)->child();
-        if (child->isWidgetType()) child->installEventFilter(this);
-      }
-      scheduleUpdate();
-      break;
-    case QEvent::ChildRemoved:
-    case QEvent::Move:
-    case QEvent::Resize:
-    case QEvent::Show:
-    case QEvent::Hide:
-      if (watched == layer_ || watched->parent() == layer_) scheduleUpdate();
-      break;
-    default:
-      break;
+  if (watched == layer_) {
+    // Shown again, perhaps in another window.
+    if (event->type() == QEvent::Show || event->type() == QEvent::ParentChange) watchWindow();
+  } else if (watched == window_) {
+    if (event->isPointerEvent()) {
+      auto* pointer = static_cast<QPointerEvent*>(event);
+      if (pointer->pointCount() > 0) follow(pointer->point(0).position());
+    } else if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove ||
+               event->type() == QEvent::Drop) {
+      follow(static_cast<QDropEvent*>(event)->position());
+    }
   }
   return QObject::eventFilter(watched, event);
 }

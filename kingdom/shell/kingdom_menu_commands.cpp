@@ -31,27 +31,34 @@ Effect effect(const MenuCommand& command, const KingdomNavigationSurface& surfac
       return Effect::toggleSidebar;
     case K::refreshCalendars:
       return Effect::refresh;
+    case K::forgeQuest:
+    case K::quickForge:
+      return Effect::openForge;
     default:
       return Effect::none;
   }
 }
 
-QList<MenuCommand> unavailable(const KingdomNavigationSurface& surface, const QString& calendarStyle) {
+QList<MenuCommand> unavailable(const KingdomNavigationSurface& surface, const QString& calendarStyle,
+                               bool canForge) {
   QList<MenuCommand> none;
   for (const MenuItemSpec& item : TovikMenuCommands::items()) {
-    if (item.command && effect(*item.command, surface, calendarStyle) == Effect::none) none.append(*item.command);
+    if (!item.command) continue;
+    const Effect what = effect(*item.command, surface, calendarStyle);
+    if (what == Effect::none || (what == Effect::openForge && !canForge)) none.append(*item.command);
   }
   return none;
 }
 
-MenuBusState state(const KingdomNavigationSurface& surface, const QString& calendarStyle, bool sidebarVisible) {
+MenuBusState state(const KingdomNavigationSurface& surface, const QString& calendarStyle, bool sidebarVisible,
+                   bool canForge) {
   MenuBusState s;
   s.mode = monthStyle(calendarStyle) ? CalViewMode::month : CalViewMode::week;
   s.hasSelection = false;
   s.canUndo = false;
   s.sidebarVisible = sidebarVisible;
   s.inspectorVisible = false;
-  s.unavailable = unavailable(surface, calendarStyle);
+  s.unavailable = unavailable(surface, calendarStyle, canForge);
   return s;
 }
 

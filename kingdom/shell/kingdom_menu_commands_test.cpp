@@ -7,10 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QMenuBar>
 #include <QSignalSpy>
 
+#include "app/app_screens.h"
 #include "app/main_window.h"
+#include "data/quest_store.h"
 #include "app/ui/localized.h"
 #include "kingdom/map/kingdom_map_view.h"
 #include "kingdom/shell/kingdom_calendar_view.h"
@@ -18,6 +21,9 @@
 #include "kingdom/testing/kingdom_app_test_bed.h"
 #include "kingdom/week/kingdom_month_calendar_view.h"
 #include "kingdom/week/kingdom_week_live_view.h"
+#include "calendar/controls/nl_quick_field.h"
+#include "calendar/forge/forge_hud_view.h"
+#include "calendar/forge/forge_panel.h"
 #include "platform/color_scheme/desktop_motion.h"
 
 namespace {
@@ -27,16 +33,22 @@ using Surface = KingdomNavigationSurface;
 struct KingdomMenus : KingdomAppTestBed {
   KingdomCalendarView* home = nullptr;
 
-  KingdomMenus() {
+  // `before` prepares the stand-ins the app starts over.
+  explicit KingdomMenus(const std::function<void(KingdomMenus&)>& before = {}) {
+    if (before) before(*this);
     DesktopMotion::overrideForTesting(false);
     prefs.set(QString::fromLatin1(KingdomMapViewModel::kTourSeenKey), true);
     prefs.set(QStringLiteral("olvoOnboardedV1"), true);
+    // The forge panel as main() hands it.
+    screens = [](TovikMacApp::Platform& platform) { platform.forgePanel = AppScreens::forgePanel; };
     startApp(true);
     app->launch();
     app->mainWindow()->resize(1440, 900);
     home = app->mainWindow()->findChild<KingdomCalendarView*>();
   }
   ~KingdomMenus() {
+    // A panel closed waits to be deleted: before the store it reads goes.
+    closeForge();
     app.reset();
     DesktopMotion::overrideForTesting(std::nullopt);
   }
@@ -78,12 +90,30 @@ struct KingdomMenus : KingdomAppTestBed {
   Screen* onStage() const {
     return qobject_cast<Screen*>(home->stage()->surfaceWidget());
   }
+  // "Forge rapide (Alt+Espace)…", with the key as the hot key's layer names it.
+  QAction* forgeItem() const {
+    for (QAction* action : app->mainWindow()->menuBar()->findChildren<QAction*>()) {
+      if (action->text().startsWith(localized("Forge rapide"))) return action;
+    }
+    return nullptr;
+  }
+  // The forge panel on screen, if one is.
+  static ForgePanel* forge() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (auto* panel = qobject_cast<ForgePanel*>(window); panel && panel->isVisible()) return panel;
+    }
+    return nullptr;
+  }
+  static void closeForge() {
+    if (ForgePanel* panel = forge()) panel->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 };
 
 // What each command does, surface by surface: the calendar's moves act on
 // the kingdom's calendar, the view switches show it from anywhere, the
-// sidebar and the refresh act everywhere, and every other command shows
-// disabled rather than doing nothing.
+// sidebar, the refresh and the forge act everywhere, and every other command
+// shows disabled rather than doing nothing.
 TEST(KingdomMenuCommands, EachCommandActsOnTheSurfaceShownOrShowsDisabled) {
   KingdomMenus k;
   ASSERT_NE(k.home, nullptr);
@@ -106,9 +136,7 @@ TEST(KingdomMenuCommands, EachCommandActsOnTheSurfaceShownOrShowsDisabled) {
       {"world boss", Surface::worldBoss(), "week"},
   };
   // Disabled everywhere in the kingdom.
-  const char* neverHere[] = {"Forger une quête",
-                             "Forger depuis l'ajout rapide",
-                             "Éditer la quête",
+  const char* neverHere[] = {"Éditer la quête",
                              "Demain, même heure",
                              "Dans une semaine",
                              "Bannir la quête",
@@ -169,6 +197,29 @@ TEST(KingdomMenuCommands, EachCommandActsOnTheSurfaceShownOrShowsDisabled) {
     EXPECT_TRUE(k.item(month ? "Semaine" : "Mois")->isChecked());
     k.show(s.surface, style);
 
+    // The forge panel, everywhere: its own item toggles it, and the two
+    // forging commands (the calendar's editor and quick add are not here)
+    // open it, or keep the one open with what it holds.
+    QAction* quickPanel = k.forgeItem();
+    ASSERT_NE(quickPanel, nullptr);
+    EXPECT_TRUE(quickPanel->isEnabled());
+    quickPanel->trigger();
+    ASSERT_NE(k.forge(), nullptr);
+    quickPanel->trigger();
+    EXPECT_EQ(k.forge(), nullptr);
+    for (const char* title : {"Forger une quête", "Forger depuis l'ajout rapide"}) {
+      ASSERT_TRUE(k.item(title)->isEnabled()) << title;
+      k.item(title)->trigger();
+      ForgePanel* opened = k.forge();
+      ASSERT_NE(opened, nullptr) << title;
+      opened->hud()->field()->setText(QStringLiteral("Sport demain"));
+      k.item(title)->trigger();
+      EXPECT_EQ(k.forge(), opened) << title;
+      EXPECT_EQ(opened->hud()->field()->text(), QStringLiteral("Sport demain")) << title;
+      k.closeForge();
+    }
+    EXPECT_EQ(k.item("Forger une quête")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+
     // The sidebar, everywhere, its mark following the home.
     const bool shown = k.home->model().showsSidebar();
     EXPECT_EQ(k.item("Barre latérale")->isChecked(), shown);
@@ -195,6 +246,50 @@ TEST(KingdomMenuCommands, EachCommandActsOnTheSurfaceShownOrShowsDisabled) {
         },
         5000));
   }
+}
+
+// On the kingdom's map, with no global key to open it (a desktop without
+// the portal), Ctrl+N opens the forge panel; its sentence becomes a quest of
+// the default calendar, which the kingdom shows at its next rebuild.
+TEST(KingdomMenuCommands, CtrlNForgesAQuestIntoTheDefaultCalendarFromTheMap) {
+  KingdomMenus k([](KingdomMenus& bed) {
+    bed.calendars.setCalendars({{QStringLiteral("travail"), QStringLiteral("Travail"), {}, true, true, true},
+                                {QStringLiteral("perso"), QStringLiteral("Perso"), {}, true, true, true}});
+    bed.prefs.set(QuestStore::defaultCalendarKey, QStringLiteral("perso"));
+  });
+  k.show(Surface::map());
+  ASSERT_NE(k.onStage<KingdomMapView>(), nullptr);
+  k.app->mainWindow()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(k.app->mainWindow()));
+  QTest::keyClick(k.app->mainWindow(), Qt::Key_N, Qt::ControlModifier);
+  ForgePanel* panel = k.forge();
+  ASSERT_NE(panel, nullptr);
+
+  QTest::keyClicks(panel->hud()->field(), QStringLiteral("Sport demain 15h"));
+  QTest::keyClick(panel->hud()->field(), Qt::Key_Return);
+  const auto forged = [&]() -> std::optional<StoreEvent> {
+    for (const FakeEventStore::Write& write : k.calendars.writes())
+      if (write.kind == FakeEventStore::Write::Kind::save && write.event.title == QLatin1String("Sport"))
+        return write.event;
+    return std::nullopt;
+  };
+  const auto shown = [&] {
+    for (const Quest& quest : k.home->snapshot().quests)
+      if (quest.rawTitle == QLatin1String("Sport")) return true;
+    return false;
+  };
+  // The rebuild follows the store's change after its pause.
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        k.scheduler.advance(std::chrono::milliseconds(50));
+        return forged() && shown();
+      },
+      5000))
+      << k.app->questStore().statusLine().toStdString();
+  EXPECT_EQ(forged()->calendarId, QStringLiteral("perso"));
+  EXPECT_EQ(forged()->start.toTimeZone(k.clock.timeZone()),
+            QDateTime(k.today().addDays(1), QTime(15, 0), k.clock.timeZone()));
+  k.closeForge();
 }
 
 // Leaving the kingdom for the calendar gives the menus back to the week
@@ -243,6 +338,36 @@ TEST(KingdomMenuCommands, ArrowKeysTurnTheCalendarAndWalkTheRealms) {
   // With a modifier they are the menus' keys, not the walk's.
   QTest::keyClick(k.onStage<KingdomMapView>(), Qt::Key_Right, Qt::ShiftModifier);
   EXPECT_EQ(k.home->model().currentNavigationSurface(), Surface::map());
+}
+
+// The view switches of the menus (Ctrl+2, Ctrl+3) leave the keyboard with
+// the calendar they show: the arrows then turn its page, whichever view
+// the switch came from.
+TEST(KingdomMenuCommands, AfterAViewSwitchTheArrowsTurnTheCalendarShown) {
+  KingdomMenus k;
+  QApplication::setActiveWindow(k.app->mainWindow());
+  const QDate today = k.today();
+  const auto keys = [&](int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* focused = QApplication::focusWidget();
+    QTest::keyClick(focused ? focused : k.app->mainWindow(), Qt::Key(key), modifiers);
+    QCoreApplication::processEvents();
+  };
+  const struct {
+    const char* what;
+    int view;  // the key with Ctrl
+    bool month;
+  } steps[] = {{"the month from the map", Qt::Key_3, true},
+               {"the week from the month", Qt::Key_2, false},
+               {"the month from the week", Qt::Key_3, true},
+               {"the month again", Qt::Key_3, true}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.what);
+    keys(step.view, Qt::ControlModifier);
+    ASSERT_EQ(k.home->model().calendarStyle(), step.month ? QStringLiteral("month") : QStringLiteral("week"));
+    k.home->actions().goToday();
+    keys(Qt::Key_Right);
+    EXPECT_EQ(k.anchorDay(), step.month ? today.addMonths(1) : today.addDays(7));
+  }
 }
 
 }  // namespace

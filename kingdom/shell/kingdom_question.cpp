@@ -3,10 +3,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
-#include <QPushButton>
 #include <QVBoxLayout>
 #include <memory>
 
+#include "app/ui/kit_buttons.h"
 #include "app/ui/overlay_host.h"
 #include "app/ui/theme.h"
 
@@ -31,20 +31,18 @@ QWidget* make(const QString& title, const QString& message, const QString& confi
   column->addWidget(body);
   auto* buttons = new QHBoxLayout();
   buttons->addStretch(1);
-  auto* keepButton = new QPushButton(keepLabel, question);
+  PanelButton* keepButton = KitButtons::plain(keepLabel, question);
   keepButton->setObjectName(QStringLiteral("kingdom-question-keep"));
-  auto* confirmButton = new QPushButton(confirmLabel, question);
+  PanelButton* confirmButton = KitButtons::filled(confirmLabel, Theme::ember, question);
   confirmButton->setObjectName(QStringLiteral("kingdom-question-confirm"));
-  confirmButton->setStyleSheet(
-      QStringLiteral("QPushButton { color: %1; }").arg(Theme::color(Theme::ember, question).name()));
   buttons->addWidget(keepButton);
   buttons->addWidget(confirmButton);
   column->addLayout(buttons);
-  QObject::connect(keepButton, &QPushButton::clicked, question, [keep, done] {
+  QObject::connect(keepButton, &QAbstractButton::clicked, question, [keep, done] {
     if (keep) keep();
     if (done) done();
   });
-  QObject::connect(confirmButton, &QPushButton::clicked, question, [confirm, done] {
+  QObject::connect(confirmButton, &QAbstractButton::clicked, question, [confirm, done] {
     if (confirm) confirm();
     if (done) done();
   });

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QPushButton>
+#include <QAbstractButton>
 
 #include "app/ui/overlay_host.h"
 
@@ -30,7 +30,7 @@ TEST(KingdomQuestion, EachAnswerRunsExactlyOneChoiceAndTakesTheQuestionDown) {
     if (c.answer == Answer::dismiss) {
       host->closeAll();
     } else {
-      window.findChild<QPushButton*>(QLatin1String(button))->click();
+      window.findChild<QAbstractButton*>(QLatin1String(button))->click();
     }
     EXPECT_EQ(confirms, c.confirms) << int(c.answer);
     EXPECT_EQ(keeps, c.keeps) << int(c.answer);

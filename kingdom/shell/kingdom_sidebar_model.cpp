@@ -42,6 +42,11 @@ QList<Row> rows(const QList<KingdomRealmSpot>& spots, KingdomRealmID selected,
 
 QString countLabel(const Row& row) { return row.demo ? row.count + u' ' + localized("démo") : row.count; }
 
+QString personalTotalLabel(qint64 total, const QList<KingdomRealmID>& demoRealms) {
+  const QString count = formatted("%lld", {total});
+  return demoRealms.contains(KingdomRealmID::personal) ? count + u' ' + localized("démo") : count;
+}
+
 QString compactHelp(const Row& row) {
   return row.demo ? row.title + QStringLiteral(" · ") + localized("démo") : row.title;
 }

@@ -46,6 +46,9 @@ QList<Row> rows(const QList<KingdomRealmSpot>& spots, KingdomRealmID selected,
 // be a demo when it is one.
 QString countLabel(const Row& row);
 QString compactHelp(const Row& row);
+// The value of the "Vie perso" card: its total, "9 démo" while the demo
+// day's quests are among what it counts (they belong to the personal realm).
+QString personalTotalLabel(qint64 total, const QList<KingdomRealmID>& demoRealms);
 int compactWidth(bool reservesWindowControls);
 
 // The player's sprite: the vocation's in the narrative mode, or the emoji.

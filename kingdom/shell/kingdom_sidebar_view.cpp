@@ -89,7 +89,7 @@ void KingdomSidebarView::setInputs(const Inputs& inputs) {
   const bool layoutChanged = inputs.isCompact != inputs_.isCompact || inputs.controlsBand != inputs_.controlsBand ||
                              inputs.reservesWindowControls != inputs_.reservesWindowControls;
   inputs_ = inputs;
-  personal_->setValue(Format::format(localized("%lld"), {inputs.personalTotal}));
+  personal_->setValue(KingdomSidebarModel::personalTotalLabel(inputs.personalTotal, inputs.demoRealms));
   outside_->setValue(Format::format(localized("%lld"), {inputs.outsideTotal}));
   if (layoutChanged && shown_) width_->moveTo(targetWidth());
   relayout();

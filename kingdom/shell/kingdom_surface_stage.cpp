@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "app/ui/eased_value.h"
+#include "app/ui/keyboard_focus_ring.h"
 #include "app/ui/theme.h"
 #include "kingdom/ui/kingdom_surface_transition.h"
 
@@ -46,6 +47,9 @@ QWidget* KingdomSurfaceStage::build(const KingdomNavigationSurface& surface) {
     widget->setAttribute(Qt::WA_TransparentForMouseEvents);
   }
   widget->setObjectName(QStringLiteral("kingdom-surface-") + surface.id());
+  // A surface takes the keyboard for its own keys (the arrows, Escape); its
+  // elements wear the ring.
+  KeyboardFocusRing::markScreenWide(widget);
   widget->setGeometry(rect());
   return widget;
 }

@@ -8,9 +8,12 @@ QList<VigilSuggestionGroup> vigilSuggestionGroups(const KingdomRealmSnapshot& sn
   const auto dayOf = [&zone](const QDateTime& at) { return at.toTimeZone(zone).date(); };
 
   QStringList agenda;
+  const Instant at = Instant::fromDateTime(now);
   for (const Quest& quest : snapshot.quests) {
-    // Only the start day counts: a quest running past midnight stays yesterday's.
-    if (dayOf(quest.startDate.toDateTime()) == today) agenda << quest.rawTitle;
+    // Only the start day counts: a quest running past midnight stays
+    // yesterday's. A meeting already over is no pledge to hold in a vigil.
+    const Instant end = quest.startDate.addingSeconds(double(std::max<qint64>(quest.durationMin, 0)) * 60);
+    if (dayOf(quest.startDate.toDateTime()) == today && at < end) agenda << quest.rawTitle;
   }
   QStringList dueByToday;
   QStringList undated;

@@ -1,6 +1,6 @@
 #pragma once
 // Today's items offered as pledges before a vigil, grouped by source: the
-// day's agenda, the reminders due by today then the undated ones, the
+// day's agenda not yet over, the reminders due by today then the undated ones, the
 // household then Todoist tasks, and the open tickets. Empty groups are left
 // out; none is capped.
 

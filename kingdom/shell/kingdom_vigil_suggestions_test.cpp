@@ -36,8 +36,13 @@ TEST(KingdomVigilSuggestions, TodaysItemsByGroupInTheirOrder) {
   KingdomSnapshotSources sources;
   sources.now = kNow;
   sources.zone = kParis;
-  sources.quests = {quest("Overnight", at(-1, 23)), quest("Standup", at(0, 0)), quest("Late call", at(0, 23)),
-                    quest("Tomorrow", at(1, 0))};
+  // At 10:00: the 09:00 standup of an hour is over, the 09:30 review runs on.
+  Quest standup = quest("Standup", at(0, 9));
+  standup.durationMin = 60;
+  Quest review = quest("Review", at(0, 9).addSecs(1800));
+  review.durationMin = 60;
+  sources.quests = {quest("Overnight", at(-1, 23)), quest("Early", at(0, 0)),   standup, review,
+                    quest("Late call", at(0, 23)),  quest("Tomorrow", at(1, 0))};
   sources.reminders = {reminder("Undated", std::nullopt), reminder("Tomorrow", at(1, 0)),
                        reminder("Yesterday", at(-1, 9)), reminder("Tonight", at(0, 23))};
   VaultSideQuest dishes;
@@ -54,7 +59,7 @@ TEST(KingdomVigilSuggestions, TodaysItemsByGroupInTheirOrder) {
   const KingdomRealmSnapshot s = KingdomRealmSnapshot::build(sources);
   const QList<VigilSuggestionGroup> groups = vigilSuggestionGroups(s, kNow, kParis);
   const QList<VigilSuggestionGroup> expected = {
-      {QStringLiteral("Agenda du jour"), {"Standup", "Late call"}},
+      {QStringLiteral("Agenda du jour"), {"Review", "Late call"}},
       {QStringLiteral("Rappels"), {"Yesterday", "Tonight", "Undated"}},
       {QStringLiteral("Tâches"), {"Vaisselle", "Pain"}},
       {QStringLiteral("Tickets"), {"Open", "Untyped"}},

@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QLineEdit>
-#include <QPushButton>
+
+#include "app/ui/panel_button.h"
 
 #include "app/tovik_mac_app.h"
 #include "app/ui/animation_tick.h"
@@ -24,6 +26,7 @@
 #include "social/vigil/vigil_map_lobby_panel.h"
 #include "social/vigil/vigil_view.h"
 #include "social/worldboss/world_boss_arena_view.h"
+#include "social/worldboss/world_boss_banner_panel.h"
 #include "social/worldboss/world_boss_sheet.h"
 #include "tools/backend_standin/backend_standin.h"
 #include "tools/backend_standin/standin_script.h"
@@ -53,26 +56,25 @@ struct WorldBossDoor : KingdomAppTestBed {
       keychain.set(QStringLiteral("9c3e0b7a1d5f48e2a6c1d0f9e8b7a6c5d4e3f2a1b0c9d8e7f6a5b4c3d2e1f0b8"),
                    QString::fromLatin1(BackendSettings::kSignupSecretItem));
     }
+    launch();
+  }
+  ~WorldBossDoor() {
+    keychain.releaseReads();
+    home.reset();
+    app.reset();
+    DesktopMotion::overrideForTesting(std::nullopt);
+  }
+
+  // The app and its home made anew over the same profile and backend.
+  void launch() {
+    home.reset();
+    app.reset();
     startApp();
     KingdomHomeInputs in = homeInputs(&tick);
     home = std::make_unique<KingdomCalendarView>(in, KingdomCalendarView::KingdomStores{*overrides, *seen});
     KingdomWorldBossScreens::install(home.get(), in);
     home->resize(1440, 900);
     home->show();
-  }
-  ~WorldBossDoor() {
-    home.reset();
-    app.reset();
-    DesktopMotion::overrideForTesting(std::nullopt);
-  }
-
-  bool settles(const std::function<bool()>& done) {
-    return QTest::qWaitFor(
-        [&] {
-          scheduler.runDue();
-          return done();
-        },
-        5000);
   }
 
   template <class Screen>
@@ -105,13 +107,18 @@ struct WorldBossDoor : KingdomAppTestBed {
   }
 };
 
-// A fresh user finds the bridge, enlists from the sheet it opens, and from
-// then on the bridge leads to the arena, whose vigil lobby opens the vigil's
-// sheet, where joining the next vigil reaches its room.
-TEST(KingdomWorldBossDoor, AFreshUserEnlistsThroughTheBridgeAndReachesTheArenaAndTheVigil) {
+// A fresh user finds the bridge, which opens the Scourge's map: with no
+// board yet it holds the banner to hoist and the campfire. A click on the
+// banner opens its panel over the home, with the character's name; enlisting
+// there closes it, and the board comes: the map shows the living Scourge,
+// whose sheet leads to the vigil's, and the campfire's lobby opens the
+// vigil's sheet too, where joining the next vigil reaches its room.
+TEST(KingdomWorldBossDoor, AFreshUserHoistsABannerOnTheMapTheBridgeOpensAndReachesTheVigil) {
+  using Marker = WorldBossArenaView::Marker;
   WorldBossDoor d(true);
   // Once the secret store has answered that it holds no key.
-  ASSERT_TRUE(d.settles([&] { return d.app->worldBoss().enlistmentRead() && d.bridge() && d.bridge()->isVisible(); }));
+  ASSERT_TRUE(d.settles(
+      [&] { return d.app->worldBoss().enlistmentRead() && d.bridge() && d.bridge()->isVisible(); }));
   WorldBossService& worldBoss = d.app->worldBoss();
   EXPECT_FALSE(worldBoss.isEnlisted());
   EXPECT_FALSE(worldBoss.latestBoard().has_value());
@@ -126,29 +133,39 @@ TEST(KingdomWorldBossDoor, AFreshUserEnlistsThroughTheBridgeAndReachesTheArenaAn
   EXPECT_EQ(KingdomWorldBossHoverLabel::hint(true), QStringLiteral("Hisser sa bannière"));
   bridge->onHover(false);
 
-  // The click opens the sheet at its enlisting card, not the arena.
+  // The click opens the Scourge's map: the banner and the campfire, no boss.
   bridge->onClick();
-  EXPECT_EQ(d.home->model().currentNavigationSurface(), KingdomNavigationSurface::map());
-  ASSERT_TRUE(d.settles([&] { return d.shownSheet<WorldBossSheet>() != nullptr; }));
-  WorldBossSheet* sheet = d.shownSheet<WorldBossSheet>();
-  EXPECT_EQ(sheet->model().layout(), WorldBossSheetModel::Layout::enlisting);
-  EXPECT_FALSE(sheet->model().noBackendLine().has_value());
+  EXPECT_EQ(d.home->model().currentNavigationSurface(), KingdomNavigationSurface::worldBoss());
+  auto* arena = d.onStage<WorldBossArenaView>();
+  ASSERT_NE(arena, nullptr);
+  QWidget* banner = arena->markerButton(Marker::banner);
+  ASSERT_TRUE(d.settles([&] { return banner->isVisible(); }));
+  EXPECT_FALSE(arena->bossButton()->isVisible());
+  EXPECT_FALSE(arena->markerButton(Marker::contribution)->isVisible());
+  EXPECT_TRUE(arena->fireButton()->isVisible());
+  EXPECT_EQ(arena->model().hoverLabel(Marker::banner).title, QStringLiteral("Hisser sa bannière"));
+  EXPECT_FALSE(d.shownSheet<WorldBossSheet>());
 
-  sheet->pseudoField()->clear();
-  QTest::keyClicks(sheet->pseudoField(), QStringLiteral("Heron"));
-  ASSERT_TRUE(sheet->model().canEnlist());
-  ASSERT_TRUE(d.settles([&] {
-    sheet->column()->repaint();
-    return !sheet->enlistButtonRect().isEmpty();
-  })) << sheet->column()->size().width() << "x" << sheet->column()->size().height() << " visible "
-      << sheet->column()->isVisible();
-  QTest::mouseClick(sheet->column(), Qt::LeftButton, {}, sheet->enlistButtonRect().center().toPoint());
+  // The banner's click opens its panel over the home's floating controls,
+  // the field holding the character's name.
+  QTest::mouseClick(banner, Qt::LeftButton, {}, banner->rect().center());
+  ASSERT_TRUE(d.settles([&] { return arena->bannerPanel() && arena->bannerPanel()->isVisible(); }));
+  WorldBossBannerPanel* panel = arena->bannerPanel();
+  EXPECT_TRUE(d.home->overlay()->isAncestorOf(panel));
+  const std::optional<TovikSyncPayload> character = worldBoss.currentPayload();
+  EXPECT_EQ(panel->pseudoField()->text(), character ? character->name : QString());
+  EXPECT_FALSE(panel->model().noBackendLine().has_value());
 
-  // The key is kept in the secret store and the board comes at once.
+  panel->pseudoField()->clear();
+  QTest::keyClicks(panel->pseudoField(), QStringLiteral("Heron"));
+  ASSERT_TRUE(panel->enlistButton()->isEnabled());
+  QTest::mouseClick(panel->enlistButton(), Qt::LeftButton);
+
+  // The key is kept in the secret store and the board comes at once; the
+  // panel has closed itself.
   ASSERT_TRUE(d.settles([&] { return worldBoss.latestBoard().has_value(); }))
-      << sheet->model().errorMessage().value_or(QString()).toStdString() << " "
-      << d.worldBossCalls().join(',').toStdString() << " enlisting " << sheet->model().enlisting() << " log "
-      << d.standin.log().size() << " pseudo " << sheet->model().pseudo().toStdString();
+      << panel->model().errorMessage().value_or(QString()).toStdString() << " "
+      << d.worldBossCalls().join(',').toStdString();
   EXPECT_TRUE(worldBoss.isEnlisted());
   const std::optional<QString> kept = d.keychain.string(QLatin1String(kKeyItem));
   ASSERT_TRUE(kept.has_value());
@@ -161,9 +178,22 @@ TEST(KingdomWorldBossDoor, AFreshUserEnlistsThroughTheBridgeAndReachesTheArenaAn
       EXPECT_TRUE(request.body.contains("Heron")) << request.body.toStdString();
     }
   }
-  EXPECT_EQ(sheet->model().layout(), WorldBossSheetModel::Layout::fight);
+  ASSERT_TRUE(d.settles([&] { return !arena->bannerPanel(); }));
+  EXPECT_FALSE(arena->model().showBanner());
 
-  // The sheet's vigil line leads to the vigil sheet in its place.
+  // The living Scourge stands on its map; the banner is the user's now.
+  ASSERT_TRUE(d.settles([&] { return arena->bossButton()->isVisible(); }));
+  EXPECT_TRUE(arena->markerButton(Marker::ranking)->isVisible());
+  EXPECT_EQ(arena->model().hoverLabel(Marker::banner).title, QStringLiteral("Ta bannière"));
+
+  // The boss asks for its sheet, which shows at the fight over the map the
+  // user goes back to; its vigil line leads to the vigil sheet in its place.
+  QTest::mouseClick(arena->bossButton(), Qt::LeftButton, {}, arena->bossButton()->rect().center());
+  EXPECT_TRUE(d.home->sheets().isRaised(KingdomSheet::worldBoss));
+  d.home->model().closeWorldBossMap();
+  ASSERT_TRUE(d.settles([&] { return d.shownSheet<WorldBossSheet>() != nullptr; }));
+  WorldBossSheet* sheet = d.shownSheet<WorldBossSheet>();
+  EXPECT_EQ(sheet->model().layout(), WorldBossSheetModel::Layout::fight);
   ASSERT_TRUE(d.settles([&] {
     sheet->column()->repaint();
     return !sheet->vigilLineRect().isEmpty();
@@ -173,19 +203,20 @@ TEST(KingdomWorldBossDoor, AFreshUserEnlistsThroughTheBridgeAndReachesTheArenaAn
   EXPECT_TRUE(d.home->sheets().isShown(KingdomSheet::vigil));
   d.home->sheets().close(KingdomSheet::vigil);
 
-  // The bridge now follows the board: still there while the boss lives, and
+  // The bridge follows the board now: still there while the boss lives, and
   // it opens the arena.
-  ASSERT_TRUE(d.settles([&] { return d.bridge() && d.bridge()->isVisible() && !d.bridgeLabel()->raisesBanner(); }));
+  ASSERT_TRUE(
+      d.settles([&] { return d.bridge() && d.bridge()->isVisible() && !d.bridgeLabel()->raisesBanner(); }));
   d.bridge()->onClick();
   EXPECT_EQ(d.home->model().currentNavigationSurface(), KingdomNavigationSurface::worldBoss());
-  auto* arena = d.onStage<WorldBossArenaView>();
+  arena = d.onStage<WorldBossArenaView>();
   ASSERT_NE(arena, nullptr);
 
   // The campfire's lobby: its header button opens the vigil's sheet over
   // the map.
   arena->model().setShowVigilLobby(true);
   ASSERT_TRUE(d.settles([&] { return arena->lobbyPanel() != nullptr; }));
-  auto* open = arena->lobbyPanel()->findChild<QPushButton*>(QStringLiteral("vigil-lobby-open-sheet"));
+  auto* open = arena->lobbyPanel()->findChild<QAbstractButton*>(QStringLiteral("vigil-lobby-open-sheet"));
   ASSERT_NE(open, nullptr);
   EXPECT_EQ(open->text(), QStringLiteral("Voir la veillée"));
   open->click();
@@ -205,31 +236,77 @@ TEST(KingdomWorldBossDoor, AFreshUserEnlistsThroughTheBridgeAndReachesTheArenaAn
   })) << d.worldBossCalls().join(',').toStdString();
   EXPECT_EQ(d.app->vigil().room()->room, 12);
   EXPECT_EQ(d.app->vigil().room()->roster.size(), 3);
-  EXPECT_TRUE(d.worldBossCalls().contains("POST /api/vigil/join")) << d.worldBossCalls().join(',').toStdString();
+  EXPECT_TRUE(d.worldBossCalls().contains("POST /api/vigil/join"))
+      << d.worldBossCalls().join(',').toStdString();
 }
 
-// Without a backend the bridge still stands, but the card stays shut with
-// the line that says why, and nothing is sent.
-TEST(KingdomWorldBossDoor, WithoutABackendTheEnlistingCardIsShutAndNothingIsSent) {
+// Enlisted, the user quits and comes back to the map. The world boss's key
+// is read in the background, after the map has appeared: once it is known
+// the board is fetched, and the bridge stands over the living Scourge
+// without the user leaving the map. A vigil asked for meanwhile is looked
+// for likewise.
+TEST(KingdomWorldBossDoor, ARestartFetchesTheBoardOnceTheKeyIsKnown) {
+  WorldBossDoor d(true);
+  ASSERT_TRUE(d.settles([&] { return d.app->worldBoss().enlistmentRead(); }));
+  QCoro::waitFor(d.app->worldBoss().enlist(QStringLiteral("Heron")));
+  ASSERT_TRUE(d.app->worldBoss().isEnlisted());
+
+  d.keychain.holdReads(QLatin1String(kKeyItem));
+  d.launch();
+  d.standin.clearLog();
+  WorldBossService& worldBoss = d.app->worldBoss();
+  ASSERT_TRUE(d.settles([&] { return d.bridge() != nullptr; })) << "the map is shown";
+  bool vigilLooked = false;
+  [&]() -> QCoro::Task<> {
+    co_await d.app->vigil().restoreActiveSession();
+    vigilLooked = true;
+  }();
+  QTest::qWait(100);
+  d.scheduler.runDue();
+  EXPECT_FALSE(worldBoss.enlistmentRead());
+  EXPECT_FALSE(d.bridge()->isVisible());
+  EXPECT_TRUE(d.worldBossCalls().isEmpty());
+
+  d.keychain.releaseReads();
+  ASSERT_TRUE(d.settles([&] { return worldBoss.latestBoard().has_value() && d.bridge()->isVisible(); }))
+      << d.worldBossCalls().join(',').toStdString();
+  EXPECT_EQ(d.home->model().currentNavigationSurface(), KingdomNavigationSurface::map());
+  EXPECT_TRUE(d.worldBossCalls().contains("GET /api/worldboss/board"));
+  d.bridge()->onHover(true);
+  EXPECT_FALSE(d.bridgeLabel()->raisesBanner());
+  d.bridge()->onHover(false);
+  ASSERT_TRUE(d.settles([&] { return vigilLooked; }));
+  EXPECT_TRUE(d.worldBossCalls().contains("GET /api/vigil/room"))
+      << d.worldBossCalls().join(',').toStdString();
+}
+
+// Without a backend the bridge still stands and opens the Scourge's map, but
+// the banner's panel stays shut with the line that says why, and nothing is
+// sent.
+TEST(KingdomWorldBossDoor, WithoutABackendTheBannersPanelIsShutAndNothingIsSent) {
   WorldBossDoor d(false);
   // Once the secret store has answered that it holds no key.
-  ASSERT_TRUE(d.settles([&] { return d.app->worldBoss().enlistmentRead() && d.bridge() && d.bridge()->isVisible(); }));
+  ASSERT_TRUE(d.settles(
+      [&] { return d.app->worldBoss().enlistmentRead() && d.bridge() && d.bridge()->isVisible(); }));
   EXPECT_TRUE(d.bridge()->isVisible());
   d.bridge()->onClick();
-  ASSERT_TRUE(d.settles([&] { return d.shownSheet<WorldBossSheet>() != nullptr; }));
-  WorldBossSheet* sheet = d.shownSheet<WorldBossSheet>();
-  EXPECT_EQ(sheet->model().layout(), WorldBossSheetModel::Layout::enlisting);
-  EXPECT_EQ(sheet->model().noBackendLine(), QStringLiteral("Nécessite un serveur Kelvara — voir le README"));
-  EXPECT_FALSE(sheet->pseudoField()->isEnabled());
+  auto* arena = d.onStage<WorldBossArenaView>();
+  ASSERT_NE(arena, nullptr);
+  QWidget* banner = arena->markerButton(WorldBossArenaView::Marker::banner);
+  ASSERT_TRUE(d.settles([&] { return banner->isVisible(); }));
+  QTest::mouseClick(banner, Qt::LeftButton, {}, banner->rect().center());
+  ASSERT_TRUE(d.settles([&] { return arena->bannerPanel() != nullptr; }));
+  WorldBossBannerPanel* panel = arena->bannerPanel();
+  EXPECT_EQ(panel->model().noBackendLine(), QStringLiteral("Nécessite un serveur Kelvara — voir le README"));
+  EXPECT_FALSE(panel->pseudoField()->isEnabled());
 
-  sheet->model().setPseudo(QStringLiteral("Héron"));
-  EXPECT_FALSE(sheet->model().canEnlist());
-  sheet->column()->repaint();
-  QTest::mouseClick(sheet->column(), Qt::LeftButton, {}, sheet->enlistButtonRect().center().toPoint());
+  panel->model().setPseudo(QStringLiteral("Héron"));
+  EXPECT_FALSE(panel->model().canEnlist());
+  QTest::mouseClick(panel->enlistButton(), Qt::LeftButton);
   QTest::qWait(200);
   d.scheduler.runDue();
-  EXPECT_FALSE(sheet->model().enlisting());
-  EXPECT_FALSE(sheet->model().errorMessage().has_value());
+  EXPECT_FALSE(panel->model().isEnlisting());
+  EXPECT_FALSE(panel->model().errorMessage().has_value());
   EXPECT_FALSE(d.keychain.string(QLatin1String(kKeyItem)).has_value());
   EXPECT_FALSE(d.app->worldBoss().isEnlisted());
 }

@@ -29,7 +29,10 @@ void KingdomWorldBossScreens::install(KingdomCalendarView* home, const KingdomHo
                             home->model().closeWorldBossMap();
                           };
                           auto* model = new WorldBossArenaModel(*worldBoss, *vigil, std::move(arena));
-                          return new WorldBossArenaView(model, *tick, *scheduler, parent);
+                          auto* view = new WorldBossArenaView(model, *tick, *scheduler, parent);
+                          // Above the home's floating controls, as the map's popovers are.
+                          view->showPopoversIn(home->overlay());
+                          return view;
                         },
                         {}});
   home->sheets().setContent(KingdomSheet::worldBoss, [=](std::function<void()> close) -> QWidget* {

@@ -53,7 +53,7 @@ double KingdomTaskListTabButton::selection() const { return selection_->value();
 void KingdomTaskListTabButton::setAnimationTick(AnimationTick* tick) { selection_->setTick(tick); }
 
 QString KingdomTaskListTabButton::helpText(const KingdomTaskListSection& section) {
-  return Format::format(localized("%@ · %lld items"), {section.title, qint64(section.tasks.size())});
+  return Format::format(Loc::plural("taskmap.tab.items", qint64(section.tasks.size()), "%@ · %lld élément", "%@ · %lld éléments"), {section.title, qint64(section.tasks.size())});
 }
 
 QSize KingdomTaskListTabButton::sizeHint() const {

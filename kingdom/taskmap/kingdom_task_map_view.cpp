@@ -4,14 +4,14 @@
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "app/ui/control_click_guard.h"
 #include "app/ui/eased_value.h"
-#include "app/ui/scale_effect.h"
+#include "app/ui/kit_buttons.h"
 #include "app/ui/localized.h"
+#include "app/ui/scale_effect.h"
 #include "app/ui/symbol_view.h"
 #include "app/ui/theme.h"
 #include "kingdom/live/kingdom_live_hover_card.h"
@@ -47,10 +47,9 @@ class ConnectPanel : public QWidget {
     palette.setColor(QPalette::WindowText, Theme::color(Theme::text, parent));
     title->setPalette(palette);
     column->addWidget(title, 0, Qt::AlignHCenter);
-    button_ = new QPushButton(localized("Choisir le coffre"), this);
-    button_->setDefault(true);
-    button_->setCursor(Qt::PointingHandCursor);
-    connect(button_, &QPushButton::clicked, this, [onConnect = std::move(onConnect)] {
+    button_ = KitButtons::filled(localized("Choisir le coffre"), Theme::primary, this, Theme::onAccentText);
+    button_->setObjectName(QStringLiteral("choose-vault"));
+    connect(button_, &QAbstractButton::clicked, this, [onConnect = std::move(onConnect)] {
       if (onConnect) onConnect();
     });
     column->addWidget(button_, 0, Qt::AlignHCenter);
@@ -67,7 +66,7 @@ class ConnectPanel : public QWidget {
   }
 
  private:
-  QPushButton* button_;
+  PanelButton* button_;
 };
 
 // Above the figures, under the panels: the card of the hovered district.

@@ -9,10 +9,11 @@
 
 #include "app/testing/window_pointer.h"
 #include "app/ui/animation_tick.h"
+#include "app/ui/panel_button.h"
 #include "app/ui/scale_effect.h"
 #include "app/ui/spring_easing.h"
-#include "kingdom/live/kingdom_live_hover_card.h"
 #include "app/ui/theme.h"
+#include "kingdom/live/kingdom_live_hover_card.h"
 #include "kingdom/taskmap/kingdom_task_list_tabs.h"
 #include "kingdom/taskmap/kingdom_task_map_placement.h"
 #include "kingdom/taskmap/kingdom_task_map_view.h"
@@ -71,6 +72,60 @@ TEST_F(KingdomTaskSpeechBubbleTest, TheColumnFollowsTheLongestLine) {
   }
 }
 
+TEST_F(KingdomTaskSpeechBubbleTest, EachLineEndStartsALineAndEveryLineIsDrawnWhole) {
+  const struct {
+    QString text;
+    QStringList lines;
+  } cases[] = {
+      {"📅 Revue de fin d'année\ndans 12 min", {"📅 Revue de fin d'année", "dans 12 min"}},
+      {"⚔️ Marc\n⚔️ Revue", {"⚔️ Marc", "⚔️ Revue"}},
+      {"Payer\r\nle loyer", {"Payer", "le loyer"}},
+      {"a\n\nb", {"a", "", "b"}},
+      {"  Marc", {"  Marc"}},
+      {"1\n2\n3\n4\n5\n6\n7\n8", {"1", "2", "3", "4", "5", "6"}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(KingdomTaskSpeechBubble(c.text, Theme::primary, false, scheduler).shownLines(), c.lines)
+        << c.text.toStdString();
+  }
+  // A line too long for its column still wraps, losing nothing.
+  const QString long_ =
+      QStringLiteral("Sortir les poubelles avant ce soir sans faute, puis arroser les plantes du balcon");
+  const QStringList wrapped = KingdomTaskSpeechBubble(long_, Theme::primary, false, scheduler).shownLines();
+  EXPECT_GE(wrapped.size(), 2);
+  EXPECT_EQ(wrapped.join(u' '), long_);
+
+  // Drawn, the card holds both lines, each whole on its own row.
+  const QString text = QStringLiteral("📅 Revue de fin d'année\ndans 12 min");
+  KingdomTaskSpeechBubble bubble(text, Theme::primary, false, scheduler);
+  QImage image(bubble.size(), QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  bubble.render(&image, {}, {}, QWidget::DrawChildren);
+  const QFont font = Theme::body(11, true);
+  const QFontMetricsF metrics(font);
+  const QRectF card = bubble.cardRect();
+  EXPECT_GE(card.height(), 2 * metrics.lineSpacing() + 16);
+  const int left = int(card.left()) + 10;  // the card's padding
+  const int right = left + int(KingdomTaskSpeechBubble::textColumnWidth(text));
+  const QRgb fill = image.pixel(int(card.left()) + 5, int(card.center().y()));
+  const QStringList lines = text.split(u'\n');
+  for (int row = 0; row < 2; ++row) {
+    const int top = int(card.top() + 8 + row * metrics.lineSpacing());
+    int first = -1, last = -1;
+    for (int y = top; y < top + int(metrics.lineSpacing()); ++y) {
+      for (int x = left - 4; x < right; ++x) {
+        if (image.pixel(x, y) == fill) continue;
+        if (first < 0 || x < first) first = x;
+        last = std::max(last, x);
+      }
+    }
+    SCOPED_TRACE(lines.at(row).toStdString());
+    ASSERT_GE(first, 0) << "nothing drawn on that row";
+    EXPECT_NEAR(first, left, 3);
+    EXPECT_NEAR(last + 1 - left, metrics.horizontalAdvance(lines.at(row)), 4);
+  }
+}
+
 TEST_F(KingdomTaskSpeechBubbleTest, ClosesOnceAfterFourSecondsOrAtRemoval) {
   int closes = 0;
   auto* bubble = new KingdomTaskSpeechBubble("Bravo", Theme::primary, true, scheduler, [&] { ++closes; });
@@ -115,7 +170,7 @@ TEST(KingdomTaskZoneButton, PillCardAndBadgeTexts) {
   EXPECT_EQ(KingdomTaskZoneButton::pillOpacity(true, false), 0.88);
   EXPECT_EQ(KingdomTaskZoneButton::pillOpacity(false, true), 0.88);
   EXPECT_EQ(KingdomTaskZoneButton::pillOpacity(false, false), 0.62);
-  EXPECT_EQ(KingdomTaskZoneButton::hoverText(empty), "A répartir · 0");
+  EXPECT_EQ(KingdomTaskZoneButton::hoverText(empty), "À répartir · 0");
   KingdomTaskZoneSummary home;
   home.zone = KingdomTaskZone::home;
   home.tasks = {task("a", "a"), task("b", "b"), task("c", "c")};
@@ -233,7 +288,12 @@ TEST_F(KingdomTaskMapViewTest, AFocusedStrangerOpensNothingAndTheConnectPanelCal
   int connects = 0;
   view.onConnect = [&] { ++connects; };
   ASSERT_FALSE(view.connectPanel()->isHidden());
-  view.connectPanel()->findChild<QPushButton*>()->click();
+  // The kit's button, drawn like the rest of the map's panels.
+  EXPECT_TRUE(view.connectPanel()->findChildren<QPushButton*>().isEmpty());
+  auto* choose = view.connectPanel()->findChild<PanelButton*>(QStringLiteral("choose-vault"));
+  ASSERT_TRUE(choose);
+  EXPECT_EQ(choose->text(), QStringLiteral("Choisir le coffre"));
+  choose->click();
   EXPECT_EQ(connects, 1);
 }
 
@@ -453,7 +513,7 @@ TEST(KingdomTaskListTabs, SelectsByIdAndReportsTheClickedId) {
   EXPECT_TRUE(buttons[0]->isSelected());
   EXPECT_TRUE(buttons[1]->isSelected());
   EXPECT_FALSE(buttons[2]->isSelected());
-  EXPECT_EQ(buttons[0]->toolTip(), "Courses · 0 items");
+  EXPECT_EQ(buttons[0]->toolTip(), "Courses · 0 élément");
   buttons[1]->click();
   EXPECT_EQ(picked, QStringList{"a"});
   tabs.setSections({}, std::nullopt);

@@ -16,6 +16,7 @@ KingdomTaskProfileMarker::KingdomTaskProfileMarker(KingdomTaskProfile profile, Q
     : QWidget(parent),
       profile_(std::move(profile)),
       scale_(new EasedValue(nullptr, KingdomTaskZoneButton::kHoverSpring, 1.0, this)) {
+  setFocusPolicy(Qt::TabFocus);
   connect(scale_, &EasedValue::moved, this, qOverload<>(&QWidget::update));
   setAttribute(Qt::WA_Hover);
   setCursor(Qt::PointingHandCursor);
@@ -65,8 +66,8 @@ KingdomLiveHoverCardModel KingdomTaskProfileMarker::hoverCard(const KingdomTaskP
       profile.isCurrentUser ? Format::format(localized("%@ · nous"), {profile.name}) : profile.name;
   return KingdomLiveHoverCardModel(
       title,
-      {Format::format(localized("%lld tâches"), {qint64(profile.taskCount)}),
-       Format::format(localized("%lld complétées ici"), {qint64(profile.completedCount)})},
+      {Format::format(Loc::plural("taskmap.profile.tasks", qint64(profile.taskCount), "%lld tâche", "%lld tâches"), {qint64(profile.taskCount)}),
+       Format::format(Loc::plural("taskmap.profile.done", qint64(profile.completedCount), "%lld complétée ici", "%lld complétées ici"), {qint64(profile.completedCount)})},
       tint(profile));
 }
 

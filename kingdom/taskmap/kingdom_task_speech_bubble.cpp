@@ -10,6 +10,7 @@
 #include "app/ui/localized.h"
 #include "app/ui/scale_effect.h"
 #include "app/ui/theme.h"
+#include "app/ui/title_text.h"
 #include "kingdom/taskmap/kingdom_task_paint.h"
 #include "rules/core/text.h"
 
@@ -177,7 +178,10 @@ double KingdomTaskSpeechBubble::column() const {
 
 QStringList KingdomTaskSpeechBubble::shownLines() const {
   if (lines_) return *lines_;
-  QTextLayout layout(text_, textFont());
+  // Each line end of the text starts a line, then the lines wrap to the
+  // column.
+  const QString prepared = TitleText::withLineSeparators(text_);
+  QTextLayout layout(prepared, textFont());
   QTextOption option;
   option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   layout.setTextOption(option);
@@ -188,7 +192,10 @@ QStringList KingdomTaskSpeechBubble::shownLines() const {
     QTextLine line = layout.createLine();
     if (!line.isValid()) break;
     line.setLineWidth(width);
-    lines.append(text_.mid(line.textStart(), line.textLength()).trimmed());
+    // Shown as written, less the space a wrap broke at and the line's end.
+    QString shown = prepared.mid(line.textStart(), line.textLength());
+    while (!shown.isEmpty() && shown.back().isSpace()) shown.chop(1);
+    lines.append(shown);
   }
   layout.endLayout();
   if (lines.isEmpty()) lines.append(QString());

@@ -59,8 +59,11 @@ class KingdomTaskSpeechBubble : public QWidget {
   // 0 gone, 1 standing (past 1 while a spring overshoots).
   double presence() const;
 
-  // The lines as drawn, six at most.
+  // The lines as drawn, six at most: each line end of the text starts one,
+  // and a line longer than the column wraps.
   QStringList shownLines() const;
+  // The card within the widget; the rest is room for its shadow and tail.
+  QRectF cardRect() const;
   QSize sizeHint() const override;
 
  protected:
@@ -69,7 +72,6 @@ class KingdomTaskSpeechBubble : public QWidget {
  private:
   void startWait();
   void cancelWait();
-  QRectF cardRect() const;
   // Heads for `target` on `spring`, from `from` when given.
   void glide(double target, const Spring& spring, std::optional<double> from = std::nullopt);
   void followPresence();

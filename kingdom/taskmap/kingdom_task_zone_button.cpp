@@ -79,6 +79,7 @@ KingdomTaskZoneButton::KingdomTaskZoneButton(KingdomTaskZoneSummary summary, QWi
       summary_(std::move(summary)),
       pillOpacity_(new EasedValue(nullptr, kHoverSpring, pillOpacity(false, false), this)),
       hoverCard_(new EasedValue(nullptr, kHoverSpring, 0, this)) {
+  setFocusPolicy(Qt::TabFocus);
   connect(pillOpacity_, &EasedValue::moved, this, qOverload<>(&QWidget::update));
   connect(hoverCard_, &EasedValue::moved, this, [this] {
     if (onHoverCardMoved) onHoverCardMoved();

@@ -4,7 +4,10 @@
 // application wires it needs. The test prepares the stand-ins, then calls
 // startApp() and builds the home from homeInputs().
 
+#include <QCoreApplication>
 #include <QCoroTask>
+#include <QDeadlineTimer>
+#include <QThread>
 #include <QTimeZone>
 #include <functional>
 #include <memory>
@@ -71,6 +74,9 @@ struct KingdomAppTestBed {
   ManualClock clock{QDateTime(QDate(2025, 3, 17), QTime(9, 0), Qt::UTC), QTimeZone("Europe/Paris")};
   ManualScheduler scheduler{clock};
   FakeEventStore calendars;
+  // Set before startApp(): the calendars the app reads in place of
+  // `calendars` (a folder on disk, say).
+  EventStore* calendarFolder = nullptr;
   MemoryKeychain keychain;
   RecordingUrlOpener urls;
   FakePositionSource position;
@@ -79,6 +85,9 @@ struct KingdomAppTestBed {
   std::unique_ptr<TovikMacApp> app;
   std::unique_ptr<KingdomTerritoryOverrideStore> overrides;
   std::unique_ptr<KingdomQuestBoardSeenStore> seen;
+  // Set before startApp(): hands the app screens as main() does (the forge
+  // panel, the kingdom home of AppScreens), over the stand-ins.
+  std::function<void(TovikMacApp::Platform&)> screens;
 
   // Before startApp(): the app's backend is `standin` (listening), which
   // knows the app's key; the user has Linear linked through it and is a
@@ -91,6 +100,18 @@ struct KingdomAppTestBed {
     keychain.set(QStringLiteral("standin-guild-key"), QString::fromLatin1(GuildService::kApiKeyAccount));
   }
 
+  // Runs the scheduler until `done`, five seconds at most; whether it came.
+  bool settles(const std::function<bool()>& done) {
+    const QDeadlineTimer deadline(5000);
+    for (;;) {
+      scheduler.runDue();
+      if (done()) return true;
+      if (deadline.hasExpired()) return false;
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+      QThread::msleep(2);
+    }
+  }
+
   // The home inside the application goes with it, before the kingdom's stores.
   ~KingdomAppTestBed() { app.reset(); }
 
@@ -100,13 +121,15 @@ struct KingdomAppTestBed {
   void startApp(bool kingdomHome = false) {
     overrides = std::make_unique<KingdomTerritoryOverrideStore>(folders, clock);
     seen = std::make_unique<KingdomQuestBoardSeenStore>(folders, clock, prefs);
-    TovikMacApp::Platform platform{folders,  prefs, cloud,    colors,    clock,     scheduler, {}, calendars,
+    EventStore& read = calendarFolder ? *calendarFolder : calendars;
+    TovikMacApp::Platform platform{folders,  prefs, cloud,    colors,    clock,     scheduler, {}, read,
                                    keychain, urls,  position, loginItem, processes, {},        {}};
     if (kingdomHome) {
       platform.kingdomHome = [this](const KingdomHomeInputs& in) -> QWidget* {
         return new KingdomCalendarView(in, KingdomCalendarView::KingdomStores{*overrides, *seen}, in.parent);
       };
     }
+    if (screens) screens(platform);
     app = std::make_unique<TovikMacApp>(std::move(platform));
   }
 

@@ -21,6 +21,7 @@ namespace Cell = KingdomMonthCalendarDayCellModel;
 KingdomMonthCalendarDayCell::KingdomMonthCalendarDayCell(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_Hover);
   setCursor(Qt::PointingHandCursor);
+  setFocusPolicy(Qt::TabFocus);
   setMinimumSize(40, 40);
 }
 
@@ -68,13 +69,17 @@ void KingdomMonthCalendarDayCell::setDay(Day day, SourceOf sourceForQuest, const
                                          const QString& localeName) {
   const bool sameDay = day.summary.id == day_.summary.id && localeName == localeName_ && zone == zone_;
   const qsizetype previousCount = quests_.size();
+  const bool previousDemo = face_.demo;
   day_ = std::move(day);
   quests_ = Cell::quests(day_.summary, day_.scope);
   localeName_ = localeName;
   zone_ = zone;
   setObjectName(QStringLiteral("month-day-") + day_.summary.id);
+  // Only a day that holds some of the demo day's quests says so.
+  const bool demo = day_.demo && !quests_.isEmpty();
   if (!sameDay) tooltipDate_ = Cell::tooltipDate(day_.summary, zone_, localeName_);
-  if (!sameDay || previousCount != quests_.size()) setToolTip(Cell::tooltip(tooltipDate_, quests_.size()));
+  if (!sameDay || previousCount != quests_.size() || previousDemo != demo)
+    setToolTip(Cell::demoTooltip(Cell::tooltip(tooltipDate_, quests_.size()), demo));
 
   Face face;
   face.number = QString::number(day_.summary.date.toTimeZone(zone).date().day());
@@ -90,6 +95,7 @@ void KingdomMonthCalendarDayCell::setDay(Day day, SourceOf sourceForQuest, const
   face.personalMinutes = KingdomWeekCalendarDayStats::minutes(day_.summary.personalQuests);
   face.professionalMinutes = KingdomWeekCalendarDayStats::minutes(day_.summary.professionalQuests);
   face.hasQuests = !day_.summary.personalQuests.isEmpty() || !day_.summary.professionalQuests.isEmpty();
+  face.demo = demo;
   if (face != face_ || hovered_) {
     face_ = std::move(face);
     hovered_ = false;
@@ -101,6 +107,10 @@ void KingdomMonthCalendarDayCell::setDay(Day day, SourceOf sourceForQuest, const
 qsizetype KingdomMonthCalendarDayCell::shownLines() const { return Cell::lineBudget(height(), quests_.size()); }
 
 QString KingdomMonthCalendarDayCell::overflowText() const { return Cell::overflowText(quests_.size(), shownLines()); }
+
+QString KingdomMonthCalendarDayCell::headerNote() const {
+  return Cell::headerNote(overflowText(), face_.demo);
+}
 
 void KingdomMonthCalendarDayCell::paintEvent(QPaintEvent*) {
   QPainter painter(this);
@@ -190,10 +200,10 @@ void KingdomMonthCalendarDayCell::paintPicture(QPainter& painter) {
                                   QStringLiteral("🏅"));
   }
   const qsizetype lines = shownLines();
-  if (const QString overflow = overflowText(); !overflow.isEmpty()) {
+  if (const QString note = headerNote(); !note.isEmpty()) {
     painter.setFont(smallFont);
     painter.setPen(faint);
-    painter.drawText(header, Qt::AlignRight | Qt::AlignVCenter, overflow);
+    painter.drawText(header, Qt::AlignRight | Qt::AlignVCenter, note);
   }
 
   // The quest lines.

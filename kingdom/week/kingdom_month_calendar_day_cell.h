@@ -26,6 +26,7 @@ class KingdomMonthCalendarDayCell : public QWidget {
     bool isToday = false;
     bool isSealed = false;
     bool selected = false;
+    bool demo = false;  // the quests are the invented demo day
     // The screen's count of the models it was given: a stone of a new model
     // paints again, its sources' colours may have changed.
     quint64 modelRevision = 0;
@@ -42,6 +43,8 @@ class KingdomMonthCalendarDayCell : public QWidget {
   // The quest lines the current height holds, and the "+n" of the others.
   qsizetype shownLines() const;
   QString overflowText() const;
+  // The overflow, and "démo" on a day of the demo day's quests.
+  QString headerNote() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -68,6 +71,7 @@ class KingdomMonthCalendarDayCell : public QWidget {
     qint64 personalMinutes = 0;
     qint64 professionalMinutes = 0;
     bool hasQuests = false;
+    bool demo = false;
     quint64 modelRevision = 0;
     bool operator==(const Face&) const = default;
   };

@@ -5,6 +5,7 @@
 
 #include "app/ui/localized.h"
 #include "app/ui/theme.h"
+#include "rules/core/format.h"
 #include "rules/core/date_skeleton.h"
 
 namespace KingdomMonthCalendarDayCellModel {
@@ -44,9 +45,17 @@ QString tooltipDate(const KingdomWeekCalendarDaySummary& day, const QTimeZone& z
 }
 
 QString tooltip(const QString& date, qsizetype questCount) {
-  return localized("%@ · %lld quêtes")
-      .replace(QStringLiteral("%@"), date)
-      .replace(QStringLiteral("%lld"), QString::number(questCount));
+  return Format::format(Loc::plural("month.cell.quests", qint64(questCount), "%@ · %lld quête", "%@ · %lld quêtes"),
+                        {date, qint64(questCount)});
+}
+
+QString headerNote(const QString& overflow, bool demo) {
+  if (!demo) return overflow;
+  return overflow.isEmpty() ? localized("démo") : overflow + QStringLiteral(" · ") + localized("démo");
+}
+
+QString demoTooltip(const QString& tooltip, bool demo) {
+  return demo ? tooltip + QStringLiteral(" · ") + localized("démo") : tooltip;
 }
 
 Look look(bool inMonth, bool isToday, bool selected, bool hovered) {

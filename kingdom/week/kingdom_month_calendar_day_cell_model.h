@@ -23,6 +23,11 @@ QList<Quest> quests(const KingdomWeekCalendarDaySummary& day, KingdomWeekCalenda
 qsizetype lineBudget(double height, qsizetype questCount);
 // "+2" for the quests that do not fit, empty when they all do.
 QString overflowText(qsizetype questCount, qsizetype lines);
+// The header's right end: the overflow, then "démo" on a day holding the
+// demo day's quests ("+2 · démo", "démo").
+QString headerNote(const QString& overflow, bool demo);
+// The tooltip, said to count demo quests on such a day.
+QString demoTooltip(const QString& tooltip, bool demo);
 // The source's colour, else the quest's rarity colour.
 ColorPair lineColor(const Quest& quest, const std::optional<KingdomWeekCalendarSourceSummary>& source);
 // "mercredi 3 décembre 2025 · 4 quêtes".

@@ -173,6 +173,7 @@ void KingdomMonthCalendarView::refresh() {
     day.isToday = KingdomMonthCalendarDays::isToday(summary, now, model_.zone);
     day.isSealed = KingdomMonthCalendarDays::isSealed(summary, model_.monthStart, now, model_.zone);
     day.selected = selection_.selectedDayID == summary.id;
+    day.demo = model_.demoQuests;
     day.modelRevision = modelRevision_;
     cells_[i]->setDay(std::move(day), sourceOf, model_.zone, language_);
     cells_[i]->onTap = [this, id = summary.id] { selectDay(id); };

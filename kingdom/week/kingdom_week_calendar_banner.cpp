@@ -1,7 +1,6 @@
 #include "kingdom/week/kingdom_week_calendar_banner.h"
 
 #include <QFontMetricsF>
-#include <QMenu>
 #include <QPainter>
 #include <algorithm>
 
@@ -169,34 +168,24 @@ void KingdomWeekCalendarBanner::relayout() {
   spots_[8]->setVisible(showsWeekView());
 }
 
-QList<QAction*> KingdomWeekCalendarBanner::buildSetMenuActions(QObject* owner) {
-  QList<QAction*> actions;
+QList<ChoiceList::Section> KingdomWeekCalendarBanner::setMenuSections() {
+  QList<ChoiceList::Section> sections{{}};
   const QList<KingdomWeekCalendarBannerModel::SetMenuItem> items =
       KingdomWeekCalendarBannerModel::setMenuItems(sets_, activeSetID_);
   for (int i = 0; i < items.size(); ++i) {
     const KingdomWeekCalendarBannerModel::SetMenuItem& item = items[i];
-    auto* action = new QAction(item.title, owner);
-    action->setCheckable(true);
-    action->setChecked(item.checked);
-    action->setObjectName(item.setID ? QStringLiteral("set-") + *item.setID : QStringLiteral("set-all"));
-    connect(action, &QAction::triggered, this, [this, id = item.setID] {
-      if (onActivateSet) onActivateSet(id);
-    });
-    actions.append(action);
-    if (i == 0 && items.size() > 1) {
-      auto* divider = new QAction(owner);
-      divider->setSeparator(true);
-      actions.append(divider);
-    }
+    if (i == 1) sections.append(ChoiceList::Section{});
+    sections.last().choices.append({item.title,
+                                    [this, id = item.setID] {
+                                      if (onActivateSet) onActivateSet(id);
+                                    },
+                                    item.checked ? QStringLiteral("checkmark") : QString()});
   }
-  return actions;
+  return sections;
 }
 
-void KingdomWeekCalendarBanner::openSetMenu() {
-  auto* menu = new QMenu(this);
-  menu->setAttribute(Qt::WA_DeleteOnClose);
-  menu->addActions(buildSetMenuActions(menu));
-  menu->popup(mapToGlobal(spots_[6]->geometry().bottomLeft()));
+ChoiceList* KingdomWeekCalendarBanner::openSetMenu() {
+  return ChoiceList::popOver(spots_[6], setMenuSections());
 }
 
 void KingdomWeekCalendarBanner::paintEvent(QPaintEvent*) {

@@ -16,6 +16,7 @@
 #include <functional>
 #include <optional>
 
+#include "app/ui/choice_list.h"
 #include "kingdom/week/kingdom_week_calendar_banner_model.h"
 #include "kingdom/week/kingdom_week_paint.h"
 
@@ -54,8 +55,11 @@ class KingdomWeekCalendarBanner : public QWidget {
   // (the spring may overshoot on the way).
   double scopeSelection(KingdomWeekCalendarScope scope) const;
 
-  // The menu of calendar sets as it opens (for tests, which cannot click it).
-  QList<QAction*> buildSetMenuActions(QObject* owner);
+  // The menu of calendar sets as it opens: "Tous les calendriers", then
+  // below a hairline each set, the active one checked.
+  QList<ChoiceList::Section> setMenuSections();
+  // Opens it under its label, as a click there does.
+  ChoiceList* openSetMenu();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -66,7 +70,6 @@ class KingdomWeekCalendarBanner : public QWidget {
   QList<QRectF> pieces() const;
   bool showsWeekView() const;
   void relayout();
-  void openSetMenu();
 
   Period period_;
   QString title_;

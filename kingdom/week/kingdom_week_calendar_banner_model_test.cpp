@@ -19,11 +19,11 @@ TEST(KingdomWeekCalendarBannerModel, StatsCountTheScopeAndTimeBothKinds) {
                                           KingdomCalendarGridSpan::week, WeekFixtures::paris(), Qt::Monday);
   const auto all = KingdomWeekCalendarBannerModel::stats(model, KingdomWeekCalendarScope::all);
   EXPECT_EQ(all.questCount, "5");
-  EXPECT_EQ(all.personalTime, "1.5 h");
-  EXPECT_EQ(all.professionalTime, "1.5 h");
+  EXPECT_EQ(all.personalTime, "1,5 h");
+  EXPECT_EQ(all.professionalTime, "1,5 h");
   const auto personal = KingdomWeekCalendarBannerModel::stats(model, KingdomWeekCalendarScope::personal);
   EXPECT_EQ(personal.questCount, "3");
-  EXPECT_EQ(personal.professionalTime, "1.5 h");
+  EXPECT_EQ(personal.professionalTime, "1,5 h");
 }
 
 TEST(KingdomWeekCalendarBannerModel, SetMenuMarksTheActiveSetOrAllCalendars) {

@@ -1,6 +1,5 @@
 #include "kingdom/week/kingdom_week_calendar_banner.h"
 
-#include <QAction>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -13,8 +12,7 @@
 namespace {
 
 struct MenuEntry {
-  QString name;  // "-" for a divider
-  QString title;
+  QString title;  // "-" for a divider
   bool checked = false;
   bool operator==(const MenuEntry&) const = default;
 };
@@ -28,13 +26,13 @@ TEST(KingdomWeekCalendarBanner, TheSetMenuListsAllThenADividerThenTheSets) {
     QList<MenuEntry> entries;
     QList<std::optional<QString>> chosen;  // by choosing each entry in turn
   } cases[] = {
-      {{}, std::nullopt, {{"set-all", "Tous les calendriers", true}}, {std::nullopt}},
+      {{}, std::nullopt, {{"Tous les calendriers", true}}, {std::nullopt}},
       {{{"s1", "Bureau", "💼", {"c1"}}, {"s2", "Maison", "🏠", {"c2"}}},
        QString("s1"),
-       {{"set-all", "Tous les calendriers", false},
-        {"-", "", false},
-        {"set-s1", QString::fromUtf8("💼 Bureau"), true},
-        {"set-s2", QString::fromUtf8("🏠 Maison"), false}},
+       {{"Tous les calendriers", false},
+        {"-", false},
+        {QString::fromUtf8("💼 Bureau"), true},
+        {QString::fromUtf8("🏠 Maison"), false}},
        {std::nullopt, QString("s1"), QString("s2")}},
   };
   for (const auto& c : cases) {
@@ -47,16 +45,14 @@ TEST(KingdomWeekCalendarBanner, TheSetMenuListsAllThenADividerThenTheSets) {
     banner.onActivateSet = [&chosen](std::optional<QString> id) { chosen.append(std::move(id)); };
     banner.setContent("Semaine du 10 mars", model, KingdomWeekCalendarScope::all);
 
-    QObject owner;
-    const QList<QAction*> actions = banner.buildSetMenuActions(&owner);
     QList<MenuEntry> entries;
-    for (QAction* action : actions) {
-      if (action->isSeparator()) {
-        entries.append({"-", "", false});
-        continue;
+    const QList<ChoiceList::Section> sections = banner.setMenuSections();
+    for (qsizetype s = 0; s < sections.size(); ++s) {
+      if (s > 0) entries.append({"-", false});
+      for (const ChoiceList::Choice& choice : sections.at(s).choices) {
+        entries.append({choice.title, choice.symbol == QLatin1String("checkmark")});
+        choice.pick();
       }
-      entries.append({action->objectName(), action->text(), action->isChecked()});
-      action->trigger();
     }
     EXPECT_EQ(entries, c.entries);
     EXPECT_EQ(chosen, c.chosen);

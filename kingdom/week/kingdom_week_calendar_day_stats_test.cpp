@@ -22,10 +22,10 @@ TEST(KingdomWeekCalendarDayStats, PillsCountTheBlocksAndBothTimesWhateverTheScop
     QList<qint64> personal, professional;
     QString blocks, personalTime, professionalTime;
   } cases[] = {
-      {{30, 60}, {120}, "3", "1.5 h", "2.0 h"},
-      {{}, {45, 15}, "2", "0 min", "1.0 h"},
+      {{30, 60}, {120}, "3", "1,5 h", "2,0 h"},
+      {{}, {45, 15}, "2", "0 min", "1,0 h"},
       {{59}, {}, "1", "59 min", "0 min"},
-      {{60}, {}, "1", "1.0 h", "0 min"},
+      {{60}, {}, "1", "1,0 h", "0 min"},
       {{}, {}, "0", "0 min", "0 min"},
   };
   for (const auto& c : cases) {

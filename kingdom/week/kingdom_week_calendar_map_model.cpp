@@ -56,7 +56,7 @@ QString KingdomWeekCalendarMapModel::dayID(const QDateTime& instant, const QTime
 QString KingdomWeekCalendarMapModel::hourText(qint64 minutes) {
   const double hours = double(minutes) / 60.0;
   if (hours < 1) return QString::number(minutes) + QStringLiteral(" min");
-  return Numeric::fixedText(hours, 1) + QStringLiteral(" h");
+  return Numeric::shownDecimal(hours, 1) + QStringLiteral(" h");
 }
 
 KingdomWeekCalendarMapModel::KingdomWeekCalendarMapModel(

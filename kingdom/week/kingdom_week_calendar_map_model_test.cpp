@@ -1,4 +1,5 @@
 #include "kingdom/week/kingdom_week_calendar_map_model.h"
+#include "rules/core/loc.h"
 
 #include <gtest/gtest.h>
 
@@ -137,10 +138,13 @@ TEST(KingdomWeekCalendarMapModel, HourTextAndWeeks) {
   const struct {
     qint64 minutes;
     const char* text;
-  } cases[] = {{59, "59 min"}, {60, "1.0 h"}, {90, "1.5 h"}, {0, "0 min"}, {-30, "-30 min"},
+  } cases[] = {{59, "59 min"}, {60, "1,0 h"}, {90, "1,5 h"}, {0, "0 min"}, {-30, "-30 min"},
                 // Exact ties round to even, as C's "%.1f" does.
-                {75, "1.2 h"}, {135, "2.2 h"}, {165, "2.8 h"}, {81, "1.4 h"}};
+                {75, "1,2 h"}, {135, "2,2 h"}, {165, "2,8 h"}, {81, "1,4 h"}};
   for (const auto& c : cases) EXPECT_EQ(KingdomWeekCalendarMapModel::hourText(c.minutes), c.text) << c.minutes;
+  // English writes the decimal with a point.
+  EXPECT_EQ(Loc::withLanguage(QStringLiteral("en"), [] { return KingdomWeekCalendarMapModel::hourText(90); }),
+            QStringLiteral("1.5 h"));
 
   GridInput input;
   input.anchor = gridParisAt(2027, 2, 1);

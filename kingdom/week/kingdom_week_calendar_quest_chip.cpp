@@ -56,6 +56,7 @@ void drawLine(QPainter& painter, const QRectF& rect, const QString& text, const 
 KingdomWeekCalendarQuestButton::KingdomWeekCalendarQuestButton(Chip::Style style, QWidget* parent)
     : QWidget(parent), style_(style) {
   setCursor(Qt::PointingHandCursor);
+  setFocusPolicy(Qt::TabFocus);
   setToolTip(Chip::help());
 }
 

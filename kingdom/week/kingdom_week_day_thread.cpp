@@ -18,7 +18,7 @@ QString statusCountText(qsizetype count) { return QString::number(count); }
 qreal pillWidth(const KingdomWeekDayThreadModel::StatusCount& status) {
   return 8 + 7 + 4 + QFontMetricsF(Theme::num(10)).horizontalAdvance(statusCountText(status.count)) + 4 +
          QFontMetricsF(Theme::body(10, true))
-             .horizontalAdvance(KingdomWeekQuestStatuses::label(status.status)) +
+             .horizontalAdvance(KingdomWeekQuestStatuses::label(status.status, status.count)) +
          8;
 }
 
@@ -87,7 +87,7 @@ void KingdomWeekDayThread::paintEvent(QPaintEvent*) {
     painter.setFont(Theme::body(10, true));
     painter.setPen(Theme::color(Theme::textDim, this));
     painter.drawText(QRectF(textX, pill.top(), pill.right() - textX, pill.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                     KingdomWeekQuestStatuses::label(status.status));
+                     KingdomWeekQuestStatuses::label(status.status, status.count));
     x += width + 6;
   }
 }

@@ -38,10 +38,10 @@ QList<KingdomWeekActorRef> KingdomWeekActorRef::from(const QList<KingdomMapActor
 
 namespace KingdomWeekQuestStatuses {
 
-QString label(KingdomWeekQuestStatus status) {
+QString label(KingdomWeekQuestStatus status, qint64 count) {
   switch (status) {
     case KingdomWeekQuestStatus::vanquished:
-      return localized("vaincu");
+      return Loc::plural("week.status.vanquished", count, "vaincu", "vaincus");
     case KingdomWeekQuestStatus::inProgress:
       return localized("en cours");
     case KingdomWeekQuestStatus::upcoming:
@@ -298,7 +298,9 @@ QList<KingdomWeekAttendee> KingdomWeekLiveModel::dayAttendees(const KingdomWeekL
 std::optional<KingdomWeekLiveModel::NextQuest> KingdomWeekLiveModel::nextQuest(const QDateTime& now) const {
   QList<Quest> all;
   for (const KingdomWeekLiveDay& day : days) all += day.quests;
-  return nextQuest(all, now, base.zone);
+  std::optional<NextQuest> next = nextQuest(all, now, base.zone);
+  if (next) next->demo = base.demoQuests;
+  return next;
 }
 
 std::optional<KingdomWeekLiveModel::NextQuest> KingdomWeekLiveModel::nextQuest(const QList<Quest>& quests,

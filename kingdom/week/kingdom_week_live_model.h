@@ -49,8 +49,9 @@ struct KingdomWeekActorRef {
 enum class KingdomWeekQuestStatus { vanquished, inProgress, upcoming };
 
 namespace KingdomWeekQuestStatuses {
-// "vaincu", "en cours", "à venir", looked up.
-QString label(KingdomWeekQuestStatus status);
+// "vaincu", "en cours", "à venir", looked up, agreeing with `count` quests
+// ("3 vaincus").
+QString label(KingdomWeekQuestStatus status, qint64 count = 1);
 ColorPair tint(KingdomWeekQuestStatus status);
 // Begun and over, begun and running, or still to come; the end is the start
 // plus the duration.
@@ -64,6 +65,7 @@ class KingdomWeekLiveModel {
   struct NextQuest {
     Quest quest;
     bool isTomorrow = false;
+    bool demo = false;  // a quest of the invented demo day
   };
 
   KingdomWeekLiveModel(KingdomWeekCalendarMapModel base, KingdomWeekCalendarScope scope, const DayEventOf& dayEvent,

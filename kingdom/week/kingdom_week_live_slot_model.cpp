@@ -36,7 +36,7 @@ QString plaqueText(const QDateTime& date, const QTimeZone& zone, const QString& 
 
 QString helpText(const KingdomWeekLiveDay& day, const QTimeZone& zone, const QString& localeName) {
   const QString date =
-      Text::capitalizedWords(DateSkeleton::formatPattern(day.date, zone, QStringLiteral("EEEE d MMMM"), localeName));
+      Text::capitalizedFirst(DateSkeleton::formatPattern(day.date, zone, QStringLiteral("EEEE d MMMM"), localeName));
   QString count;
   if (day.quests.isEmpty()) {
     count = localized("Journée libre");

@@ -51,12 +51,12 @@ TEST(KingdomWeekLiveSlotModel, PlaqueAndHelpTextsNameTheDay) {
   day.quests = {WeekFixtures::quest("a", "A", at), WeekFixtures::quest("b", "B", at),
                 WeekFixtures::quest("c", "C", at)};
   const QTimeZone& zone = WeekFixtures::paris();
-  EXPECT_EQ(KingdomWeekLiveSlotModel::helpText(day, zone, "fr"), QString::fromUtf8("Lundi 9 Mars · 3 quêtes"));
+  EXPECT_EQ(KingdomWeekLiveSlotModel::helpText(day, zone, "fr"), QString::fromUtf8("Lundi 9 mars · 3 quêtes"));
   EXPECT_EQ(KingdomWeekLiveSlotModel::plaqueText(day.date, zone, "fr"), "LUN. 9");
   day.quests.resize(1);
-  EXPECT_EQ(KingdomWeekLiveSlotModel::helpText(day, zone, "fr"), QString::fromUtf8("Lundi 9 Mars · 1 quête"));
+  EXPECT_EQ(KingdomWeekLiveSlotModel::helpText(day, zone, "fr"), QString::fromUtf8("Lundi 9 mars · 1 quête"));
   day.quests.clear();
-  EXPECT_EQ(KingdomWeekLiveSlotModel::helpText(day, zone, "fr"), QString::fromUtf8("Lundi 9 Mars · Journée libre"));
+  EXPECT_EQ(KingdomWeekLiveSlotModel::helpText(day, zone, "fr"), QString::fromUtf8("Lundi 9 mars · Journée libre"));
 }
 
 TEST(KingdomWeekNextBubble, TheSublineCountsDownTheLastHour) {

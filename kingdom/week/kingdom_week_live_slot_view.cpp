@@ -73,6 +73,7 @@ const Figure& figureOf(const KingdomWeekAttendee& person, bool sealed) {
 
 KingdomWeekLiveSlotView::KingdomWeekLiveSlotView(QWidget* parent) : QWidget(parent) {
   setMouseTracking(true);
+  setFocusPolicy(Qt::TabFocus);
 }
 
 void KingdomWeekLiveSlotView::setMargin(double margin) {

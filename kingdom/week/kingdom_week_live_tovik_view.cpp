@@ -27,21 +27,44 @@ KingdomWeekLiveTovikView::KingdomWeekLiveTovikView(AnimationTick* tick, bool ani
       bubbleSpot_(new HotSpot(QStringLiteral("week-next-bubble"), this)) {
   setObjectName(QStringLiteral("week-tovik"));
   setAttribute(Qt::WA_TransparentForMouseEvents);
+  bubble_ = measureBubble();
 }
 
-// The shared tick runs at frame rate while anyone follows it: the player
-// follows it only while it stands on screen, and starts each showing at rest.
+double KingdomWeekLiveTovikView::breathAt(qint64 elapsedMs) {
+  // Eased in and out, there and back: a whole breath every 4.4 s.
+  const double phase = std::fmod(double(elapsedMs) / kBreathMs, 2.0);
+  const double leg = phase <= 1 ? phase : 2 - phase;
+  return (1 - std::cos(leg * std::numbers::pi)) / 2;
+}
+
+QRectF KingdomWeekLiveTovikView::spriteRect(double breath) const {
+  const QPointF centre = spriteCentre();
+  const qreal side = size_ * (1 + 0.04 * breath);
+  return QRectF(centre.x() - side / 2, centre.y() - side / 2 - 2 * breath, side, side);
+}
+
+KingdomWeekLiveTovikView::Drawn KingdomWeekLiveTovikView::drawnAt(double breath) const {
+  // What the picture shows: the sprite is copied at a whole point, at its
+  // size in whole device pixels.
+  const QRectF sprite = spriteRect(breath);
+  const QSize size = (sprite.size() * devicePixelRatioF()).toSize();
+  return {sprite.topLeft().toPoint(), size};
+}
+
+// The player follows the shared tick only while it stands on screen, and
+// starts each showing at rest; the tick wakes only when the breath moves the
+// sprite by a pixel or grows it by one (a few times a second).
 void KingdomWeekLiveTovikView::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (!tick_ || isBreathing()) return;
   breath_ = 0;
   breathStartMs_ = tick_->now();
-  tick_->subscribe(this, [this](qint64 nowMs) {
-    // Eased in and out, there and back: a whole breath every 4.4 s.
-    const double phase = std::fmod(double(nowMs - breathStartMs_) / kBreathMs, 2.0);
-    const double leg = phase <= 1 ? phase : 2 - phase;
-    breath_ = (1 - std::cos(leg * std::numbers::pi)) / 2;
-    update();
+  tick_->subscribeAt(this, breathStartMs_, [this](qint64 nowMs) {
+    const auto drawn = [this](qint64 t) { return drawnAt(breathAt(t - breathStartMs_)); };
+    const double breath = breathAt(nowMs - breathStartMs_);
+    if (drawnAt(breath) != drawnAt(breath_)) update();
+    breath_ = breath;
+    return AnimationTick::nextChange(nowMs, qint64(2 * kBreathMs), drawn);
   });
 }
 
@@ -64,7 +87,7 @@ void KingdomWeekLiveTovikView::setContent(std::optional<QString> spriteAssetName
   update();
 }
 
-QRectF KingdomWeekLiveTovikView::bubbleRect() const {
+QRectF KingdomWeekLiveTovikView::measureBubble() const {
   const qreal head = QFontMetricsF(Theme::display(13)).horizontalAdvance(headline_);
   const qreal sub = 15 + QFontMetricsF(Theme::body(10, true)).horizontalAdvance(subline_);
   const qreal width = std::max(head, sub) + 24;
@@ -73,7 +96,10 @@ QRectF KingdomWeekLiveTovikView::bubbleRect() const {
 }
 
 void KingdomWeekLiveTovikView::relayout() {
-  const QRectF bubble = bubbleRect();
+  // Measured once per content: the breath asks where the sprite stands at
+  // every step it looks ahead.
+  bubble_ = measureBubble();
+  const QRectF bubble = bubble_;
   const qreal width = std::max(bubble.width(), size_) + 16;
   const qreal height = bubble.height() + 7 + kBubbleGap + size_ + 8;
   resize(int(std::ceil(width)), int(std::ceil(height)));
@@ -103,10 +129,7 @@ const QImage& shadowOf(const QString& assetName, const QImage& image) {
 void KingdomWeekLiveTovikView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
-  const QPointF centre = spriteCentre();
-  const qreal scale = 1 + 0.04 * breath_;
-  const qreal side = size_ * scale;
-  const QRectF sprite(centre.x() - side / 2, centre.y() - side / 2 - 2 * breath_, side, side);
+  const QRectF sprite = spriteRect(breath_);
   const std::optional<QImage> image = sprite_ ? PixelSprite::load(*sprite_) : std::nullopt;
   if (image) {
     KingdomWeekPaint::scaledImage(painter, sprite.translated(0, 3), shadowOf(*sprite_, *image));

@@ -31,6 +31,16 @@ class KingdomWeekLiveTovikView : public QWidget {
   // Where the sprite's centre stands inside the view.
   QPointF spriteCentre() const;
   bool isBreathing() const { return breathStartMs_ >= 0; }
+  // How far into a breath the sprite stands, 0 at rest to 1, `elapsedMs`
+  // after it started.
+  static double breathAt(qint64 elapsedMs);
+  // Where the sprite is drawn at that breath, as the pixels show it.
+  struct Drawn {
+    QPoint topLeft;
+    QSize size;
+    bool operator==(const Drawn&) const = default;
+  };
+  Drawn drawnAt(double breath) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -38,7 +48,9 @@ class KingdomWeekLiveTovikView : public QWidget {
   void hideEvent(QHideEvent* event) override;
 
  private:
-  QRectF bubbleRect() const;
+  QRectF bubbleRect() const { return bubble_; }
+  QRectF measureBubble() const;
+  QRectF spriteRect(double breath) const;
   void relayout();
 
   QPointer<AnimationTick> tick_;  // a tick that goes first takes its subscription along
@@ -49,5 +61,6 @@ class KingdomWeekLiveTovikView : public QWidget {
   QString subline_;
   qint64 breathStartMs_ = -1;
   double breath_ = 0;  // 0 at rest, 1 at the top of a breath
+  QRectF bubble_;
   HotSpot* bubbleSpot_;
 };

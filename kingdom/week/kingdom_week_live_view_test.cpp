@@ -5,7 +5,9 @@
 #include <QTest>
 #include <QToolTip>
 #include <gtest/gtest.h>
+#include <QApplication>
 
+#include "app/testing/paint_counter.h"
 #include "app/ui/animation_tick.h"
 #include "app/ui/hot_spot.h"
 #include "kingdom/week/kingdom_week_calendar_banner.h"
@@ -96,7 +98,7 @@ TEST(KingdomWeekLiveView, ASlotsTooltipNamesItsDay) {
   const QPoint inside = wednesday->frame().center().toPoint();
   QHelpEvent help(QEvent::ToolTip, inside, wednesday->mapToGlobal(inside));
   QCoreApplication::sendEvent(wednesday, &help);
-  EXPECT_EQ(QToolTip::text(), QString::fromUtf8("Mercredi 5 Mars · 1 quête"));
+  EXPECT_EQ(QToolTip::text(), QString::fromUtf8("Mercredi 5 mars · 1 quête"));
   QToolTip::hideText();
 }
 
@@ -122,20 +124,28 @@ TEST(KingdomWeekLiveView, TheMinuteTimelineMovesTheBubbleOn) {
   EXPECT_EQ(bed.view->tovik()->subline(), QString());
 }
 
-// The shared tick runs at frame rate while anyone follows it: the player
-// follows it only while it stands on screen, and never when the desktop is
-// still.
+// This week on a Wednesday morning, the player on today, and a tick on a
+// clock of the test's.
+struct PlayerWeek {
+  ManualClock clock{WeekFixtures::parisAt(2025, 3, 5, 9), WeekFixtures::paris()};
+  ManualScheduler scheduler{clock};
+  qint64 frameMs = 0;
+  AnimationTick tick{[this] { return frameMs; }};
+  KingdomWeekLiveView view{LiveViewBed::week(WeekFixtures::parisAt(2025, 3, 5), clock.now()), {},
+                           {clock, scheduler, &tick}};
+  PlayerWeek() { view.resize(1672, 941); }
+};
+
+// The player follows the shared tick only while it stands on screen, and
+// never when the desktop is still.
 TEST(KingdomWeekLiveView, ThePlayerBreathesOnTheTickOnlyWhileOnScreen) {
   for (const bool motion : {true, false}) {
     SCOPED_TRACE(motion);
     DesktopMotion::overrideForTesting(motion);
-    ManualClock clock{WeekFixtures::parisAt(2025, 3, 5, 9), WeekFixtures::paris()};
-    ManualScheduler scheduler{clock};
-    qint64 frameMs = 0;
-    AnimationTick tick([&frameMs] { return frameMs; });
-    KingdomWeekLiveView view(LiveViewBed::week(WeekFixtures::parisAt(2025, 3, 5), clock.now()), {},
-                             {clock, scheduler, &tick});
-    view.resize(1672, 941);
+    PlayerWeek week;
+    KingdomWeekLiveView& view = week.view;
+    ManualClock& clock = week.clock;
+    AnimationTick& tick = week.tick;
     EXPECT_EQ(tick.subscriberCount(), 0);  // built, not yet shown
     view.show();
     EXPECT_EQ(tick.subscriberCount(), motion ? 1 : 0);
@@ -148,6 +158,24 @@ TEST(KingdomWeekLiveView, ThePlayerBreathesOnTheTickOnlyWhileOnScreen) {
     EXPECT_EQ(tick.subscriberCount(), 0);
     EXPECT_FALSE(tick.isRunning());
   }
+  DesktopMotion::overrideForTesting(std::nullopt);
+}
+
+TEST(KingdomWeekLiveView, ABreathAsksForAFrameOnlyWhenTheSpriteMovesByAPixel) {
+  DesktopMotion::overrideForTesting(true);
+  PlayerWeek week;
+  KingdomWeekLiveView& view = week.view;
+  AnimationTick& tick = week.tick;
+  qint64& frameMs = week.frameMs;
+  view.show();
+  PaintCounter counter(view.tovik(), false);
+  counter.paintsOver(3);
+  EXPECT_FALSE(tick.isRunningEveryFrame());
+  // A whole breath, looked at every millisecond: 2.7 points up and 1.4
+  // wider, drawn a pixel at a time, against 275 frames of the frame tick.
+  const int paints = counter.paintsWhileTicking(tick, frameMs, 4400);
+  EXPECT_GE(paints, 4);
+  EXPECT_LE(paints, 12);
   DesktopMotion::overrideForTesting(std::nullopt);
 }
 

@@ -23,11 +23,13 @@ QString subline(const std::optional<KingdomWeekLiveModel::NextQuest>& next, cons
   const QString separator = QStringLiteral(" · ");
   QString text = localized("prochaine quête") + separator +
                  DateSkeleton::formatPattern(start, zone, QStringLiteral("HH:mm"), localeName);
-  if (next->isTomorrow) return text + separator + localized("demain");
   const double minutes = std::ceil(double(now.msecsTo(start)) / 60000.0);
-  if (minutes >= 1 && minutes <= 59) {
+  if (next->isTomorrow) {
+    text += separator + localized("demain");
+  } else if (minutes >= 1 && minutes <= 59) {
     text += separator + Format::format(localized("dans %lld min"), {qint64(minutes)});
   }
+  if (next->demo) text += separator + localized("démo");
   return text;
 }
 

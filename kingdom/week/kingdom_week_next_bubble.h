@@ -16,8 +16,8 @@ QString headline(const std::optional<KingdomWeekLiveModel::NextQuest>& next);
 // "⚔️" with a quest, "✦" without.
 QString icon(const std::optional<KingdomWeekLiveModel::NextQuest>& next);
 // "prochaine quête · 14:30", then "· demain" for tomorrow's quest or
-// "· dans N min" while 1 ≤ N ≤ 59, N the minutes left rounded up; empty
-// without a quest.
+// "· dans N min" while 1 ≤ N ≤ 59, N the minutes left rounded up, then
+// "· démo" for a quest of the demo day; empty without a quest.
 QString subline(const std::optional<KingdomWeekLiveModel::NextQuest>& next, const QDateTime& now,
                 const QTimeZone& zone, const QString& localeName);
 

@@ -71,9 +71,9 @@ TEST(KingdomWeeklyBossViewModel, ACompletedObjectiveIsStruckInTheFaintColour) {
   const Model::ObjectiveRow open = Model::objectiveRow(Objective("a", "Relire", 1, false, false));
   const Model::ObjectiveRow done = Model::objectiveRow(Objective("b", "Livrer", 1, true, false));
   EXPECT_EQ(open, (Model::ObjectiveRow{"a", "Relire", false, "circle", Theme::textFaint, true, Theme::text, false,
-                                       "Objectif à accomplir : Relire"}));
+                                       "Objectif à accomplir\u00A0: Relire"}));
   EXPECT_EQ(done, (Model::ObjectiveRow{"b", "Livrer", true, "checkmark.circle.fill", WorldQuestsPalette::cyan, false,
-                                       Theme::textDim, true, "Objectif accompli : Livrer"}));
+                                       Theme::textDim, true, "Objectif accompli\u00A0: Livrer"}));
 }
 
 TEST(KingdomWeeklyBossViewModel, EachPastWeekReadsHowItEnded) {
@@ -94,7 +94,7 @@ TEST(KingdomWeeklyBossViewModel, EachPastWeekReadsHowItEnded) {
     EXPECT_EQ(row.symbol, QString::fromUtf8(c.symbol)) << c.bilan;
     EXPECT_EQ(row.symbolTint, c.tint) << c.bilan;
     EXPECT_EQ(row.isNew, !c.seen) << c.bilan;
-    EXPECT_EQ(row.accessibleName, QStringLiteral("Semaine Le Golem des tickets : ") + QString::fromUtf8(c.bilan));
+    EXPECT_EQ(row.accessibleName, QStringLiteral("Semaine Le Golem des tickets\u00A0: ") + QString::fromUtf8(c.bilan));
   }
 }
 

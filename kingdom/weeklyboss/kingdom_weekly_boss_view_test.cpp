@@ -107,19 +107,19 @@ TEST_F(KingdomWeeklyBossViewTest, AssistiveToolsReadEachBannerAndRowAsOneElement
     names.append(child->text(QAccessible::Name));
     byName.insert(names.last(), child);
   }
-  const QString golem = QStringLiteral("Semaine Golem : En chemin · 0/2 objectifs avancés");
+  const QString golem = QStringLiteral("Semaine Golem\u00A0: En chemin · 0/2 objectifs avancés");
   EXPECT_EQ(names.join(u'|').toStdString(), (QStringList{QStringLiteral("Hydre"), QStringLiteral("En chemin"),
                                 QStringLiteral("Adossé à une campagne · Atelier des tickets"),
                                 QStringLiteral("Points de vie, 1/2"),
                                 QStringLiteral("Récompense à la victoire, Titre de mémoire · +200 XP · +60 or"),
                                 QStringLiteral("Objectifs de la semaine"),
-                                QStringLiteral("Objectif accompli : Chapitre 1"),
-                                QStringLiteral("Objectif à accomplir : Chapitre 2"),
+                                QStringLiteral("Objectif accompli\u00A0: Chapitre 1"),
+                                QStringLiteral("Objectif à accomplir\u00A0: Chapitre 2"),
                                 KingdomWeeklyBossViewModel::footnote(), QStringLiteral("Semaines passées"), golem})
                                                  .join(u'|')
                                                  .toStdString());
   EXPECT_EQ(byName.value(QStringLiteral("Hydre"))->role(), QAccessible::Heading);
-  QAccessibleInterface* objective = byName.value(QStringLiteral("Objectif accompli : Chapitre 1"));
+  QAccessibleInterface* objective = byName.value(QStringLiteral("Objectif accompli\u00A0: Chapitre 1"));
   EXPECT_EQ(objective->role(), QAccessible::StaticText);
   EXPECT_TRUE(objective->actionInterface()->actionNames().isEmpty());
   EXPECT_EQ(objective->rect().topLeft(),

@@ -2,12 +2,20 @@
 
 #include "app/ui/kingdom_map_projection.h"
 #include "app/ui/localized.h"
+#include "app/ui/overlay_placement.h"
+#include "kingdom/map/kingdom_map_view_model.h"
 
 QRectF KingdomWorldBossBridgeHotspot::viewRect(const QRectF& imageRect, const QSizeF& viewportSize) {
   if (!(viewportSize.width() > 0 && viewportSize.height() > 0)) return QRectF(QPointF(0, 0), imageRect.size());
   const KingdomMapProjection projection(viewportSize);
   return QRectF(projection.point(imageRect.topLeft()),
                 QSizeF(projection.length(imageRect.width()), projection.length(imageRect.height())));
+}
+
+QRectF KingdomWorldBossBridgeHotspot::shownRect(const QRectF& imageRect, const QSizeF& viewportSize) {
+  const QRectF bridge = viewRect(imageRect, viewportSize);
+  if (!(viewportSize.width() > 0 && viewportSize.height() > 0)) return bridge;
+  return OverlayPlacement::keptInside(bridge, QRectF(QPointF(0, 0), viewportSize), KingdomMapViewModel::kViewMargin);
 }
 
 bool KingdomWorldBossBridgeHotspot::isShown(const std::optional<WorldBossBoard>& board) {
@@ -30,7 +38,7 @@ KingdomWorldBossBridgeHotspot::KingdomWorldBossBridgeHotspot(std::function<void(
 }
 
 void KingdomWorldBossBridgeHotspot::place(const QSizeF& viewportSize) {
-  setGeometry(viewRect(imageRect_, viewportSize).toAlignedRect());
+  setGeometry(shownRect(imageRect_, viewportSize).toAlignedRect());
 }
 
 void KingdomWorldBossBridgeHotspot::setRaisesBanner(bool raisesBanner) {

@@ -27,6 +27,25 @@ TEST(KingdomWorldBossBridgeHotspot, TheBridgeFollowsTheMapsAspectFill) {
     EXPECT_EQ(Bridge::viewRect(Bridge::kBridge, c.viewport), c.expected) << c.viewport.width() << "×" << c.viewport.height();
 }
 
+// Where the view cuts the bridge off, the bridge that takes clicks moves
+// inside the map, and its caption with it.
+TEST(KingdomWorldBossBridgeHotspot, TheBridgeStaysWhollyInsideTheMap) {
+  const struct {
+    QSizeF viewport;
+    QRectF expected;
+  } cases[] = {
+      {{1672, 941}, {1340, 680, 270, 210}},
+      {{1000, 941}, {726, 680, 270, 210}},
+      {{1672, 600}, {1340, 386, 270, 210}},
+  };
+  for (const auto& c : cases) {
+    const QRectF shown = Bridge::shownRect(Bridge::kBridge, c.viewport);
+    EXPECT_EQ(shown, c.expected) << c.viewport.width() << "×" << c.viewport.height();
+    if (shown.width() < c.viewport.width())
+      EXPECT_DOUBLE_EQ(Label::cardRect(Bridge::kBridge, c.viewport).center().x(), shown.center().x());
+  }
+}
+
 TEST(KingdomWorldBossBridgeHotspot, ShownOnlyWhileTheScourgeLives) {
   const auto board = [](const char* status, qint64 hp, qint64 dealt) {
     WorldBossBoard b;

@@ -48,10 +48,10 @@ QSizeF KingdomWorldBossHoverLabel::cardSize(bool raisesBanner) {
 
 QRectF KingdomWorldBossHoverLabel::cardRect(const QRectF& imageRect, const QSizeF& viewportSize,
                                             bool raisesBanner) {
-  const QRectF bridge = KingdomWorldBossBridgeHotspot::viewRect(imageRect, viewportSize);
+  const QRectF bridge = KingdomWorldBossBridgeHotspot::shownRect(imageRect, viewportSize);
   const QSizeF size = cardSize(raisesBanner);
   const QPointF centre(bridge.center().x(), bridge.top() - kLift);
-  // Over the bridge, inside the map where the view cuts the bridge off.
+  // Over the bridge, inside the map also where the bridge reaches its top.
   const QRectF card(centre - QPointF(size.width() / 2, size.height() / 2), size);
   if (viewportSize.isEmpty()) return card;
   const qreal m = shadowMargin();

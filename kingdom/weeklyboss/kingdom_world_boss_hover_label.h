@@ -34,7 +34,7 @@ class KingdomWorldBossHoverLabel : public QWidget {
 
   // Takes its place for the map's size (the card and room for its shadow).
   void place(const QSizeF& viewportSize);
-  // The bridge leads to enlisting rather than to the boss's map.
+  // The user goes to the boss's map to raise a banner there.
   void setRaisesBanner(bool raisesBanner);
   bool raisesBanner() const { return raisesBanner_; }
   // The card in the widget's own coordinates.

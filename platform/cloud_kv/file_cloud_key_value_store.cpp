@@ -23,6 +23,7 @@ FileCloudKeyValueStore::FileCloudKeyValueStore(const AppFolders& folders, QObjec
 FileCloudKeyValueStore::FileCloudKeyValueStore(QString path, QObject* parent)
     : CloudKeyValueStore(parent), file_(std::move(path), [this] { fileTouched(); }) {
   values_ = file_.values();
+  if (!file_.loadProblem().isEmpty()) qWarning("Clés partagées: %s", qUtf8Printable(file_.loadProblem()));
 }
 
 std::optional<QVariant> FileCloudKeyValueStore::value(const QString& key) const {

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <optional>
 #include <thread>
 
 #include "platform/paths/files.h"
@@ -12,6 +13,7 @@
 #include "platform/paths/testing/hostile_file.h"
 #include "platform/preferences/stored_value.h"
 #include "platform/preferences/value_file.h"
+#include "platform/testing/log_capture.h"
 
 namespace {
 
@@ -107,6 +109,39 @@ TEST(FileCloudKeyValueStore, NeverWritesOverAnUndecodableOrMissingFile) {
   store.set("c", 3);
   EXPECT_EQ(StoredValue::decodeFile(ValueFile::read(store.path()).bytes).keys(),
             QStringList({"a", "b", "c"}));
+}
+
+// A file that cannot be used at the start (undecodable, a FIFO, a link, one
+// over the size limit) is kept aside as every store's is: the log says where,
+// once, and the store names the copy for the app to tell the user.
+TEST(FileCloudKeyValueStore, AFileKeptAsideAtTheStartIsLoggedOnce) {
+  struct Case {
+    const char* what;
+    std::optional<HostileFile> kind;  // none: a file that does not decode
+  };
+  const Case cases[] = {{"undecodable", std::nullopt},
+                        {"a FIFO", HostileFile::fifo},
+                        {"a link outside", HostileFile::linkOutside},
+                        {"oversized", HostileFile::oversized}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TemporaryAppFolders folders;
+    QTemporaryDir outside;
+    const QString path = folders.dataFile("cloud-kv.json");
+    std::optional<PlantedFile> planted;
+    if (c.kind) {
+      planted.emplace(*c.kind, path, R"({"rpg_mode": "heroicPapa"})", outside.path());
+      ASSERT_TRUE(planted->made());
+    } else {
+      editFromOutside(path, "{half written");
+    }
+    const LogCapture log;
+    FileCloudKeyValueStore store(folders);
+    ASSERT_EQ(store.keptAside().size(), 1);
+    EXPECT_EQ(store.keptAside().first().file, path);
+    EXPECT_EQ(LogCapture::lines().filter(store.keptAside().first().keptAs).size(), 1)
+        << LogCapture::lines().join(u'\n').toStdString();
+  }
 }
 
 // A FIFO or a link swapped in for the file while the app runs is never read:

@@ -268,7 +268,7 @@ TEST_F(CalDavSync, EventsMadeOnTheServerArriveWithTheirOccurrencesInEachZone) {
   EXPECT_EQ(meeting.attendees[2].role, ParticipantRole::nonParticipant);
   ASSERT_TRUE(meeting.organizer);
   EXPECT_EQ(meeting.organizer->name, QStringLiteral("Martin, Claire"));
-  EXPECT_EQ(meeting.alarmOffsets, QList<qint64>{-900});
+  EXPECT_EQ(meeting.alarms, QList<EventAlarm>{EventAlarm::fromStart(-900)});
   EXPECT_EQ(meeting.notes,
             QStringLiteral("Ordre du jour : budget, planning; et la suite du projet avec l'équipe de "
                            "Lyon qui présente ses résultats du trimestre."));

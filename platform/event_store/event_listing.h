@@ -27,6 +27,10 @@ struct EventListing {
   // What the listing was read from, as EventStore::contentKey gives it;
   // empty when the store cannot tell or was not asked.
   QByteArray contentKey;
+  // How many of the calendars' files it was read without, or with only part
+  // of (EventStore::unreadFileCount as it stood for this read): an event
+  // missing from it may be in one of them rather than gone.
+  qsizetype unreadFiles = 0;
 
   // The occurrence `n` whole, as a list of occurrences holds it.
   StoreEvent occurrence(qsizetype n) const {

@@ -69,6 +69,11 @@ QString statusText(ParticipantStatus status) {
   return {};
 }
 
+EventAlarm alarm(const IcsAlarm& a, const IcsZones& zones) {
+  if (a.moment) return EventAlarm::at(zones.toInstant(*a.moment));
+  return a.fromEnd ? EventAlarm::fromEnd(a.seconds) : EventAlarm::fromStart(a.seconds);
+}
+
 StoreEvent storeEvent(const IcsFile& file, const IcsSeries& series, const IcsOccurrence& occurrence,
                       const QString& identifier, const QString& calendarId, const IcsZones& zones) {
   const IcsEvent& c = file.events.at(occurrence.component);
@@ -87,7 +92,7 @@ StoreEvent storeEvent(const IcsFile& file, const IcsSeries& series, const IcsOcc
   e.timeZone = zones.eventZone(c.start);
   for (const IcsParticipant& p : c.attendees) e.attendees.append(participant(p));
   if (c.organizer) e.organizer = participant(*c.organizer);
-  e.alarmOffsets = c.alarmOffsets;
+  for (const IcsAlarm& a : c.alarms) e.alarms.append(alarm(a, zones));
   e.availability = c.transparent ? EventAvailability::free : EventAvailability::busy;
   if (c.latitude && c.longitude) e.geo = EventGeo{*c.latitude, *c.longitude};
   if (series.master) {

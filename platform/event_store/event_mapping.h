@@ -16,6 +16,8 @@ EventParticipant participant(const IcsParticipant& p);
 QString roleText(ParticipantRole role);
 QString statusText(ParticipantStatus status);
 
+EventAlarm alarm(const IcsAlarm& a, const IcsZones& zones);
+
 StoreEvent storeEvent(const IcsFile& file, const IcsSeries& series, const IcsOccurrence& occurrence,
                       const QString& identifier, const QString& calendarId, const IcsZones& zones);
 

@@ -7,6 +7,7 @@ EventListing EventStore::listing(const QDateTime& start, const QDateTime& end,
                                  const std::optional<QStringList>& calendarIds,
                                  const std::atomic<bool>* cancelled, bool) {
   EventListing out;
+  out.unreadFiles = unreadFileCount();
   out.events = events(start, end, calendarIds, cancelled);
   out.occurrences.reserve(out.events.size());
   for (qsizetype n = 0; n < out.events.size(); ++n) {

@@ -54,6 +54,13 @@ class EventStore : public QObject {
   // Whether there is a calendar folder at all: without one, no access is
   // "refused", there is just nothing to read yet.
   virtual bool hasCalendarFolder() const { return access() != CalendarAccess::notDetermined; }
+  // The calendar folder when one is configured but cannot be read (a disk
+  // not mounted, a folder moved away or locked): none while it reads, and
+  // when none is configured. Its return is announced by `changed`.
+  virtual std::optional<QString> unreadableFolder() const { return std::nullopt; }
+  // How many of the calendars' files the last look could not read, or read
+  // only in part; each was named in the log when it was found so.
+  virtual qsizetype unreadFileCount() const { return 0; }
 
   // Calendars that hold the entity type, ordered by title then id.
   virtual QList<StoreCalendar> calendars(CalendarEntityType type) const = 0;
@@ -100,7 +107,10 @@ class EventStore : public QObject {
   virtual void rejoinSeries(const StoreEvent& occurrence) = 0;
 
   // To-dos of every calendar: the open ones (not completed), or all of them.
-  virtual QList<StoreReminder> reminders(bool includeCompleted = false) = 0;
+  // With `unreadFiles`, also how many of the calendars' files the list was
+  // read without, or with only part of: a to-do missing from it may be in
+  // one of them rather than gone.
+  virtual QList<StoreReminder> reminders(bool includeCompleted = false, qsizetype* unreadFiles = nullptr) = 0;
   // Marks the to-do completed at that moment. Throws EventStoreError.
   virtual void completeReminder(const QString& identifier, const QDateTime& completedAt) = 0;
 
@@ -110,9 +120,11 @@ class EventStore : public QObject {
   // A digest of everything the reads answer from, looked at as a read
   // looks (the calendars, their names and colours, each file as its stamp
   // tells it): two equal digests, and every read answers the same. Empty
-  // when the store cannot tell (by default, and while a series is listed
-  // once for a rule too costly to follow, whose listing depends on the
-  // reads before). On the interface thread it looks at no file.
+  // when the store cannot tell (by default, while a series is listed once
+  // for a rule too costly to follow, whose listing depends on the reads
+  // before, and while files are left out or read in part: a read without
+  // them is no read of the calendars to know again). On the interface
+  // thread it looks at no file.
   virtual QByteArray contentKey() { return {}; }
 
   // Every change made from outside is announced by `changed` (the folders

@@ -189,10 +189,12 @@ void FakeEventStore::rejoinSeries(const StoreEvent& occurrence) {
   }
 }
 
-QList<StoreReminder> FakeEventStore::reminders(bool includeCompleted) {
+QList<StoreReminder> FakeEventStore::reminders(bool includeCompleted, qsizetype* unreadFiles) {
   QMutexLocker lock(&mutex_);
   while (reminderReadsHeld_) readsReleased_.wait(&mutex_);
+  if (unreadFiles) *unreadFiles = 0;
   if (access_ != CalendarAccess::granted) return {};
+  if (unreadFiles) *unreadFiles = unreadFiles_;
   QList<StoreReminder> out;
   for (const StoreReminder& r : reminders_) {
     if (includeCompleted || !r.completed) out.append(r);

@@ -38,6 +38,12 @@ class FakeEventStore : public EventStore {
   // share whose changes no watch sees.
   void setAnnouncesOutsideChanges(bool announces) { announces_ = announces; }
   bool announcesOutsideChanges() const override { return announces_; }
+  // What it says of a folder that cannot be read and of files left out
+  // (none and 0 by default; a folder told here goes with denied access).
+  void setUnreadableFolder(const std::optional<QString>& folder) { unreadableFolder_ = folder; }
+  std::optional<QString> unreadableFolder() const override { return unreadableFolder_; }
+  void setUnreadFileCount(qsizetype count) { unreadFiles_ = count; }
+  qsizetype unreadFileCount() const override { return unreadFiles_; }
   // While held, event reads wait (on their worker) until released: a test can
   // keep a load in flight for as long as it needs, however fast the machine.
   void holdReads();
@@ -64,7 +70,7 @@ class FakeEventStore : public EventStore {
   void remove(const StoreEvent& event, EventSpan span) override;
   // The occurrence starts at its original start again, its length kept.
   void rejoinSeries(const StoreEvent& occurrence) override;
-  QList<StoreReminder> reminders(bool includeCompleted = false) override;
+  QList<StoreReminder> reminders(bool includeCompleted = false, qsizetype* unreadFiles = nullptr) override;
   void completeReminder(const QString& identifier, const QDateTime& completedAt) override;
   void reset() override;
 
@@ -77,6 +83,8 @@ class FakeEventStore : public EventStore {
   bool reminderReadsHeld_ = false;
   CalendarAccess access_ = CalendarAccess::granted;
   bool announces_ = false;
+  std::optional<QString> unreadableFolder_;
+  qsizetype unreadFiles_ = 0;
   bool grantsWhenAsked_ = true;
   QList<StoreCalendar> calendars_;
   QList<StoreEvent> events_;

@@ -63,6 +63,17 @@ static QDataStream& operator>>(QDataStream& in, IcsDuration& d) {
   return in;
 }
 
+static QDataStream& operator<<(QDataStream& out, const IcsAlarm& a) {
+  out << a.fromEnd << a.seconds;
+  writeOpt(out, a.moment);
+  return out;
+}
+static QDataStream& operator>>(QDataStream& in, IcsAlarm& a) {
+  in >> a.fromEnd >> a.seconds;
+  readOpt(in, a.moment);
+  return in;
+}
+
 static QDataStream& operator<<(QDataStream& out, const IcsRdate& r) {
   out << r.time;
   writeOpt(out, r.end);
@@ -92,7 +103,7 @@ static QDataStream& operator<<(QDataStream& out, const IcsEvent& e) {
   out << e.transparent;
   writeOpt(out, e.latitude);
   writeOpt(out, e.longitude);
-  return out << e.alarmOffsets;
+  return out << e.alarms;
 }
 
 static QDataStream& operator>>(QDataStream& in, IcsEvent& e) {
@@ -114,7 +125,7 @@ static QDataStream& operator>>(QDataStream& in, IcsEvent& e) {
   in >> e.transparent;
   readOpt(in, e.latitude);
   readOpt(in, e.longitude);
-  IcsStream::readList(in, e.alarmOffsets);
+  IcsStream::readList(in, e.alarms);
   return in;
 }
 

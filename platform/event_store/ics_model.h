@@ -36,6 +36,15 @@ struct IcsRdate {
   bool operator==(const IcsRdate&) const = default;
 };
 
+// A VALARM's TRIGGER: so many seconds from the start or the end, or a
+// moment of its own (a VALUE=DATE-TIME trigger).
+struct IcsAlarm {
+  bool fromEnd = false;  // RELATED=END
+  qint64 seconds = 0;    // negative before
+  std::optional<IcsTime> moment;
+  bool operator==(const IcsAlarm&) const = default;
+};
+
 struct IcsEvent {
   QString uid;
   std::optional<IcsTime> recurrenceId;
@@ -56,7 +65,7 @@ struct IcsEvent {
   bool transparent = false;
   std::optional<double> latitude;
   std::optional<double> longitude;
-  QList<qint64> alarmOffsets;  // relative to the start, seconds
+  QList<IcsAlarm> alarms;  // those that ring (ACTION:NONE left out)
   bool operator==(const IcsEvent&) const = default;
 };
 

@@ -157,6 +157,28 @@ IcsDuration durationOf(const icaldurationtype& d) {
                      qint64(d.hours) * 3600 + qint64(d.minutes) * 60 + d.seconds, d.is_neg != 0};
 }
 
+// An alarm's trigger: from the start (RELATED=START, the default), from the
+// end (RELATED=END), or at a moment (VALUE=DATE-TIME). An alarm that does
+// nothing (ACTION:NONE, which one client writes as a placeholder) is none.
+std::optional<IcsAlarm> alarmOf(icalcomponent* alarm) {
+  if (icalproperty* action = icalcomponent_get_first_property(alarm, ICAL_ACTION_PROPERTY);
+      action && valueText(action).trimmed().compare(QLatin1String("NONE"), Qt::CaseInsensitive) == 0)
+    return std::nullopt;
+  icalproperty* p = icalcomponent_get_first_property(alarm, ICAL_TRIGGER_PROPERTY);
+  if (!p) return std::nullopt;
+  const icaltriggertype trigger = icalproperty_get_trigger(p);
+  IcsAlarm out;
+  if (!icaltime_is_null_time(trigger.time)) {
+    const IcsTime moment = timeOf(p, trigger.time);
+    if (!moment.date.isValid() || (!moment.isDate() && !moment.time.isValid())) return std::nullopt;
+    out.moment = moment;
+    return out;
+  }
+  out.fromEnd = parameter(p, "RELATED").trimmed().compare(QLatin1String("END"), Qt::CaseInsensitive) == 0;
+  out.seconds = icaldurationtype_as_int(trigger.duration);
+  return out;
+}
+
 qint32 countOf(icalcomponent* c, icalproperty_kind kind) {
   return qint32(icalcomponent_count_properties(c, kind));
 }
@@ -296,10 +318,7 @@ IcsEvent eventOf(icalcomponent* c) {
   }
   for (icalcomponent* a = icalcomponent_get_first_component(c, ICAL_VALARM_COMPONENT); a;
        a = icalcomponent_get_next_component(c, ICAL_VALARM_COMPONENT)) {
-    icalproperty* p = icalcomponent_get_first_property(a, ICAL_TRIGGER_PROPERTY);
-    if (!p) continue;
-    const icaltriggertype trigger = icalproperty_get_trigger(p);
-    if (icaltime_is_null_time(trigger.time)) e.alarmOffsets.append(icaldurationtype_as_int(trigger.duration));
+    if (const auto alarm = alarmOf(a)) e.alarms.append(*alarm);
   }
   return e;
 }

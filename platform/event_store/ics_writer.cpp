@@ -195,23 +195,50 @@ void setOrganizer(Component* c, const std::optional<EventParticipant>& wanted) {
                          false));
 }
 
-// Alarms whose trigger is one of the wanted offsets stay as they are; the
-// others go, and the missing offsets get a display alarm each. Alarms at an
-// absolute time are not offsets and are left alone.
-void setAlarms(Component* c, const QList<qint64>& offsets, const QString& title) {
-  QList<qint64> missing = offsets;
+QByteArray utcText(const QDateTime& instant);
+
+// What an alarm's trigger sets, as the reader reads it; none for an alarm
+// that does nothing (ACTION:NONE) or a trigger that cannot be read.
+std::optional<EventAlarm> alarmOf(const Component& alarm, const IcsZones& zones) {
+  if (const auto action = alarm.property("ACTION");
+      action && action->value.trimmed().compare("NONE", Qt::CaseInsensitive) == 0)
+    return std::nullopt;
+  const auto trigger = alarm.property("TRIGGER");
+  if (!trigger) return std::nullopt;
+  if (trigger->parameter("VALUE").value_or(QByteArray()).toUpper() == "DATE-TIME") {
+    const auto moment = timeOf(*trigger);
+    if (!moment) return std::nullopt;
+    return EventAlarm::at(zones.toInstant(*moment));
+  }
+  const auto seconds = durationSeconds(trigger->value);
+  if (!seconds) return std::nullopt;
+  if (trigger->parameter("RELATED").value_or(QByteArray()).trimmed().toUpper() == "END")
+    return EventAlarm::fromEnd(*seconds);
+  return EventAlarm::fromStart(*seconds);
+}
+
+// Alarms that set one of the wanted triggers stay as they are; the others
+// go, and each missing one gets a display alarm of its own. An alarm that
+// does nothing, or whose trigger cannot be read, is left alone.
+void setAlarms(Component* c, const QList<EventAlarm>& wanted, const QString& title, const IcsZones& zones) {
+  QList<EventAlarm> missing = wanted;
   for (Component* alarm : c->children("VALARM")) {
-    const auto trigger = alarm->property("TRIGGER");
-    if (!trigger || trigger->parameter("VALUE").value_or(QByteArray()).toUpper() == "DATE-TIME") continue;
-    const auto seconds = durationSeconds(trigger->value);
-    if (!seconds) continue;
-    if (missing.removeOne(*seconds)) continue;
+    const auto read = alarmOf(*alarm, zones);
+    if (!read || missing.removeOne(*read)) continue;
     c->take(alarm);
   }
-  for (qint64 offset : missing) {
+  for (const EventAlarm& a : missing) {
+    IcsProperty trigger = IcsProperty::make("TRIGGER", {});
+    if (a.anchor == EventAlarm::Anchor::moment) {
+      trigger.setParameter("VALUE", QStringLiteral("DATE-TIME"));
+      trigger.value = utcText(a.moment);
+    } else {
+      if (a.anchor == EventAlarm::Anchor::end) trigger.setParameter("RELATED", QStringLiteral("END"));
+      trigger.value = durationText(a.seconds);
+    }
     auto alarm = Component::make("VALARM");
     alarm->add(IcsProperty::make("ACTION", "DISPLAY"));
-    alarm->add(IcsProperty::make("TRIGGER", durationText(offset)));
+    alarm->add(trigger);
     alarm->add(IcsProperty::make("DESCRIPTION",
                                  IcsValue::escapeText(title.isEmpty() ? QStringLiteral("Reminder") : title)));
     c->insert(std::move(alarm));
@@ -533,7 +560,7 @@ bool applyChanges(IcsText& doc, Component* c, const StoreEvent& wanted, const St
 
   if (wanted.attendees != current.attendees) setParticipants(c, wanted.attendees);
   if (wanted.organizer != current.organizer) setOrganizer(c, wanted.organizer);
-  if (wanted.alarmOffsets != current.alarmOffsets) setAlarms(c, wanted.alarmOffsets, wanted.title);
+  if (wanted.alarms != current.alarms) setAlarms(c, wanted.alarms, wanted.title, zones);
   if (wanted.availability != current.availability) {
     c->set(IcsProperty::make("TRANSP",
                              wanted.availability == EventAvailability::free ? "TRANSPARENT" : "OPAQUE"));
@@ -681,6 +708,38 @@ void endRuleBefore(Component* master, const IcsTime& masterStart, const QDateTim
   editFirstRule(master, [&](QList<QByteArray>& parts) {
     parts.removeIf([](const QByteArray& part) { return isPart(part, "COUNT") || isPart(part, "UNTIL"); });
     parts.append("UNTIL=" + until);
+  });
+}
+
+void shiftRuleUntil(Component* master, const IcsTime& masterStart, qint64 shift, qint64 dayShift,
+                    const IcsZones& zones) {
+  if (shift == 0 && dayShift == 0) return;
+  editFirstRule(master, [&](QList<QByteArray>& parts) {
+    for (QByteArray& part : parts) {
+      if (!isPart(part, "UNTIL")) continue;
+      const std::optional<IcsTime> until = timeOf(IcsProperty::make("RRULE", {}), part.mid(6));
+      if (!until) return;
+      IcsTime moved = *until;
+      if (until->isDate()) {
+        moved.date = until->date.addDays(dayShift);
+      } else if (until->kind == IcsTime::Kind::utc) {
+        const QDateTime instant = QDateTime(until->date, until->time, Qt::UTC).addSecs(shift);
+        moved.date = instant.date();
+        moved.time = instant.time();
+      } else {
+        // A local UNTIL is read in the zone of the start.
+        IcsTime local = *until;
+        if (!masterStart.isDate()) {
+          local.kind = masterStart.kind;
+          local.tzid = masterStart.tzid;
+        }
+        const IcsTime there = zones.sameKindAt(local, zones.toInstant(local).addSecs(shift));
+        moved.date = there.date;
+        moved.time = there.time;
+      }
+      if (!moved.date.isValid()) return;
+      part = "UNTIL=" + timeText(moved);
+    }
   });
 }
 

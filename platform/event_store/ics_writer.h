@@ -78,6 +78,12 @@ void setRecurrence(Component* c, const std::optional<EventRecurrence>& recurrenc
 // other parts stay as written.
 void endRuleBefore(Component* master, const IcsTime& masterStart, const QDateTime& limit,
                    const IcsZones& zones);
+// Moves the first rule's UNTIL with the series' start, so that it ends on
+// the occurrence it ended on: a time by `shift` seconds (a local one read in
+// the start's zone, as the series reads it), a day by the days the start's
+// own day moved. The rule's other parts stay as written.
+void shiftRuleUntil(Component* master, const IcsTime& masterStart, qint64 shift, qint64 dayShift,
+                    const IcsZones& zones);
 std::optional<qint64> ruleCount(const Component* master);
 // Replaces COUNT of the first rule.
 void setRuleCount(Component* master, qint64 count);

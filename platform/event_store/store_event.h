@@ -8,6 +8,7 @@
 #include <QTimeZone>
 #include <optional>
 
+#include "rules/calendar/event_alarm.h"
 #include "rules/calendar/geo_coordinate.h"
 
 enum class ParticipantRole { chair, required, optional, nonParticipant, unknown };
@@ -75,8 +76,8 @@ struct StoreEvent {
 
   QList<EventParticipant> attendees;
   std::optional<EventParticipant> organizer;
-  // Alarm offsets in seconds from the start (negative = before).
-  QList<qint64> alarmOffsets;
+  // The alarms that ring, as the file sets them.
+  QList<EventAlarm> alarms;
   EventAvailability availability = EventAvailability::busy;
   std::optional<EventGeo> geo;
 

@@ -21,11 +21,14 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <functional>
 #include <limits>
 #include <mutex>
+#include <utility>
 #include <vector>
 
+#include "platform/clock/scheduler.h"
 #include "platform/event_store/event_mapping.h"
 #include "platform/event_store/folder_watch.h"
 #include "platform/event_store/ics_expansion.h"
@@ -53,6 +56,10 @@ bool keepsParsed(const IndexedFile& file) { return file.span.last - kKeptReach >
 // A write that finds its file changed reads it again and makes its change
 // anew; after this many tries it gives up.
 constexpr int kWriteAttempts = 3;
+
+// How often a folder of calendars that cannot be read is looked at again:
+// a disk mounted, a folder moved back or unlocked shows within this.
+constexpr std::chrono::seconds kRootLookInterval{2};
 
 EventStoreError failure(EventStoreError::Kind kind) {
   switch (kind) {
@@ -86,6 +93,19 @@ bool writable(const QString& path) {
   if (::access(native.constData(), W_OK) != 0) return false;
   if (::geteuid() != 0) return true;
   return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
+}
+
+// The same for reading: a file or folder without any read bit (mode 000)
+// is locked for everyone, root included.
+bool lockedForEveryone(mode_t mode) {
+  return ::geteuid() == 0 && (mode & (S_IRUSR | S_IRGRP | S_IROTH)) == 0;
+}
+
+bool readableFolder(const QString& path) {
+  const QByteArray native = QFile::encodeName(path);
+  struct stat st;
+  if (::stat(native.constData(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+  return ::access(native.constData(), R_OK | X_OK) == 0 && !lockedForEveryone(st.st_mode);
 }
 
 bool isSafeSegment(const QString& name) {
@@ -193,6 +213,7 @@ FolderRead readIcsFileAt(int folder, const QString& name, IcsFileBytes* out, QSt
       *problem = why;
       return FolderRead::refused;
     };
+    if (lockedForEveryone(before.st_mode)) return refused(QStringLiteral("illisible"));
     if (before.st_size > IcsText::kLargestFile) return refused(QStringLiteral("trop grand"));
     const FileRead read = Files::readOpen(fd, name, before.st_size, IcsText::kLargestFile);
     if (read.state == FileRead::State::TooLarge) return refused(QStringLiteral("trop grand"));
@@ -336,6 +357,9 @@ void syncFolder(const QString& folder) {
 // A copy of the index (its lists are shared until one side changes).
 struct VdirEventStore::Index {
   QMap<QString, IndexedCalendar> calendars;
+  // The files it was made without, or with only part of: as many events and
+  // to-dos as they hold are missing from it, not gone.
+  qsizetype unreadFiles = 0;
 };
 
 struct VdirEventStore::State {
@@ -349,6 +373,7 @@ struct VdirEventStore::State {
 
   Options options;
   QString root;  // absolute, clean; empty when not configured
+  bool rootChosen = false;
   // Held by the one thread that looks at the folder (a scan) or writes to
   // it, and while `calendars` changes. A read that finds the index fresh
   // never waits for it: it takes `published`.
@@ -369,6 +394,11 @@ struct VdirEventStore::State {
   std::atomic<quint64> watchesLookedAfter = 0;
   // Looks at folders that announced a change, queued or under way.
   std::atomic<int> rescansAhead = 0;
+  // Set by stop(): a look at the folder ends before its next file, and no
+  // other begins.
+  std::atomic<bool> stopping = false;
+  // What a look that stopped brought into the index, published by the next.
+  bool heldBack = false;
   bool indexDirty = false;
   QThreadPool rescans;
   QMutex pendingMutex;
@@ -376,15 +406,17 @@ struct VdirEventStore::State {
   std::atomic<bool> refreshQueued = false;
   // Looks at the folders that found a change, once it was published.
   std::atomic<quint64> changesFound = 0;
-  // The files reported as left out or read in part, with what they were then.
+  // The files reported as left out or read in part, with what they were
+  // then: those of the folders as the last scan of each found them.
   QHash<QString, FileStamp> skipped;
+  std::atomic<qsizetype> skippedCount = 0;  // skipped.size(), for any thread
   // The calendar folders already rid of the temporaries of cut-short writes.
   QSet<QString> swept;
   // Told the calendar folders after every scan, to keep them watched.
   std::function<void(const QStringList&)> scannedFolders;
   // What reads on the interface thread see: the index after the last scan or write.
   QMutex publishedMutex;
-  QMap<QString, IndexedCalendar> published;
+  Index published;
   // Counts the looks at the folder that published something it brought
   // (a first look, or news found), under `publishedMutex`.
   quint64 generation = 0;
@@ -421,11 +453,18 @@ struct VdirEventStore::State {
              qUtf8Printable(path), qUtf8Printable(uid));
   }
 
+  static bool switchedOff() { return qEnvironmentVariable("KELVARA_DISABLE_EVENTKIT") == QLatin1String("1"); }
+
   CalendarAccess access() const {
-    if (qEnvironmentVariable("KELVARA_DISABLE_EVENTKIT") == QLatin1String("1")) return CalendarAccess::denied;
+    if (switchedOff()) return CalendarAccess::denied;
     if (root.isEmpty()) return CalendarAccess::notDetermined;
-    const QFileInfo info(root);
-    return info.isDir() && info.isReadable() ? CalendarAccess::granted : CalendarAccess::denied;
+    return readableFolder(root) ? CalendarAccess::granted : CalendarAccess::denied;
+  }
+
+  // The folder is there to be read (chosen, or found) but cannot be.
+  bool unreadable() const {
+    return !root.isEmpty() && !switchedOff() && (rootChosen || QFileInfo::exists(root)) &&
+           access() != CalendarAccess::granted;
   }
 
   bool onInterfaceThread() const {
@@ -450,13 +489,16 @@ struct VdirEventStore::State {
   // `news`: what is published was brought in from the folder.
   void publish(bool news = false) {
     QMutexLocker lock(&publishedMutex);
-    published = calendars;
+    published = current();
     if (news) ++generation;
   }
 
+  // The index as it stands, under `mutex`.
+  Index current() const { return Index{calendars, skipped.size()}; }
+
   // The index for a reader on the interface thread, which is told later
   // when the index is not fresh (see takeUntold).
-  QMap<QString, IndexedCalendar> answerInterface(bool fresh) {
+  Index answerInterface(bool fresh) {
     QMutexLocker lock(&publishedMutex);
     if (!fresh && !untold) untold = generation;
     return published;
@@ -473,9 +515,12 @@ struct VdirEventStore::State {
   }
 
   // See EventStore::contentKey: the index a read answered from, every
-  // value a listing takes from it (the root and zone too).
-  QByteArray contentKeyOf(const QMap<QString, IndexedCalendar>& index) const {
-    if (anySlow) return {};
+  // value a listing takes from it (the root and zone too). None for an index
+  // made without some files: a read of it is no read of the calendars to
+  // know again.
+  QByteArray contentKeyOf(const Index& read) const {
+    if (anySlow || read.unreadFiles > 0) return {};
+    const QMap<QString, IndexedCalendar>& index = read.calendars;
     QCryptographicHash hash(QCryptographicHash::Sha1);
     const auto text = [&hash](const QString& value) {
       const qint64 size = value.size();
@@ -549,9 +594,22 @@ struct VdirEventStore::State {
     return out;
   }
 
+  // Whether a look at the folder must end now: the store stops, or the
+  // read it is made for is no longer wanted.
+  bool stopAsked(const std::atomic<bool>* cancelled) const {
+    return stopping.load(std::memory_order_relaxed) || (cancelled && cancelled->load(std::memory_order_relaxed));
+  }
+
   // Scans the calendar folders (all, or the one given) against the index.
-  // Returns whether anything differs from what was known.
-  bool scan(const std::optional<QString>& onlyFolder = std::nullopt) {
+  // Returns whether anything differs from what was known. A folder gone or
+  // locked is not read as empty: what was read of it stays until it can be
+  // read again (the store says it cannot). Asked to stop (stopAsked), it ends
+  // before its next file: the files read so far stay in the index, which is
+  // neither published nor taken for a look at every file (the next read
+  // looks again, and reads only what this one did not).
+  bool scan(const std::optional<QString>& onlyFolder = std::nullopt, const std::atomic<bool>* cancelled = nullptr) {
+    if (stopAsked(cancelled)) return false;
+    if (access() != CalendarAccess::granted) return false;
     scanning = true;
     const auto ended = qScopeGuard([this] { scanning = false; });
     const bool firstLook = !scanned;
@@ -560,7 +618,7 @@ struct VdirEventStore::State {
     stale = false;
     const quint64 watchesNow = watchesAdded;
     loadIndex();
-    bool changed = false;
+    bool changed = std::exchange(heldBack, false);
     const QString base = canonicalRoot();
     const QFileInfoList folders =
         QDir(root).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
@@ -569,6 +627,7 @@ struct VdirEventStore::State {
     // taken into the index one after another.
     QList<FolderLook> looks = WorkerPool::blockingMapped<FolderLook>(folders, [&](const QFileInfo& folder) {
       FolderLook look;
+      if (stopAsked(cancelled)) return look;
       look.id = folder.fileName();
       const std::optional<QString> path = calendarFolderPath(folder, base);
       if (!path) return look;
@@ -581,6 +640,14 @@ struct VdirEventStore::State {
       lookAt(look, calendar, base);
       return look;
     });
+    const auto stopped = [&] {
+      if (!stopAsked(cancelled)) return false;
+      indexDirty |= changed;
+      heldBack = changed;
+      stale = true;
+      return true;
+    };
+    if (stopped()) return false;
     QSet<QString> present;
     for (FolderLook& look : looks) {
       if (!look.present) continue;
@@ -593,16 +660,19 @@ struct VdirEventStore::State {
       }
       if (!look.looked) continue;
       swept.insert(look.path);
-      changed |= scanCalendar(*it, std::move(look), base);
+      changed |= scanCalendar(*it, std::move(look), base, cancelled);
+      if (stopped()) return false;
     }
     for (auto it = calendars.begin(); it != calendars.end();) {
       if (!present.contains(it.key())) {
+        forgetSkipped(it->path, {});
         it = calendars.erase(it);
         changed = true;
       } else {
         ++it;
       }
     }
+    skippedCount = skipped.size();
     scanned = true;
     if (scannedFolders) {
       QStringList paths;
@@ -660,7 +730,8 @@ struct VdirEventStore::State {
     look.found = VdirIndex::stampsOf(path, look.names, base);
   }
 
-  bool scanCalendar(IndexedCalendar& calendar, FolderLook look, const QString& base) {
+  bool scanCalendar(IndexedCalendar& calendar, FolderLook look, const QString& base,
+                    const std::atomic<bool>* cancelled) {
     const QString& path = look.path;
     bool changed = calendar.path != path;
     const bool sameNames = look.sameNames;
@@ -693,7 +764,10 @@ struct VdirEventStore::State {
         // names are read again at the next.
         listed.reset();
         if (sameNames) gone.append(name);
-        if (stamp) report(path + QLatin1Char('/') + name, *stamp, QStringLiteral("ignoré (trop grand)"));
+        if (stamp)
+          report(path + QLatin1Char('/') + name, *stamp, QStringLiteral("ignoré (trop grand)"));
+        else
+          skipped.remove(path + QLatin1Char('/') + name);  // gone since, or a link to nothing
         continue;
       }
       if (!sameNames) {
@@ -713,12 +787,18 @@ struct VdirEventStore::State {
       QString problem;
       IcsText::Notes notes;
       IndexedFile entry;
+      bool stopped = false;  // not read: the look was asked to stop
     };
     EncodedEntries encoded;
     const int folder =
         ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     QList<Read> reads = WorkerPool::blockingMapped<Read>(toRead, [&](const QString& name) {
       Read r;
+      if (stopAsked(cancelled)) {
+        r.stopped = true;
+        return r;
+      }
+      if (options.beforeRead) options.beforeRead(path + QLatin1Char('/') + name);
       IcsFileBytes read;
       const FolderRead at =
           folder >= 0 ? readIcsFileAt(folder, name, &read, &r.problem) : FolderRead::elsewhere;
@@ -738,8 +818,9 @@ struct VdirEventStore::State {
       const QString filePath = path + QLatin1Char('/') + name;
       Read& r = reads[i];
       if (!r.stamp) {
+        // Its names are read again at the next look, and so is the file.
         listed.reset();
-        report(filePath, stamps.at(i), QStringLiteral("ignoré (%1)").arg(r.problem));
+        if (!r.stopped) report(filePath, stamps.at(i), QStringLiteral("ignoré (%1)").arg(r.problem));
         continue;
       }
       skipped.remove(filePath);
@@ -751,7 +832,7 @@ struct VdirEventStore::State {
       } else if (!r.notes.warning.isEmpty()) {
         report(filePath, stamp, QStringLiteral("lu en partie (%1)").arg(r.notes.warning));
       } else if (!r.entry.hasEvents && !r.entry.hasTodos && stamp.size > 0) {
-        report(filePath, stamp, QStringLiteral("ignoré (aucun évènement ni tâche lisible)"));
+        report(filePath, stamp, QStringLiteral("ignoré (aucun événement ni tâche lisible)"));
       }
       r.entry.stamp = stamp;
       calendar.files.insert(name, std::move(r.entry));
@@ -762,6 +843,8 @@ struct VdirEventStore::State {
         if (!present.contains(*it)) gone.append(*it);
     }
     for (const QString& name : std::as_const(gone)) changed |= calendar.files.remove(name) > 0;
+    // A file reported before that is no longer there is no longer left out.
+    forgetSkipped(path, QSet<QString>(names.cbegin(), names.cend()));
     bool hasEvents = false, hasTodos = false;
     for (const IndexedFile& f : std::as_const(calendar.files)) {
       hasEvents |= f.hasEvents;
@@ -777,6 +860,18 @@ struct VdirEventStore::State {
     return changed;
   }
 
+  // The reported files of the calendar folder `folder` whose names are not
+  // among `names`.
+  void forgetSkipped(const QString& folder, const QSet<QString>& names) {
+    const QString prefix = folder + QLatin1Char('/');
+    for (auto it = skipped.begin(); it != skipped.end();) {
+      if (it.key().startsWith(prefix) && !names.contains(it.key().mid(prefix.size())))
+        it = skipped.erase(it);
+      else
+        ++it;
+    }
+  }
+
   // A file left out (or read only in part) is told once, and again only
   // after it changed.
   void report(const QString& path, const FileStamp& stamp, const QString& what) {
@@ -786,8 +881,8 @@ struct VdirEventStore::State {
     qWarning("Calendriers: fichier .ics %s : %s", qUtf8Printable(what), qUtf8Printable(path));
   }
 
-  void ensureFresh() {
-    if (!scanned || stale) scan();
+  void ensureFresh(const std::atomic<bool>* cancelled = nullptr) {
+    if (!scanned || stale) scan(std::nullopt, cancelled);
   }
 
   // Writing the index takes longer than reading a week: it is done after the
@@ -807,7 +902,23 @@ struct VdirEventStore::State {
     if (!indexDirty || options.cacheDirectory.isEmpty()) return {};
     indexDirty = false;
     return {VdirIndex::indexPath(options.cacheDirectory, canonicalRoot()), canonicalRoot(),
-            VdirIndex::keyFor(options.zone), calendars};
+            VdirIndex::keyFor(options.zone), withoutSkipped(calendars)};
+  }
+
+  // The index without the files left out or read in part: the next run
+  // reads (and reports) them again, and so knows them for what they are.
+  QMap<QString, IndexedCalendar> withoutSkipped(QMap<QString, IndexedCalendar> index) const {
+    if (skipped.isEmpty()) return index;
+    for (IndexedCalendar& calendar : index) {
+      const QString prefix = calendar.path + QLatin1Char('/');
+      for (auto it = skipped.cbegin(); it != skipped.cend(); ++it) {
+        if (!it.key().startsWith(prefix)) continue;
+        calendar.files.remove(it.key().mid(prefix.size()));
+        // Its names are no longer all in the index: read again next time.
+        calendar.listed.reset();
+      }
+    }
+    return index;
   }
 
   // The file and UID an identifier names: "<calendar>/<file>" for a file's
@@ -1013,13 +1124,32 @@ struct VdirEventStore::State {
   }
 
   // A new file of one calendar holding the zones of `from` (when given).
+  // A file for components taken from `from`: its calendar's own lines
+  // (CALSCALE, a client's X- properties) and its zone definitions, as written.
   static IcsText newFileWithZones(const IcsText* from) {
     IcsText out = IcsText::newCalendar();
     if (from) {
       IcsText::Component* calendar = out.calendars().first();
+      if (const QList<IcsText::Component*> own = from->calendars(); !own.isEmpty()) {
+        // Line for line, each as it was read; ours only where it had none.
+        std::vector<IcsText::Node> lines;
+        for (const IcsText::Node& n : own.first()->nodes)
+          if (!n.component) lines.emplace_back(n.line);
+        for (const char* name : {"VERSION", "PRODID"}) {
+          if (!own.first()->property(name)) lines.emplace_back(IcsText::Line{calendar->property(name)->text(), {}});
+        }
+        calendar->nodes = std::move(lines);
+      }
       for (const IcsText::Component* z : from->items("VTIMEZONE")) calendar->insert(z->clone());
     }
     return out;
+  }
+
+  // The days a start moved from one instant to another, in the series' zone.
+  static qint64 daysMoved(const IcsZones& zones, const IcsTime& seriesStart, const QDateTime& from,
+                          const QDateTime& to) {
+    const IcsZone zone = zones.zoneOf(seriesStart);
+    return zone.local(from).date().daysTo(zone.local(to).date());
   }
 
   QString create(const StoreEvent& wanted) {
@@ -1123,7 +1253,7 @@ struct VdirEventStore::State {
     take(&StoreEvent::timeZone);
     take(&StoreEvent::attendees);
     take(&StoreEvent::organizer);
-    take(&StoreEvent::alarmOffsets);
+    take(&StoreEvent::alarms);
     take(&StoreEvent::availability);
     take(&StoreEvent::geo);
     take(&StoreEvent::recurrence);
@@ -1201,6 +1331,9 @@ struct VdirEventStore::State {
       if (recurrenceChanged) {
         IcsWriter::setRecurrence(master, wanted.recurrence, wanted.allDay, options.zone);
         significant = true;
+      } else {
+        IcsWriter::shiftRuleUntil(master, m.start, delta,
+                                  daysMoved(zones, m.start, masterCurrent.start, masterWanted.start), zones);
       }
       IcsWriter::stamp(master, now, significant);
       return finish(t, doc, target, moving);
@@ -1229,10 +1362,16 @@ struct VdirEventStore::State {
     IcsWriter::applyChanges(split, head, headWanted, unsetTimes, zones);
     if (recurrenceChanged) {
       IcsWriter::setRecurrence(head, wanted.recurrence, wanted.allDay, options.zone);
-    } else if (!headWanted.allDay) {
-      const QDate from = zones.zoneOf(m.start).local(occurrenceDate).date();
-      const QDate to = zones.zoneOf(m.start).local(headWanted.start).date();
-      IcsWriter::moveRuleWeekday(head, from.dayOfWeek() % 7 + 1, to.dayOfWeek() % 7 + 1);
+    } else {
+      // Its end moves with it: the new series keeps every occurrence the
+      // old one had from here on.
+      IcsWriter::shiftRuleUntil(head, m.start, delta, daysMoved(zones, m.start, occurrenceDate, headWanted.start),
+                                zones);
+      if (!headWanted.allDay) {
+        const QDate from = zones.zoneOf(m.start).local(occurrenceDate).date();
+        const QDate to = zones.zoneOf(m.start).local(headWanted.start).date();
+        IcsWriter::moveRuleWeekday(head, from.dayOfWeek() % 7 + 1, to.dayOfWeek() % 7 + 1);
+      }
     }
     for (const char* name : {"EXDATE", "RDATE"}) {
       IcsWriter::moveDatesFrom(master, name, occurrenceDate, zones, head, delta);
@@ -1429,10 +1568,17 @@ VdirEventStore::VdirEventStore(Options options, QObject* parent)
   d_->options = std::move(options);
   if (d_->options.root && !d_->options.root->trimmed().isEmpty()) {
     d_->root = QDir::cleanPath(QDir(*d_->options.root).absolutePath());
+    d_->rootChosen = d_->options.rootChosen;
   }
   d_->rescans.setMaxThreadCount(1);
   if (d_->root.isEmpty()) return;
   ensureWatcher();
+  rootReadable_ = d_->access() == CalendarAccess::granted;
+  if (!rootReadable_) {
+    // Nothing of it is watched: its return is looked for.
+    calendarsWatched_ = false;
+    lookAtRoot();
+  }
   // Decoding the index of a large folder takes a while: it begins now, on
   // the store's worker, so that the first read finds it done. It publishes
   // and announces nothing; the first look at the folder still comes with
@@ -1445,7 +1591,12 @@ VdirEventStore::VdirEventStore(Options options, QObject* parent)
   }
 }
 
-VdirEventStore::~VdirEventStore() { d_->rescans.waitForDone(); }
+VdirEventStore::~VdirEventStore() {
+  d_->stopping = true;
+  d_->rescans.waitForDone();
+}
+
+void VdirEventStore::stop() { d_->stopping = true; }
 
 void VdirEventStore::ensureWatcher() {
   if (!d_->options.watch || watcher_) return;
@@ -1469,6 +1620,8 @@ void VdirEventStore::ensureWatcher() {
     QMetaObject::invokeMethod(
         this,
         [this, folders] {
+          // Gone since: nothing of it is watched until it is back.
+          if (!rootReadable_) return;
           const bool already = calendarsWatched_;
           // A calendar folder that appeared since: what was written in it
           // before its watch began is looked at now, not at the next read.
@@ -1477,6 +1630,9 @@ void VdirEventStore::ensureWatcher() {
             queueRefresh();
           }
           calendarsWatched_ = true;
+          // The folder may have gone since the scan, its watch now dropped
+          // with what it had to say.
+          lookAtRoot();
         },
         Qt::QueuedConnection);
   };
@@ -1487,23 +1643,83 @@ bool VdirEventStore::announcesOutsideChanges() const {
 }
 
 CalendarAccess VdirEventStore::access() const {
-  QMutexLocker lock(&d_->rootMutex);
-  return d_->access();
+  CalendarAccess access;
+  {
+    QMutexLocker lock(&d_->rootMutex);
+    access = d_->access();
+  }
+  // The folder went since it was last looked at (a folder above it moved,
+  // say, which its watch does not see): that is told, and its return
+  // looked for.
+  if (access != CalendarAccess::granted && rootReadable_) {
+    auto* self = const_cast<VdirEventStore*>(this);
+    QMetaObject::invokeMethod(
+        self, [self] { self->lookAtRoot(); }, Qt::QueuedConnection);
+  }
+  return access;
 }
 
 bool VdirEventStore::hasCalendarFolder() const {
   QMutexLocker lock(&d_->rootMutex);
-  return !d_->root.isEmpty() && QFileInfo::exists(d_->root);
+  return !d_->root.isEmpty() && (d_->rootChosen || QFileInfo::exists(d_->root));
+}
+
+std::optional<QString> VdirEventStore::unreadableFolder() const {
+  QMutexLocker lock(&d_->rootMutex);
+  if (!d_->unreadable()) return std::nullopt;
+  return d_->root;
+}
+
+qsizetype VdirEventStore::unreadFileCount() const { return d_->skippedCount; }
+
+void VdirEventStore::lookAtRoot() {
+  bool readable = false;
+  bool lookAgain = false;
+  {
+    QMutexLocker lock(&d_->rootMutex);
+    readable = d_->access() == CalendarAccess::granted;
+    lookAgain = !readable && !d_->root.isEmpty() && !State::switchedOff();
+  }
+  if (readable != rootReadable_) {
+    rootReadable_ = readable;
+    if (readable) {
+      // Back: read afresh, its calendar folders watched again.
+      d_->stale = true;
+      QStringList folders;
+      {
+        QMutexLocker lock(&d_->rootMutex);
+        folders = d_->calendarFoldersNow();
+      }
+      watchFolders(folders);
+      calendarsWatched_ = true;
+    } else {
+      calendarsWatched_ = false;
+      watchFolders({});
+    }
+    ++d_->changesFound;
+    emit changed();
+  }
+  Scheduler* scheduler = d_->options.scheduler;
+  if (!scheduler) return;
+  if (lookAgain && !rootLook_) {
+    rootLook_ = scheduler->every(kRootLookInterval, this, [this] { lookAtRoot(); });
+  } else if (!lookAgain && rootLook_) {
+    scheduler->cancel(std::exchange(rootLook_, 0));
+  }
 }
 
 bool VdirEventStore::requestFullAccess() {
   QString root;
+  bool chosen = false;
   {
     QMutexLocker lock(&d_->rootMutex);
     root = d_->root;
+    chosen = d_->rootChosen;
   }
-  if (access() == CalendarAccess::denied && !root.isEmpty() &&
-      qEnvironmentVariable("KELVARA_DISABLE_EVENTKIT") != QLatin1String("1") && !QFileInfo::exists(root)) {
+  // The app's own folder is made here; one the user chose never is (made
+  // where a disk is not mounted, it would stand for the user's calendars).
+  if (access() == CalendarAccess::denied && !root.isEmpty() && !chosen && !State::switchedOff() &&
+      !QFileInfo::exists(root)) {
     if (QDir().mkpath(root)) {
       QFile::setPermissions(root, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
       if (watcher_) watchFolders({});
@@ -1533,9 +1749,11 @@ void VdirEventStore::setRoot(const std::optional<QString>& root) {
       {
         QMutexLocker rootLock(&d_->rootMutex);
         d_->root = clean;
+        d_->rootChosen = !clean.isEmpty();
       }
       d_->calendars.clear();
       d_->skipped.clear();
+      d_->skippedCount = 0;
       d_->indexLoaded = false;
       d_->scanned = false;
       d_->stale = true;
@@ -1552,13 +1770,17 @@ void VdirEventStore::setRoot(const std::optional<QString>& root) {
         [this, scanned] {
           // A scan has already asked for its calendar folders to be watched.
           if (!scanned) watchFolders({});
+          // Told by the change below, not again by the look.
+          rootReadable_ = scanned;
+          if (!scanned) calendarsWatched_ = false;
+          lookAtRoot();
           emit changed();
         },
         Qt::QueuedConnection);
   });
 }
 
-VdirEventStore::Index VdirEventStore::readIndex() {
+VdirEventStore::Index VdirEventStore::readIndex(const std::atomic<bool>* cancelled) {
   // Not stale, then no scan under way: the last scan began after the last
   // reset, and what it found is published. (In the other order a scan could
   // start between the two looks and hide a reset made before it.)
@@ -1566,15 +1788,15 @@ VdirEventStore::Index VdirEventStore::readIndex() {
   if (fresh || d_->onInterfaceThread()) {
     const bool current = !d_->stale && d_->scanned;
     if (!current) queueRefresh();
-    return Index{d_->answerInterface(fresh)};
+    return d_->answerInterface(fresh);
   }
   // After the scan under way, if any: the index is then fresh, or this
   // thread looks at the folder itself.
   const auto lock = d_->lockFiles();
-  d_->ensureFresh();
+  d_->ensureFresh(cancelled);
   if (d_->indexDirty) scheduleIndexSave();
   if (d_->takeUntold()) announceChange();
-  return Index{d_->calendars};
+  return d_->current();
 }
 
 QList<StoreCalendar> VdirEventStore::calendars(CalendarEntityType type) const {
@@ -1634,7 +1856,8 @@ std::optional<EventListing> VdirEventStore::listWindow(const QDateTime& start, c
                                                        const std::atomic<bool>* cancelled,
                                                        bool withContentKey) {
   if (access() != CalendarAccess::granted || !(start < end)) return EventListing{};
-  const Index index = readIndex();
+  const Index index = readIndex(cancelled);
+  if (cancelled && cancelled->load(std::memory_order_relaxed)) return std::nullopt;
   const QDateTime from = start.toUTC();
   const QDateTime to = end.toUTC();
   // Wall times of any zone lie within 14 hours of UTC: a day's margin.
@@ -1761,7 +1984,8 @@ std::optional<EventListing> VdirEventStore::listWindow(const QDateTime& start, c
     out.occurrences.append(
         {qsizetype(l.mapped), std::move(l.start), std::move(l.end), std::move(l.occurrenceDate), l.detached});
   // After the listing: a series it found too costly to follow leaves none.
-  if (withContentKey) out.contentKey = d_->contentKeyOf(index.calendars);
+  if (withContentKey) out.contentKey = d_->contentKeyOf(index);
+  out.unreadFiles = index.unreadFiles;
   return out;
 }
 
@@ -1818,9 +2042,11 @@ void VdirEventStore::rejoinSeries(const StoreEvent& occurrence) {
   d_->rejoin(occurrence);
 }
 
-QList<StoreReminder> VdirEventStore::reminders(bool includeCompleted) {
+QList<StoreReminder> VdirEventStore::reminders(bool includeCompleted, qsizetype* unreadFiles) {
+  if (unreadFiles) *unreadFiles = 0;
   if (access() != CalendarAccess::granted) return {};
   const Index index = readIndex();
+  if (unreadFiles) *unreadFiles = index.unreadFiles;
   QList<StoreReminder> out;
   for (const IndexedCalendar& calendar : index.calendars) {
     for (auto f = calendar.files.cbegin(); f != calendar.files.cend(); ++f) {
@@ -1875,7 +2101,7 @@ void VdirEventStore::reset() {
 
 QByteArray VdirEventStore::contentKey() {
   if (access() != CalendarAccess::granted) return {};
-  return d_->contentKeyOf(readIndex().calendars);
+  return d_->contentKeyOf(readIndex());
 }
 
 std::optional<quint64> VdirEventStore::changesFound() const { return d_->changesFound.load(); }
@@ -1883,6 +2109,9 @@ std::optional<quint64> VdirEventStore::changesFound() const { return d_->changes
 void VdirEventStore::waitForRescans() { d_->rescans.waitForDone(); }
 
 void VdirEventStore::scheduleIndexSave() {
+  // Once stopped, what was read is left for the next look, in this run or
+  // the next: a quit does not wait for the index of a look cut short.
+  if (d_->stopping) return;
   (void)QtConcurrent::run(&d_->rescans, [this] {
     State::IndexSave save;
     {
@@ -1936,6 +2165,9 @@ bool VdirEventStore::readIsCurrent() const {
 }
 
 void VdirEventStore::onFolderChanged(const QString& path) {
+  // The folder itself may have gone (removed, moved, unmounted, locked).
+  lookAtRoot();
+  if (!rootReadable_) return;
   {
     QMutexLocker pending(&d_->pendingMutex);
     const bool queued = !d_->pendingFolders.isEmpty();

@@ -23,6 +23,7 @@ class QThread;
 #include "platform/event_store/event_store.h"
 
 class FolderWatch;
+class Scheduler;
 
 class VdirEventStore : public EventStore {
   Q_OBJECT
@@ -49,6 +50,16 @@ class VdirEventStore : public EventStore {
     // Called with a file's path just before the store replaces or removes
     // it: where a test plays another program writing the same file.
     std::function<void(const QString&)> beforeReplace;
+    // The user chose the folder: missing, it is a folder gone (a disk not
+    // mounted, a folder moved away), not one still to be made.
+    bool rootChosen = false;
+    // What the store waits with between its looks for a folder that cannot
+    // be read, on its own thread; without one it looks again only when a
+    // change in the folders or a read asks.
+    Scheduler* scheduler = nullptr;
+    // Called with a file's path just before a look at the folder reads it,
+    // on the thread that reads it: where a test plays a slow disk.
+    std::function<void(const QString&)> beforeRead;
   };
 
   explicit VdirEventStore(Options options, QObject* parent = nullptr);
@@ -56,8 +67,15 @@ class VdirEventStore : public EventStore {
 
   CalendarAccess access() const override;
   bool requestFullAccess() override;
-  // The folder is configured and exists (readable or not).
+  // The folder is configured and exists (readable or not), or was chosen.
   bool hasCalendarFolder() const override;
+  // A chosen folder that cannot be read, or the folder when it is there but
+  // cannot be read. While it cannot, the store looks at it again every
+  // couple of seconds (with a scheduler), and announces its return.
+  std::optional<QString> unreadableFolder() const override;
+  // Files left out or read only in part, as the last look at each folder
+  // found them.
+  qsizetype unreadFileCount() const override;
   QList<StoreCalendar> calendars(CalendarEntityType type) const override;
   QList<StoreEvent> events(const QDateTime& start, const QDateTime& end,
                            const std::optional<QStringList>& calendarIds = std::nullopt,
@@ -81,7 +99,7 @@ class VdirEventStore : public EventStore {
   QString save(const StoreEvent& event, EventSpan span) override;
   void remove(const StoreEvent& event, EventSpan span) override;
   void rejoinSeries(const StoreEvent& occurrence) override;
-  QList<StoreReminder> reminders(bool includeCompleted = false) override;
+  QList<StoreReminder> reminders(bool includeCompleted = false, qsizetype* unreadFiles = nullptr) override;
   void completeReminder(const QString& identifier, const QDateTime& completedAt) override;
   // With every calendar folder watched since a look at all of them, and no
   // change seen since that is not taken in yet, what was read is what the
@@ -95,14 +113,23 @@ class VdirEventStore : public EventStore {
   // means that every change it counts reaches the read.
   std::optional<quint64> changesFound() const override;
 
-  // Moves the store to another calendar folder (none: not configured). The
-  // new folder is indexed on the store's worker, then `changed` is raised on
-  // the store's thread; until then reads may still answer from the old one.
+  // Moves the store to another calendar folder (none: not configured), one
+  // the user chose. The new folder is indexed on the store's worker, then
+  // `changed` is raised on the store's thread; until then reads may still
+  // answer from the old one.
   void setRoot(const std::optional<QString>& root);
 
   // Waits until the work the store does in the background (rescans after
   // outside changes, writing its index) has finished.
   void waitForRescans();
+
+  // For the app's quit, which must not wait for a first look at a large
+  // folder: the look under way ends before its next file, and none begins
+  // after it; reads answer from what was read so far. (A look made for a
+  // read on a worker ends the same way when that read's `cancelled` is set,
+  // and the files it read stay read for the next.) The store's end stops it
+  // too.
+  void stop();
 
  private:
   struct State;
@@ -113,8 +140,9 @@ class VdirEventStore : public EventStore {
                                          const std::atomic<bool>* cancelled, bool withContentKey);
   struct Index;
   // The index a read works on: fresh from disk on a worker, as last read on
-  // the interface thread.
-  Index readIndex();
+  // the interface thread. A look at the folder made for it stops when
+  // `cancelled` is set (the index is then as far as it got).
+  Index readIndex(const std::atomic<bool>* cancelled = nullptr);
   // Whether a folder began to be watched now.
   bool watchFolders(const QStringList& folders);
   // What was read is what the files hold (see reset). Any thread.
@@ -124,6 +152,9 @@ class VdirEventStore : public EventStore {
   void queueRefresh();
   // Raises `changed` on the store's thread.
   void announceChange();
+  // On the store's thread: whether the folder can be read now, announced
+  // when that changed; while it cannot, the look is made again later.
+  void lookAtRoot();
 
   std::unique_ptr<State> d_;
   FolderWatch* watcher_ = nullptr;
@@ -131,4 +162,7 @@ class VdirEventStore : public EventStore {
   // the watch began, then those each scan found. Set after `watcher_`, read
   // on any thread.
   std::atomic<bool> calendarsWatched_ = false;
+  // The folder could be read at the last look at it (lookAtRoot).
+  std::atomic<bool> rootReadable_ = false;
+  quint64 rootLook_ = 0;  // the scheduler's task of the next look, while one waits
 };

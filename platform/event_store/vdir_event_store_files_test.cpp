@@ -125,7 +125,9 @@ TEST_F(CalendarFiles, AnEditChangesOnlyThatPropertysLinesAndTheStamps) {
          e.end = e.end.addSecs(shift);
        },
        stamps +
-           QList<QByteArray>{"DTSTART", "DTEND", "DURATION", "SEQUENCE", "RECURRENCE-ID", "EXDATE", "RDATE"}},
+           // A rule's UNTIL moves with the series' start.
+           QList<QByteArray>{"DTSTART", "DTEND", "DURATION", "SEQUENCE", "RECURRENCE-ID", "EXDATE", "RDATE",
+                             "RRULE"}},
   };
   const struct {
     const char* file;

@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "platform/event_store/testing/vdir_fixture.h"
+#include "platform/threads/worker_pool.h"
 
 namespace {
 
@@ -317,4 +318,84 @@ TEST(VdirEventStoreListing, ChangesFromOutsideAreSeenThoughTheFolderNamesAreKept
     running->reset();
     EXPECT_EQ(running->events(from, to), expected);
   }
+}
+
+namespace {
+
+// A folder of `count` one-event files in two calendars, each event on its
+// own day of 2025.
+void writeManyEvents(const QString& root, int count) {
+  for (int n = 0; n < count; ++n) {
+    const QString folder = QDir(root).filePath(n % 2 ? QStringLiteral("home") : QStringLiteral("work"));
+    QDir().mkpath(folder);
+    QFile file(QDir(folder).filePath(QStringLiteral("event-%1.ics").arg(n)));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    const QDate day = QDate(2025, 1, 1).addDays(n % 365);
+    file.write(calendarOf(vevent("event-" + QByteArray::number(n),
+                                 "DTSTART:" + day.toString(u"yyyyMMdd").toLatin1() +
+                                     "T090000Z\r\nDURATION:PT1H\r\nSUMMARY:Quête\r\n")));
+  }
+}
+
+}  // namespace
+
+// A first look at a folder made for a read on a worker stops between two
+// files once that read is no longer wanted: only the files already under
+// way are read after the stop. What it read stays read: the next look
+// reads only the files it did not, and every event is there.
+TEST(VdirEventStoreListing, AFirstLookStopsBetweenFilesWhenItsReadIsCancelledAndKeepsWhatItRead) {
+  QTemporaryDir dir;
+  constexpr int kFiles = 400;
+  constexpr int kStopAt = 10;
+  writeManyEvents(dir.path(), kFiles);
+  std::atomic<bool> cancelled = false;
+  std::atomic<int> reads = 0;
+  VdirEventStore::Options options;
+  options.root = dir.path();
+  options.zone = VdirFixture::paris();
+  options.watch = false;
+  options.beforeRead = [&](const QString&) {
+    if (++reads == kStopAt) cancelled = true;
+  };
+  VdirEventStore store(options);
+  const QDateTime from = utc("2025-01-01T00:00:00Z"), to = utc("2026-01-01T00:00:00Z");
+
+  EXPECT_FALSE(store.visitEvents(from, to, nullptr, [](const StoreEvent&) {}, std::nullopt, &cancelled));
+  // The files whose reads began before the stop: at most one per thread.
+  EXPECT_LE(reads, kStopAt + WorkerPool::instance()->maxThreadCount());
+  const int readBeforeTheStop = reads;
+
+  EXPECT_EQ(store.events(from, to).size(), kFiles);
+  EXPECT_EQ(reads, kFiles) << readBeforeTheStop << " read before the stop were read again";
+}
+
+// The store's stop ends the look under way between two files and begins no
+// other: reads answer from what was read, and read no file.
+TEST(VdirEventStoreListing, AStoppedStoreEndsItsFirstLookAndBeginsNoOther) {
+  QTemporaryDir dir;
+  constexpr int kFiles = 400;
+  constexpr int kStopAt = 10;
+  writeManyEvents(dir.path(), kFiles);
+  std::atomic<int> reads = 0;
+  VdirEventStore* stopped = nullptr;
+  VdirEventStore::Options options;
+  options.root = dir.path();
+  options.zone = VdirFixture::paris();
+  options.watch = false;
+  options.beforeRead = [&](const QString&) {
+    if (++reads == kStopAt) stopped->stop();
+  };
+  VdirEventStore store(options);
+  stopped = &store;
+  const QDateTime from = utc("2025-01-01T00:00:00Z"), to = utc("2026-01-01T00:00:00Z");
+
+  const qsizetype listed = store.events(from, to).size();
+  EXPECT_LE(reads, kStopAt + WorkerPool::instance()->maxThreadCount());
+  EXPECT_LE(listed, reads);
+  const int readAtTheStop = reads;
+  EXPECT_EQ(store.events(from, to).size(), listed);
+  store.reset();
+  (void)store.calendars(CalendarEntityType::event);
+  (void)store.reminders();
+  EXPECT_EQ(reads, readAtTheStop);
 }

@@ -66,4 +66,55 @@ TEST(VdirEventStoreSkips, AMissingFolderIsNoFolderRatherThanARefusal) {
   EXPECT_TRUE(missing.requestFullAccess());
   EXPECT_TRUE(missing.hasCalendarFolder());
   EXPECT_TRUE(fixture.store()->hasCalendarFolder());
+  EXPECT_FALSE(fixture.store()->unreadableFolder());
+}
+
+// A folder the user chose is there to be read even while it is missing (its
+// disk not mounted): it is not made in its place, and it is said unreadable.
+TEST(VdirEventStoreSkips, AMissingChosenFolderIsUnreadableAndNeverMade) {
+  VdirFixture fixture;
+  VdirEventStore::Options options{fixture.path("disque/agendas"), {}, VdirFixture::paris(), false};
+  options.rootChosen = true;
+  VdirEventStore missing(options);
+  EXPECT_TRUE(missing.hasCalendarFolder());
+  EXPECT_EQ(missing.access(), CalendarAccess::denied);
+  EXPECT_FALSE(missing.requestFullAccess());
+  EXPECT_FALSE(QFileInfo::exists(fixture.path("disque")));
+  EXPECT_EQ(missing.unreadableFolder(), fixture.path("disque/agendas"));
+}
+
+// Each read says how many files it went without, as the index it answered
+// from found them (a later look may have mended them since): an event or a
+// to-do missing from it may be in one of them. Nor is such a read one to
+// know again by its content key.
+TEST(VdirEventStoreSkips, EachReadSaysHowManyFilesItWentWithout) {
+  VdirFixture fixture;
+  auto store = fixture.store();
+  const auto read = [&store] {
+    const EventListing listing =
+        store->listing(utc("2020-01-01T00:00:00Z"), utc("2030-01-01T00:00:00Z"), std::nullopt, nullptr, true);
+    qsizetype toDosWithout = -1;
+    store->reminders(true, &toDosWithout);
+    EXPECT_EQ(toDosWithout, listing.unreadFiles);
+    EXPECT_EQ(store->contentKey().isEmpty(), listing.contentKey.isEmpty());
+    return std::pair(listing.unreadFiles, !listing.contentKey.isEmpty());
+  };
+  EXPECT_EQ(read(), std::pair(qsizetype(0), true));
+
+  fixture.write(QStringLiteral("work/cut.ics"),
+                "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nUID:cut\r\nSUMM");
+  {
+    QFile huge(fixture.path(QStringLiteral("home/huge.ics")));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(huge.resize(qint64(33) * 1024 * 1024));
+  }
+  store->reset();
+  EXPECT_EQ(read(), std::pair(qsizetype(2), false));
+  // Read again from the index as the last look left it.
+  EXPECT_EQ(read(), std::pair(qsizetype(2), false));
+
+  ASSERT_TRUE(QFile::remove(fixture.path(QStringLiteral("work/cut.ics"))));
+  ASSERT_TRUE(QFile::remove(fixture.path(QStringLiteral("home/huge.ics"))));
+  store->reset();
+  EXPECT_EQ(read(), std::pair(qsizetype(0), true));
 }

@@ -86,7 +86,7 @@ TEST(VdirEventStore, ReadsDatesFloatingTimesAndTheFieldsTheAppShows) {
   const StoreEvent review = byUid.value(QStringLiteral("review-1@example.com"));
   EXPECT_EQ(review.end, utc("2025-03-18T14:30:00Z"));
   EXPECT_EQ(review.availability, EventAvailability::free);
-  EXPECT_EQ(review.alarmOffsets, QList<qint64>{-900});
+  EXPECT_EQ(review.alarms, QList<EventAlarm>{EventAlarm::fromStart(-900)});
   ASSERT_TRUE(review.geo);
   EXPECT_DOUBLE_EQ(review.geo->latitude, 48.8566);
 
@@ -214,7 +214,7 @@ TEST(VdirEventStore, CreatesEventsWithZoneAlarmsAvailabilityPlaceAndRule) {
   e.location = QStringLiteral("Piscine Pontoise");
   e.geo = EventGeo{48.8497, 2.3522};
   e.availability = EventAvailability::free;
-  e.alarmOffsets = {-600};
+  e.alarms = {EventAlarm::fromStart(-600)};
   e.recurrence = EventRecurrence{RecurrenceFrequency::weekly, 1, {3}, 3, std::nullopt};
   const QString id = store->save(e, EventSpan::thisEvent);
 
@@ -229,12 +229,48 @@ TEST(VdirEventStore, CreatesEventsWithZoneAlarmsAvailabilityPlaceAndRule) {
                                       utc("2025-04-08T16:00:00Z")}));
   const auto created = store->event(id);
   ASSERT_TRUE(created);
-  EXPECT_EQ(created->alarmOffsets, QList<qint64>{-600});
+  EXPECT_EQ(created->alarms, QList<EventAlarm>{EventAlarm::fromStart(-600)});
   EXPECT_EQ(created->availability, EventAvailability::free);
   EXPECT_EQ(created->location, QStringLiteral("Piscine Pontoise"));
   EXPECT_TRUE(created->geo);
   EXPECT_EQ(QFileInfo(fixture.path(id)).permissions() & (QFile::ReadOther | QFile::WriteOther), 0);
   EXPECT_TRUE(fixture.read(id).contains("BEGIN:VTIMEZONE"));
+}
+
+// Alarms read as their triggers say, and written back the same way: one
+// from the end stays one from the end beside a new one from the start, one
+// at a moment is written as a moment, and a placeholder that does nothing is
+// neither read nor touched.
+TEST(VdirEventStore, AlarmsKeepWhatTheirTriggersAreSetFrom) {
+  VdirFixture fixture;
+  const QByteArray fromEnd = "BEGIN:VALARM\r\nACTION:DISPLAY\r\nTRIGGER;RELATED=END:-PT15M\r\nEND:VALARM\r\n";
+  const QByteArray placeholder =
+      "BEGIN:VALARM\r\nACTION:NONE\r\nTRIGGER;VALUE=DATE-TIME:19760401T005545Z\r\nEND:VALARM\r\n";
+  fixture.write(QStringLiteral("home/alarmes.ics"),
+                "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Example Corp//Sync 1.0//EN\r\nBEGIN:VEVENT\r\n"
+                "UID:alarmes@example.com\r\nDTSTAMP:20250301T080000Z\r\nDTSTART:20250318T090000Z\r\n"
+                "DTEND:20250318T100000Z\r\nSUMMARY:Revue\r\n" +
+                    fromEnd +
+                    "BEGIN:VALARM\r\nACTION:DISPLAY\r\nTRIGGER;RELATED=START:PT5M\r\nEND:VALARM\r\n"
+                    "BEGIN:VALARM\r\nACTION:AUDIO\r\nTRIGGER;VALUE=DATE-TIME:20250317T180000Z\r\nEND:VALARM\r\n" +
+                    placeholder + "END:VEVENT\r\nEND:VCALENDAR\r\n");
+  auto store = fixture.store();
+  auto read = store->event(QStringLiteral("home/alarmes.ics"));
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->alarms, (QList<EventAlarm>{EventAlarm::fromEnd(-900), EventAlarm::fromStart(300),
+                                             EventAlarm::at(utc("2025-03-17T18:00:00Z"))}));
+
+  StoreEvent e = *read;
+  e.alarms = {EventAlarm::fromEnd(-900), EventAlarm::fromStart(-600), EventAlarm::at(utc("2025-03-18T08:00:00Z"))};
+  store->save(e, EventSpan::thisEvent);
+  const QByteArray text = fixture.read(QStringLiteral("home/alarmes.ics"));
+  EXPECT_TRUE(text.contains(fromEnd)) << text.constData();
+  EXPECT_TRUE(text.contains(placeholder));
+  EXPECT_TRUE(text.contains("TRIGGER:-PT10M\r\n"));
+  EXPECT_TRUE(text.contains("TRIGGER;VALUE=DATE-TIME:20250318T080000Z\r\n"));
+  EXPECT_FALSE(text.contains("PT5M"));
+  EXPECT_FALSE(text.contains("20250317T180000Z"));
+  EXPECT_EQ(store->event(QStringLiteral("home/alarmes.ics"))->alarms, e.alarms);
 }
 
 TEST(VdirEventStore, UidsNeverChooseAPathOutsideTheCalendarFolder) {

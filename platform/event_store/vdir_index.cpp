@@ -29,7 +29,7 @@ namespace {
 constexpr quint32 kMagic = 0x4B564958;  // "KVIX"
 // Raised whenever what is read of a file changes: an index of an older
 // reading is read again from the files.
-constexpr quint32 kVersion = 9;
+constexpr quint32 kVersion = 10;
 constexpr qint64 kDay = 86400;
 
 // A duration in seconds, bounded like wall seconds so that sums cannot overflow.

@@ -2,6 +2,7 @@
 
 std::optional<QString> MemoryKeychain::string(const QString& key) {
   QMutexLocker lock(&mutex_);
+  while (held_.contains(key)) released_.wait(&mutex_);
   if (!available_) return std::nullopt;
   auto it = items_.constFind(key);
   if (it == items_.constEnd()) return std::nullopt;
@@ -28,4 +29,15 @@ void MemoryKeychain::setAvailable(bool available) {
 QHash<QString, QString> MemoryKeychain::items() const {
   QMutexLocker lock(&mutex_);
   return items_;
+}
+
+void MemoryKeychain::holdReads(const QString& key) {
+  QMutexLocker lock(&mutex_);
+  held_.insert(key);
+}
+
+void MemoryKeychain::releaseReads() {
+  QMutexLocker lock(&mutex_);
+  held_.clear();
+  released_.wakeAll();
 }

@@ -134,6 +134,7 @@ void DesktopNotificationCenter::deliver(const NotificationRequest& request) {
     }
     self->delivered_.insert(kept.identifier, {serverId, self->clock_.now(), kept, self->nextOrder_++});
     self->saveRecord();
+    emit self->delivered(kept);
   });
 }
 

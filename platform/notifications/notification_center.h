@@ -79,4 +79,6 @@ class NotificationCenter : public QObject {
  signals:
   // The user clicked a notice or one of its buttons.
   void responded(const NotificationResponse& response);
+  // A notice reached the server (due, or added to be shown at once).
+  void delivered(const NotificationRequest& notice);
 };

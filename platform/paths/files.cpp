@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "platform/paths/path_safety.h"
@@ -456,6 +457,61 @@ std::optional<FileStamp> stampOf(const QString& path, const QString& root) {
   return stampFrom(info);
 }
 
+namespace {
+
+// Whether two regular files (never a link, FIFO or device) hold the same bytes.
+bool sameContent(const QString& a, const QString& b) {
+  const auto openRegular = [](const QString& path, struct stat& info) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY);
+    if (fd >= 0 && (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))) {
+      ::close(fd);
+      return -1;
+    }
+    return fd;
+  };
+  struct stat infoA {}, infoB {};
+  const int fdA = openRegular(a, infoA);
+  const int fdB = fdA < 0 ? -1 : openRegular(b, infoB);
+  const auto closeBoth = qScopeGuard([fdA, fdB] {
+    if (fdA >= 0) ::close(fdA);
+    if (fdB >= 0) ::close(fdB);
+  });
+  if (fdB < 0 || infoA.st_size != infoB.st_size) return false;
+  const auto readSome = [](int fd, char* into, size_t size) {
+    size_t got = 0;
+    while (got < size) {
+      const ssize_t n = ::read(fd, into + got, size - got);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      got += size_t(n);
+    }
+    return got;
+  };
+  static constexpr size_t kChunk = 64 * 1024;
+  std::unique_ptr<char[]> chunkA(new char[kChunk]), chunkB(new char[kChunk]);
+  for (;;) {
+    const size_t gotA = readSome(fdA, chunkA.get(), kChunk);
+    if (gotA != readSome(fdB, chunkB.get(), kChunk) || std::memcmp(chunkA.get(), chunkB.get(), gotA) != 0)
+      return false;
+    if (gotA < kChunk) return true;
+  }
+}
+
+// A copy kept aside earlier beside `path` that holds what `copy` holds.
+std::optional<QString> earlierCopyLike(const QString& path, const QString& copy) {
+  const QFileInfo file(path);
+  const QString prefix = file.fileName() + QStringLiteral(".unreadable-");
+  const QStringList names = file.dir().entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+  for (const QString& name : names) {
+    if (!name.startsWith(prefix)) continue;
+    const QString earlier = file.dir().filePath(name);
+    if (earlier != copy && sameContent(earlier, copy)) return earlier;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 FileStatus keepAside(const QString& path, const QDateTime& stamp, QString* keptAs) {
   const QString base =
       path + QStringLiteral(".unreadable-") + stamp.toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
@@ -465,7 +521,12 @@ FileStatus keepAside(const QString& path, const QDateTime& stamp, QString* keptA
     // QFile::rename refuses to replace a file that appeared meanwhile.
     QFile file(path);
     if (file.rename(target)) {
-      if (keptAs) *keptAs = target;
+      // Moved first, then compared: what is compared is no longer where
+      // another program may write. The same bytes kept aside before (the
+      // same file planted again, by a sync tool say) are not kept twice.
+      const std::optional<QString> earlier = earlierCopyLike(path, target);
+      const bool twice = earlier && QFile::remove(target);
+      if (keptAs) *keptAs = twice ? *earlier : target;
       return {};
     }
     if (QFileInfo(target).exists()) continue;

@@ -156,7 +156,10 @@ FileStamp stampFrom(const struct stat& info);
 // Moves a file that could not be decoded out of the way, to
 // "<name>.unreadable-<yyyyMMddTHHmmssZ>" beside it ("-2", "-3"... appended
 // when that name is taken), so that the next write cannot overwrite what the
-// user had. Never replaces an existing file. `keptAs` receives the new path.
+// user had. Never replaces an existing file. `keptAs` receives the new path,
+// or that of a copy kept aside earlier with the very same bytes: the file is
+// then removed, not kept a second time (a regular file only; a link, FIFO or
+// device is always moved as it is).
 FileStatus keepAside(const QString& path, const QDateTime& stamp, QString* keptAs = nullptr);
 
 }  // namespace Files

@@ -210,21 +210,38 @@ TEST(Files, ReadOpensOnlyRegularFilesUnderTheRootWithinTheLimit) {
   EXPECT_FALSE(fifo.wasOpened());
 }
 
-TEST(Files, KeepAsideNeverOverwritesAnEarlierCopy) {
+// A copy is never overwritten, and the same bytes planted again (a sync
+// tool bringing the same damaged file back) are not kept a second time: the
+// earlier copy stands for them. Bytes of the same size that differ are.
+TEST(Files, KeepAsideNeverOverwritesAnEarlierCopyNorKeepsTheSameBytesTwice) {
   QTemporaryDir tmp;
   const QString path = tmp.filePath("inhabitants-v1.json");
   const QDateTime stamp(QDate(2025, 3, 30), QTime(1, 30, 5), Qt::UTC);
-  QStringList kept;
-  for (const QByteArray& bad : {QByteArray("{broken"), QByteArray("[also broken")}) {
-    Files::writeAtomically(path, bad);
+  const QString first = path + ".unreadable-20250330T013005Z";
+  const QByteArray large(200'000, 'x');
+  QByteArray largeOther = large;
+  largeOther[150'000] = 'y';
+  const struct {
+    QByteArray bad;
+    QString keptAs;
+  } cases[] = {
+      {"{broken", first},
+      {"[also broken", first + "-2"},
+      {"{broken", first},
+      {"{brokeN", first + "-3"},
+      {large, first + "-4"},
+      {largeOther, first + "-5"},
+      {large, first + "-4"},
+  };
+  for (const auto& c : cases) {
+    Files::writeAtomically(path, c.bad);
     QString keptAs;
     ASSERT_TRUE(Files::keepAside(path, stamp, &keptAs).ok());
     EXPECT_FALSE(QFile::exists(path));
-    EXPECT_EQ(contentsOf(keptAs), bad);
-    kept << keptAs;
+    EXPECT_EQ(keptAs, c.keptAs);
+    EXPECT_EQ(contentsOf(keptAs), c.bad);
   }
-  EXPECT_EQ(kept,
-            QStringList({path + ".unreadable-20250330T013005Z", path + ".unreadable-20250330T013005Z-2"}));
+  EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files).size(), 5);
   EXPECT_FALSE(Files::keepAside(tmp.filePath("absent.json"), stamp).ok());
 }
 

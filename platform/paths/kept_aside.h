@@ -4,9 +4,16 @@
 // kept now, beside it.
 
 #include <QString>
+#include <QStringList>
 
 struct KeptAside {
   QString file;
   QString keptAs;
+  // A file too large to keep whole that was read all the same: what it held
+  // is in use but for the values left out, `leftOut` naming those of the
+  // settings the app knows, `othersLeftOut` counting the rest.
+  bool read = false;
+  QStringList leftOut;
+  qsizetype othersLeftOut = 0;
   bool operator==(const KeptAside&) const = default;
 };

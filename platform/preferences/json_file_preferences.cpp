@@ -1,5 +1,6 @@
 #include "platform/preferences/json_file_preferences.h"
 
+#include "platform/preferences/known_settings.h"
 #include "platform/preferences/stored_value.h"
 #include "platform/preferences/value_file.h"
 #include "rules/core/json.h"
@@ -8,7 +9,7 @@ JsonFilePreferences::JsonFilePreferences(const AppFolders& folders, QObject* par
     : JsonFilePreferences(folders.configFile(QLatin1String(kFileName)), parent) {}
 
 JsonFilePreferences::JsonFilePreferences(QString path, QObject* parent)
-    : Preferences(parent), file_(std::move(path), [this] { fileTouched(); }) {
+    : Preferences(parent), file_(std::move(path), [this] { fileTouched(); }, KnownSettings::isKnown) {
   values_ = file_.values();
   if (!file_.loadProblem().isEmpty()) qWarning("Préférences: %s", qUtf8Printable(file_.loadProblem()));
 }
@@ -29,8 +30,7 @@ bool JsonFilePreferences::set(const QString& key, const QVariant& value) {
              qUtf8Printable(key), qint64(size), qint64(ValueFile::kLargestValue));
     return false;
   }
-  changeAndSave(key, stored);
-  return true;
+  return changeAndSave(key, stored);
 }
 
 void JsonFilePreferences::remove(const QString& key) { changeAndSave(key, std::nullopt); }
@@ -40,25 +40,40 @@ QStringList JsonFilePreferences::keys() const {
   return values_.keys();
 }
 
-void JsonFilePreferences::changeAndSave(const QString& key, const std::optional<QVariant>& stored) {
+bool JsonFilePreferences::changeAndSave(const QString& key, const std::optional<QVariant>& stored) {
   ValueFileSync sync;
   QStringList outsideKeys;
   {
     QMutexLocker lock(&mutex_);
     auto it = values_.find(key);
+    std::optional<QVariant> before;
+    if (it != values_.end()) before = *it;
     if (stored) {
-      if (it != values_.end() && StoredValue::equal(*it, *stored)) return;
+      if (before && StoredValue::equal(*before, *stored)) return true;
       values_.insert(key, *stored);
     } else {
-      if (it == values_.end()) return;
+      if (!before) return true;
       values_.erase(it);
     }
     // Saved under the lock so that two threads' saves land one after the other.
     sync = file_.save(values_);
+    if (sync.tooLarge) {
+      if (before) {
+        values_.insert(key, *before);
+      } else {
+        values_.remove(key);
+      }
+    }
     outsideKeys = takeIn(sync);
   }
-  emit changed(key);
+  if (sync.tooLarge) {
+    qWarning("Préférences: %s: not stored: %s", qUtf8Printable(key), qUtf8Printable(sync.writeError));
+    sync.writeError.clear();
+  } else {
+    emit changed(key);
+  }
   announce(outsideKeys, sync);
+  return !sync.tooLarge;
 }
 
 void JsonFilePreferences::fileTouched() {

@@ -9,11 +9,13 @@
 // changed, on the thread that made the preferences; a file that cannot be
 // decoded then changes nothing and is reported in the log. A file that cannot
 // be decoded at the start is kept aside and the preferences start empty;
-// one over the size limit keeps its other values (ValueFile::load);
-// loadProblem() says so, and the log.
+// one over the size limit keeps the settings the app knows first
+// (KnownSettings), then what else fits (ValueFile::load); loadProblem() says
+// so, and the log.
 //
 // A value whose text is over ValueFile::kLargestValue is refused: one
 // runaway value must never take the file past the size where it is set aside.
+// So is a value that would take the whole file there: nothing changes.
 
 #include <QMutex>
 #include <QVariantMap>
@@ -44,7 +46,8 @@ class JsonFilePreferences : public Preferences {
   QStringList keys() const override;
 
  private:
-  void changeAndSave(const QString& key, const std::optional<QVariant>& stored);
+  // False, with nothing changed, when the file would grow too large.
+  bool changeAndSave(const QString& key, const std::optional<QVariant>& stored);
   void fileTouched();
   // Takes the outside changes of `sync` into memory; needs mutex_.
   QStringList takeIn(const ValueFileSync& sync);

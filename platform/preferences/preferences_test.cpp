@@ -179,8 +179,8 @@ TEST(JsonFilePreferences, KeepsASpecialLinkedOrOversizedFileAsideUnread) {
 
 // A file that grew past the size limit through one or two runaway values
 // keeps every other setting: only the oversized values go, the file as it
-// was is kept aside, the log says which keys went, and a file of the
-// readable settings takes its place at once.
+// was is kept aside, the log and the notice's record say which settings
+// went, and a file of the readable settings takes its place at once.
 TEST(JsonFilePreferences, AnOversizedFileKeepsItsReadableSettings) {
   TemporaryAppFolders folders;
   const QString path = folders.configFile("preferences.json");
@@ -194,10 +194,11 @@ TEST(JsonFilePreferences, AnOversizedFileKeepsItsReadableSettings) {
                              {"vault.folder", "/home/u/Notes"},
                              {"backend.baseURL", "https://api.example.org"},
                              {"timeTravel.zones", QVariantList{"Europe/Paris", "Asia/Tokyo"}},
-                             {"home.mode", qint64(2)}};
+                             {"home.mode", qint64(2)},
+                             {"written.by.another.program", "kept too"}};
   QVariantMap written = settings;
-  written.insert("runaway.list", runaway);
-  written.insert("runaway.map", bigMap);
+  written.insert("kingdom.questBoard.seenOfferIDs", runaway);
+  written.insert("kingdom.questBoard.giverAliases", bigMap);
   const QByteArray original = StoredValue::encodeFile(written);
   ASSERT_GT(original.size(), Files::kLargestStoreFile);
   ASSERT_TRUE(Files::writeAtomically(path, original).ok());
@@ -208,19 +209,101 @@ TEST(JsonFilePreferences, AnOversizedFileKeepsItsReadableSettings) {
     ASSERT_TRUE(prefs.value(it.key())) << it.key().toStdString();
     EXPECT_TRUE(StoredValue::equal(*prefs.value(it.key()), *it)) << it.key().toStdString();
   }
-  EXPECT_FALSE(prefs.value("runaway.list"));
-  EXPECT_TRUE(prefs.value("runaway.map")) << "small enough to keep once the list is gone";
-  EXPECT_TRUE(prefs.loadProblem().contains("runaway.list")) << prefs.loadProblem().toStdString();
-  EXPECT_FALSE(log.lines().filter("runaway.list").isEmpty()) << "the log names the dropped key";
+  EXPECT_FALSE(prefs.value("kingdom.questBoard.seenOfferIDs"));
+  EXPECT_TRUE(prefs.value("kingdom.questBoard.giverAliases")) << "small enough to keep once the list is gone";
+  EXPECT_TRUE(prefs.loadProblem().contains("kingdom.questBoard.seenOfferIDs")) << prefs.loadProblem().toStdString();
+  EXPECT_FALSE(log.lines().filter("kingdom.questBoard.seenOfferIDs").isEmpty()) << "the log names the dropped key";
 
   const QStringList aside = QDir(folders.configDir()).entryList({"preferences.json.*"});
   ASSERT_EQ(aside.size(), 1);
   EXPECT_EQ(QFileInfo(folders.configFile(aside.first())).size(), original.size());
-  EXPECT_EQ(prefs.keptAside(), (QList<KeptAside>{{path, folders.configFile(aside.first())}}));
+  EXPECT_EQ(prefs.keptAside(), (QList<KeptAside>{{path, folders.configFile(aside.first()), true,
+                                                  QStringList{"kingdom.questBoard.seenOfferIDs"}, 0}}));
   // The file holds the kept settings already, before any write.
   EXPECT_LT(QFileInfo(path).size(), Files::kLargestStoreFile);
   EXPECT_EQ(onDisk(path).keys(), prefs.keys());
   EXPECT_EQ(JsonFilePreferences(folders).stringValue("vault.folder"), "/home/u/Notes");
+}
+
+// A file grown past the limit by a great many small values beside the
+// user's settings (written by hand, or by another program): the settings the
+// app knows are kept whatever their size, what else fits in half the limit
+// too, and the notice's record says what was left out. The file left has
+// room: the writes after it keep no other copy aside, and the next start
+// finds nothing to set aside.
+TEST(JsonFilePreferences, AFileOfManySmallValuesKeepsTheSettingsAndLeavesRoom) {
+  TemporaryAppFolders folders;
+  const QString path = folders.configFile("preferences.json");
+  // Each setting larger than any other value, as a calendar folder's path is.
+  const QString deep = "/home/u/" + QString(220, QChar('d'));
+  const QVariantMap settings{{"calendar.folder", deep + "/Agendas"},
+                             {"calendar.defaultCalendar", deep + "/travail"},
+                             {"vault.folder", deep + "/Notes"},
+                             {"kingdom.identity.displayName", deep},
+                             {"macCalendarHomeMode", deep},
+                             {"timeTravel.zones", QVariantList{deep, "Asia/Tokyo"}}};
+  QByteArray json = StoredValue::encodeFile(settings);
+  json.chop(1);
+  const QByteArray filler(120, 'v');
+  qsizetype others = 0;
+  while (json.size() < Files::kLargestStoreFile + 2 * 1024 * 1024) {
+    json += ",\"note-" + QByteArray::number(++others) + "\":\"" + filler + '"';
+  }
+  json += '}';
+  ASSERT_TRUE(Files::writeAtomically(path, json).ok());
+
+  LogCapture log;
+  JsonFilePreferences prefs(folders);
+  for (auto it = settings.cbegin(); it != settings.cend(); ++it) {
+    ASSERT_TRUE(prefs.value(it.key())) << it.key().toStdString();
+    EXPECT_TRUE(StoredValue::equal(*prefs.value(it.key()), *it)) << it.key().toStdString();
+  }
+  EXPECT_LE(QFileInfo(path).size(), ValueFile::kLargestSalvage);
+  ASSERT_EQ(prefs.keptAside().size(), 1);
+  const KeptAside copy = prefs.keptAside().first();
+  EXPECT_TRUE(copy.read);
+  EXPECT_EQ(copy.leftOut, QStringList());
+  EXPECT_EQ(prefs.keys().size() + copy.othersLeftOut, settings.size() + others);
+  EXPECT_GT(copy.othersLeftOut, others / 3);
+  EXPECT_EQ(ValueFile::read(copy.keptAs).state, FileRead::State::TooLarge) << "kept whole";
+  // The log names a few of the values left out, not all of them.
+  ASSERT_EQ(log.lines().filter(copy.keptAs).size(), 1);
+  EXPECT_LT(log.lines().filter(copy.keptAs).first().size(), 2'000);
+
+  for (int i = 0; i < 5; ++i) ASSERT_TRUE(prefs.set("settings.selectedTab", i));
+  EXPECT_EQ(QDir(folders.configDir()).entryList({"preferences.json.*"}).size(), 1);
+  JsonFilePreferences again(folders);
+  EXPECT_TRUE(again.loadProblem().isEmpty()) << again.loadProblem().toStdString();
+  EXPECT_EQ(again.stringValue("calendar.folder"), deep + "/Agendas");
+  EXPECT_EQ(again.integerValue("settings.selectedTab"), 4);
+}
+
+// A value that would take the file past the limit, though under the limit
+// of a value, is refused as a value too large is: nothing changes, in memory
+// or on disk, and no copy is kept aside then or at the next start.
+TEST(JsonFilePreferences, RefusesAValueThatWouldTakeTheFileOverTheLimit) {
+  TemporaryAppFolders folders;
+  const QString big(ValueFile::kLargestValue - 1024, QChar('x'));
+  QVariantMap near;
+  for (int i = 0; (near.size() + 1) * big.size() < Files::kLargestStoreFile; ++i)
+    near.insert(QStringLiteral("vigil.note.%1").arg(i), big);
+  ASSERT_TRUE(Files::writeAtomically(folders.configFile("preferences.json"), StoredValue::encodeFile(near)).ok());
+  JsonFilePreferences prefs(folders);
+  ASSERT_EQ(prefs.keys().size(), near.size());
+  const QByteArray before = ValueFile::read(prefs.path()).bytes;
+  QSignalSpy changed(&prefs, &Preferences::changed);
+  QSignalSpy failures(&prefs, &ValueStore::writeFailed);
+  LogCapture log;
+  EXPECT_FALSE(prefs.set("vigil.note.last", big));
+  EXPECT_FALSE(prefs.value("vigil.note.last"));
+  EXPECT_TRUE(changed.isEmpty());
+  EXPECT_TRUE(failures.isEmpty()) << "nothing is waiting to be written";
+  EXPECT_FALSE(log.lines().filter("vigil.note.last").isEmpty());
+  EXPECT_EQ(ValueFile::read(prefs.path()).bytes, before);
+  // The next change is written as any other.
+  EXPECT_TRUE(prefs.set("settings.selectedTab", 2));
+  EXPECT_EQ(JsonFilePreferences(folders).integerValue("settings.selectedTab"), 2);
+  EXPECT_EQ(QDir(folders.configDir()).entryList({"preferences.json.*"}).size(), 0);
 }
 
 // What an oversized file is cut into before anything is decoded: each

@@ -56,51 +56,64 @@ qsizetype skipValue(QByteArrayView text, qsizetype i) {
   return i > start ? i : -1;
 }
 
-// The key of a member, for the problem's text.
+// The key of a member.
 QString keyOf(const JsonMember& member) {
   const qsizetype end = skipString(member.text, 0);
+  const QByteArrayView quoted = member.text.first(end);
+  // Most keys hold no escape: their text is the key's.
+  if (!quoted.contains('\\')) return QString::fromUtf8(quoted.sliced(1, quoted.size() - 2));
   try {
-    return Json::toString(Json::parse(member.text.first(end).toByteArray()), QString());
+    return Json::toString(Json::parse(quoted.toByteArray()), QString());
   } catch (const DecodingError&) {
-    return QString::fromUtf8(member.text.first(end));
+    return QString::fromUtf8(quoted);
   }
 }
 
 struct Salvage {
   QVariantMap values;
-  QStringList dropped;
+  QStringList leftOut;        // of the keys kept first
+  QStringList othersLeftOut;  // sorted
 };
 
-// The values of an oversized file once its oversized values are left out;
-// none when the rest does not decode either.
-std::optional<Salvage> salvage(const QByteArray& bytes) {
+// The values of an oversized file once enough of them are left out (see
+// load); none when the rest does not decode.
+std::optional<Salvage> salvage(const QByteArray& bytes, const KeepsFirst& keepsFirst) {
   const std::optional<QList<JsonMember>> members = membersOf(bytes);
   if (!members) return std::nullopt;
-  QList<JsonMember> kept;
-  Salvage result;
+  struct Candidate {
+    const JsonMember* member;
+    QString key;
+    bool first;
+  };
+  QList<Candidate> candidates;
+  candidates.reserve(members->size());
   for (const JsonMember& member : *members) {
-    if (member.valueSize > kLargestValue) {
-      result.dropped << keyOf(member);
-    } else {
-      kept << member;
-    }
+    QString key = keyOf(member);
+    const bool first = keepsFirst && keepsFirst(key);
+    candidates.append({&member, std::move(key), first});
   }
-  // Many values each under the limit: the largest go until the rest fits.
-  std::stable_sort(kept.begin(), kept.end(),
-                   [](const JsonMember& a, const JsonMember& b) { return a.text.size() < b.text.size(); });
+  // The keys kept first, then the others, each the smallest first: as many
+  // values kept as fit.
+  std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+    if (a.first != b.first) return a.first;
+    return a.member->text.size() < b.member->text.size();
+  });
+  Salvage result;
   qint64 total = 2;
-  qsizetype fitting = 0;
-  while (fitting < kept.size() && total + kept[fitting].text.size() + 1 <= Files::kLargestStoreFile) {
-    total += kept[fitting].text.size() + 1;
-    ++fitting;
-  }
-  for (qsizetype i = fitting; i < kept.size(); ++i) result.dropped << keyOf(kept[i]);
-  kept.resize(fitting);
+  qint64 others = 0;
+  const qint64 othersBudget = keepsFirst ? kLargestSalvageOfOthers : kLargestSalvage;
   QByteArray object("{");
-  object.reserve(total);
-  for (const JsonMember& member : kept) {
+  for (const Candidate& c : candidates) {
+    const qsizetype size = c.member->text.size() + 1;
+    if (c.member->valueSize > kLargestValue || total + size > kLargestSalvage ||
+        (!c.first && others + size > othersBudget)) {
+      (c.first ? result.leftOut : result.othersLeftOut) << c.key;
+      continue;
+    }
+    total += size;
+    if (!c.first) others += size;
     if (object.size() > 1) object += ',';
-    object += member.text;
+    object += c.member->text;
   }
   object += '}';
   try {
@@ -108,8 +121,22 @@ std::optional<Salvage> salvage(const QByteArray& bytes) {
   } catch (const DecodingError&) {
     return std::nullopt;
   }
-  result.dropped.sort();
+  result.leftOut.sort();
+  result.othersLeftOut.sort();
   return result;
+}
+
+// At most this many of the other keys left out are named in the problem,
+// which goes to the log: a file of hundreds of thousands would fill it.
+constexpr qsizetype kOthersNamed = 10;
+
+QString leftOutText(const Salvage& saved) {
+  QStringList named = saved.leftOut;
+  named += saved.othersLeftOut.first(std::min(kOthersNamed, saved.othersLeftOut.size()));
+  QString text = named.join(QStringLiteral(", "));
+  const qsizetype unnamed = saved.othersLeftOut.size() - std::min(kOthersNamed, saved.othersLeftOut.size());
+  if (unnamed > 0) text += QStringLiteral(" and %1 more").arg(unnamed);
+  return text;
 }
 
 QString keepAsideProblem(const QString& reason, const QString& path, const QDateTime& now, ValueFileLoad& result) {
@@ -125,18 +152,23 @@ QString keepAsideProblem(const QString& reason, const QString& path, const QDate
 
 // An oversized file whose other values decode: those are kept and written
 // in its place once it is aside.
-bool loadOversized(const QString& path, const QDateTime& now, ValueFileLoad& result) {
+bool loadOversized(const QString& path, const QDateTime& now, const KeepsFirst& keepsFirst, ValueFileLoad& result) {
   const FileRead file = Files::read(QFileInfo(path).absolutePath(), path, kLargestSalvagedFile);
   if (file.state != FileRead::State::Read) return false;
-  std::optional<Salvage> saved = salvage(file.bytes);
+  std::optional<Salvage> saved = salvage(file.bytes, keepsFirst);
   if (!saved) return false;
   QString reason = QStringLiteral("%1: %2 bytes, over the limit of %3; kept %4 values")
                        .arg(path, QString::number(file.bytes.size()),
                             QString::number(Files::kLargestStoreFile), QString::number(saved->values.size()));
-  if (!saved->dropped.isEmpty()) {
-    reason += QStringLiteral(", left out the oversized %1").arg(saved->dropped.join(QStringLiteral(", ")));
+  if (!saved->leftOut.isEmpty() || !saved->othersLeftOut.isEmpty()) {
+    reason += QStringLiteral(", left out %1").arg(leftOutText(*saved));
   }
   result.problem = keepAsideProblem(reason, path, now, result);
+  if (result.keptAside) {
+    result.keptAside->read = true;
+    result.keptAside->leftOut = saved->leftOut;
+    result.keptAside->othersLeftOut = saved->othersLeftOut.size();
+  }
   result.values = std::move(saved->values);
   if (!result.writable) return true;
   const QByteArray bytes = StoredValue::encodeFile(result.values);
@@ -189,7 +221,7 @@ std::optional<QList<JsonMember>> membersOf(QByteArrayView json) {
   return members;
 }
 
-ValueFileLoad load(const QString& path, const QDateTime& now) {
+ValueFileLoad load(const QString& path, const QDateTime& now, const KeepsFirst& keepsFirst) {
   ValueFileLoad result;
   const FileRead file = read(path);
   if (file.state == FileRead::State::Missing) return result;
@@ -203,7 +235,7 @@ ValueFileLoad load(const QString& path, const QDateTime& now) {
       reason = decodingProblem(path, e);
     }
   }
-  if (file.state == FileRead::State::TooLarge && loadOversized(path, now, result)) return result;
+  if (file.state == FileRead::State::TooLarge && loadOversized(path, now, keepsFirst, result)) return result;
   result.problem = keepAsideProblem(reason, path, now, result);
   return result;
 }

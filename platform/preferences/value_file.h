@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QVariantMap>
+#include <functional>
 #include <optional>
 
 #include "platform/paths/files.h"
@@ -31,6 +32,16 @@ inline constexpr qsizetype kLargestValue = 1024 * 1024;
 // A file past Files::kLargestStoreFile is still read up to this size, to
 // save what it holds besides the values that made it grow.
 inline constexpr qint64 kLargestSalvagedFile = 256 * 1024 * 1024;
+// What is kept of such a file fills half the limit at most: the writes
+// after it have room before the file would be too large again.
+inline constexpr qint64 kLargestSalvage = Files::kLargestStoreFile / 2;
+// Of a store that names the keys it keeps first, the other values are kept
+// within a few pages: each later write reads, merges and writes the whole
+// file again (over 1 MB of small values, 0.2 s a write; over 8 MB, 0.6 s).
+inline constexpr qint64 kLargestSalvageOfOthers = 64 * 1024;
+
+// The keys a store keeps first when it cannot keep them all.
+using KeepsFirst = std::function<bool(const QString& key)>;
 
 // The file's bytes, read only when it is a regular file of its own folder
 // (links followed) within Files::kLargestStoreFile.
@@ -50,10 +61,14 @@ std::optional<QList<JsonMember>> membersOf(QByteArrayView json);
 
 // A missing file is an empty store. A file that cannot be read or decoded is
 // kept aside (Files::keepAside, stamped `now`) and the store starts empty.
-// A file over the size limit that decodes once its oversized values are left
-// out (each over kLargestValue, then the largest until the rest fits) keeps
-// the rest: the file is kept aside, the rest written in its place, and the
-// problem names the keys left out.
-ValueFileLoad load(const QString& path, const QDateTime& now);
+// A file over the size limit that decodes once some values are left out
+// keeps the rest: each value over kLargestValue goes, then the keys
+// `keepsFirst` names are kept (the smallest first) while the whole stays
+// within kLargestSalvage, then the others (the smallest first) within
+// kLargestSalvageOfOthers, or within kLargestSalvage too when no key is
+// named. The file is kept aside, what is
+// kept written in its place, and the problem and the copy's record
+// (KeptAside::leftOut) say what was left out.
+ValueFileLoad load(const QString& path, const QDateTime& now, const KeepsFirst& keepsFirst = {});
 
 }  // namespace ValueFile

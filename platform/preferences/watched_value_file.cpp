@@ -59,11 +59,13 @@ struct WatchedValueFile::Reading {
   QString problem;
 };
 
-WatchedValueFile::WatchedValueFile(QString path, std::function<void()> touched) : path_(std::move(path)) {
+WatchedValueFile::WatchedValueFile(QString path, std::function<void()> touched,
+                                   const ValueFile::KeepsFirst& keepsFirst)
+    : path_(std::move(path)) {
   const QString folder = QFileInfo(path_).absolutePath();
   root_ = QFileInfo(folder).canonicalFilePath();
   if (root_.isEmpty()) root_ = folder;
-  ValueFileLoad load = ValueFile::load(path_, QDateTime::currentDateTimeUtc());
+  ValueFileLoad load = ValueFile::load(path_, QDateTime::currentDateTimeUtc(), keepsFirst);
   values_ = std::move(load.values);
   bytes_ = std::move(load.bytes);
   loadProblem_ = std::move(load.problem);
@@ -157,7 +159,16 @@ ValueFileSync WatchedValueFile::save(const QVariantMap& memory) {
       for (auto it = outside.cbegin(); it != outside.cend(); ++it) sync.outside.insert(it.key(), *it);
       merged = now.values;
       expected = now.stamp;
-    } else if (now.state == Reading::State::unreadable) {
+    }
+    if (!apply(merged, pending) && now.state == Reading::State::good) return sync;
+    const QByteArray bytes = StoredValue::encodeFile(merged);
+    if (bytes.size() > Files::kLargestStoreFile) {
+      sync.writeError = QStringLiteral("%1: would take %2 bytes, over the limit of %3: not written")
+                            .arg(path_, QString::number(bytes.size()), QString::number(Files::kLargestStoreFile));
+      sync.tooLarge = true;
+      return sync;
+    }
+    if (now.state == Reading::State::unreadable) {
       // Never written over: kept aside, and the last good values written instead.
       QString keptAs;
       const FileStatus aside = Files::keepAside(path_, QDateTime::currentDateTimeUtc(), &keptAs);
@@ -168,8 +179,6 @@ ValueFileSync WatchedValueFile::save(const QVariantMap& memory) {
       }
       sync.problem = QStringLiteral("%1; kept aside as %2").arg(now.problem, keptAs);
     }
-    if (!apply(merged, pending) && now.state == Reading::State::good) return sync;
-    const QByteArray bytes = StoredValue::encodeFile(merged);
     const Files::GuardedWrite written = Files::writeAtomicallyIfUnchanged(path_, root_, bytes, expected);
     if (written.changedMeanwhile) continue;
     if (!written.status.ok()) {

@@ -29,6 +29,7 @@
 #include <optional>
 
 #include "platform/paths/kept_aside.h"
+#include "platform/preferences/value_file.h"
 
 // By key, the new value, or none for a removed key.
 using ValueChanges = QMap<QString, std::optional<QVariant>>;
@@ -37,13 +38,15 @@ struct ValueFileSync {
   ValueChanges outside;  // to take into memory; the app's unsaved keys are left out
   QString problem;       // the file could not be read or decoded, for the log
   QString writeError;    // the app's changes are not on disk
+  bool tooLarge = false;  // why: the file would have grown past the limit
 };
 
 class WatchedValueFile {
  public:
-  // Loads the file as ValueFile::load does; `touched` is called on each event
-  // of the watch, on the thread that made this.
-  WatchedValueFile(QString path, std::function<void()> touched);
+  // Loads the file as ValueFile::load does (`keepsFirst` the keys it keeps
+  // first of a file too large to keep whole); `touched` is called on each
+  // event of the watch, on the thread that made this.
+  WatchedValueFile(QString path, std::function<void()> touched, const ValueFile::KeepsFirst& keepsFirst = {});
   WatchedValueFile(const WatchedValueFile&) = delete;
   WatchedValueFile& operator=(const WatchedValueFile&) = delete;
 
@@ -59,6 +62,9 @@ class WatchedValueFile {
   ValueFileSync takeOutside(const QVariantMap& memory);
   // Saves the keys where `memory` differs from what the file last held,
   // merged into the file as it is now, and takes in what else changed there.
+  // A file that would grow past Files::kLargestStoreFile is not written (a
+  // write error): it would be kept aside at its next read, and so would each
+  // one after it.
   ValueFileSync save(const QVariantMap& memory);
 
  private:

@@ -32,9 +32,9 @@ const QString kPatrol = QStringLiteral("Journée de patrouille — du temps pour
 const QString kFull = QStringLiteral("Journée bien remplie.");
 const QString kSiege = QStringLiteral("Journée de siège \u2694\uFE0F — combats enchaînés.");
 const QString kShortNight =
-    QStringLiteral("Nuit courte + journée chargée : risque d'épuisement, protège un répit.");
+    QStringLiteral("Nuit courte + journée chargée\u00A0: risque d'épuisement, protège un répit.");
 const QString kNoRespite =
-    QStringLiteral("Aucun vrai répit aujourd'hui : ton second souffle ne se rechargera pas.");
+    QStringLiteral("Aucun vrai répit aujourd'hui\u00A0: ton second souffle ne se rechargera pas.");
 
 DayLoad compute(const QList<DayEvent>& events, std::optional<double> sleep = std::nullopt,
                 const DayLoadConfig& config = kConfig) {

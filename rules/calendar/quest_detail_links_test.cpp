@@ -145,8 +145,8 @@ TEST(QuestDetailLinks, TheEditFormsLink) {
   EXPECT_EQ(notes(QStringLiteral("  Voir HTTPS://DOCS.example.org/d/1 \n"), link, false),
             QStringLiteral("Voir HTTPS://DOCS.example.org/d/1"));
   EXPECT_EQ(notes(QStringLiteral("Ordre du jour"), link, false),
-            QStringLiteral("Ordre du jour\n\nLien : https://docs.example.org/d/1"));
-  EXPECT_EQ(notes(std::nullopt, link, false), QStringLiteral("Lien : https://docs.example.org/d/1"));
+            QStringLiteral("Ordre du jour\n\nLien\u00A0: https://docs.example.org/d/1"));
+  EXPECT_EQ(notes(std::nullopt, link, false), QStringLiteral("Lien\u00A0: https://docs.example.org/d/1"));
   EXPECT_EQ(notes(QStringLiteral("Ordre du jour"), link, true), QStringLiteral("Ordre du jour"));
   EXPECT_FALSE(notes(QStringLiteral(" \n"), QString(), false));
 }

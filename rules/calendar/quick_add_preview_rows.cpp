@@ -12,7 +12,7 @@ namespace QuickAddPreviewRows {
 namespace {
 
 // "09h46" in French, "09:46" in English.
-QString timeText(const QDateTime& at) { return at.toString(Loc::string("quickAdd.timePattern", "HH'h'mm")); }
+QString timeText(const QDateTime& at) { return at.toString(Loc::string("quickAdd.timePattern", "HH:mm")); }
 
 // Indexed by weekday number, 1 being Sunday; in the app's language.
 QString weekdayName(int day) {

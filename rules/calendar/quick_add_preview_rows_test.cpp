@@ -37,7 +37,7 @@ TEST(QuickAddPreviewRows, AParsedSentenceGivesItsDayAndItsReminder) {
   ASSERT_TRUE(parsed);
   const auto rows = QuickAddPreviewRows::rows(parsed, std::nullopt, now, paris, fr);
   EXPECT_EQ(idsOf(rows), (QStringList{"date", "rem"}));
-  EXPECT_EQ(textOf(rows, "date"), QStringLiteral("mar. 2 juin 2026 · 09h00 → 10h00"));
+  EXPECT_EQ(textOf(rows, "date"), QStringLiteral("mar. 2 juin 2026 · 09:00 → 10:00"));
   EXPECT_EQ(textOf(rows, "rem"), QStringLiteral("rappel 1 h 30 avant"));
   EXPECT_TRUE(rows.at(0).rolls);
 }
@@ -91,7 +91,7 @@ TEST(QuickAddPreviewRows, TheDayLineShowsTheYearOnlyOutsideThisOneAndBothTimesAl
   ParsedEvent e = event();
   e.durationMin = 0;
   EXPECT_EQ(QuickAddPreviewRows::dateTimeLabel(e, now, paris, fr),
-            QStringLiteral("lun. 30 juin · 15h00 → 15h00"));
+            QStringLiteral("lun. 30 juin · 15:00 → 15:00"));
   e.isAllDay = true;
   EXPECT_EQ(QuickAddPreviewRows::dateTimeLabel(e, now, paris, fr),
             QStringLiteral("lun. 30 juin · toute la journée"));
@@ -169,7 +169,7 @@ TEST(QuickAddPreviewRows, TheSignatureNamesTitleRowsAndConflicts) {
   const auto parsed = QuickParse::parse(QStringLiteral("Sport à Lyon le 30 juin 15h"), now, paris);
   const auto rows = QuickAddPreviewRows::rows(parsed, std::nullopt, now, paris, fr);
   EXPECT_EQ(QuickAddPreviewRows::signature(parsed, rows, {"a", "b"}),
-            QStringLiteral("Sport‖date:lun. 30 juin · 15h00 → 16h00‖loc:Lyon‖⚠a,b"));
+            QStringLiteral("Sport‖date:lun. 30 juin · 15:00 → 16:00‖loc:Lyon‖⚠a,b"));
   EXPECT_EQ(QuickAddPreviewRows::signature(std::nullopt, {}, {}), QStringLiteral("∅‖‖⚠"));
 }
 
@@ -178,7 +178,7 @@ TEST(QuickAddPreviewRows, TheConflictBadgeCountsTheOthers) {
   first.title = QStringLiteral("Réunion");
   first.startDate = Instant::fromDateTime(QDateTime(QDate(2025, 6, 30), QTime(15, 30), paris));
   EXPECT_EQ(QuickAddPreviewRows::conflictLabel(first, 2, paris),
-            QStringLiteral("Chevauche « Réunion » (15h30) + 2 autre(s)"));
+            QStringLiteral("Chevauche «\u00A0Réunion\u00A0» (15:30) + 2 autre(s)"));
   EXPECT_EQ(QuickAddPreviewRows::conflictLabel(first, 0, paris),
-            QStringLiteral("Chevauche « Réunion » (15h30)"));
+            QStringLiteral("Chevauche «\u00A0Réunion\u00A0» (15:30)"));
 }

@@ -20,6 +20,12 @@ const WordTable& rangeEndWords() {
   return set;
 }
 
+// Beside a weekday: the coming one, which is the day a weekday names anyway.
+const WordTable& nextWords() {
+  static const auto set = WordTable::set({"prochain", "next"});
+  return set;
+}
+
 std::optional<qint64> alternationNumber(const QString& word) {
   if (word == u"deux") return 2;
   if (word == u"trois") return 3;
@@ -347,6 +353,13 @@ void readRelativeDay(Sentence& s, Temporal& t) {
     if (auto day = weekday(word)) {
       t.startWeekday = *day;
       s.claim(i, Kind::date);
+      // "vendredi prochain", "next friday": the word belongs to the date.
+      for (const qsizetype k : {i + 1, i - 1}) {
+        if (s.isFree(k) && nextWords().contains(s.norm(k))) {
+          s.claim(k, Kind::date);
+          break;
+        }
+      }
       return;
     }
   }

@@ -177,6 +177,11 @@ std::optional<QString> readPlace(Sentence& s) {
     if (!s.isFree(i) || !locPreps().contains(s.norm(i))) continue;
     s.consume(i);
     qsizetype end = i + 1;
+    // A preposition right after another one opens the place's own name
+    // ("à Chez Paul", "at Au Pied de Cochon"), when a name follows it.
+    if (s.isFree(end) && locPreps().contains(s.norm(end)) && s.isFree(end + 1) && !isStop(s.norm(end + 1))) {
+      s.consume(end++);
+    }
     while (s.isFree(end) && !isStop(s.norm(end))) s.consume(end++);
     if (end == i + 1) continue;
     QStringList words;

@@ -62,7 +62,13 @@ TEST(QuickParse, StartDurationAndAllDayFromTheSentence) {
       {"Appel in 2 days", "2025-05-23 00:00:00", 60, true, "Appel"},
       {"Standup tomorrow 9am with Léa", "2025-05-22 09:00:00", 60, false, "Standup"},
       {"Dîner chez Paul jeudi 20h", "2025-05-22 20:00:00", 60, false, "Dîner"},
-      {"Réunion lundi prochain 10h", "2025-05-26 10:00:00", 60, false, "Réunion prochain"},
+      // The word beside the weekday names the same coming day and leaves the title.
+      {"Réunion lundi prochain 10h", "2025-05-26 10:00:00", 60, false, "Réunion"},
+      {"Resto vendredi prochain", "2025-05-23 00:00:00", 60, true, "Resto"},
+      {"Review next friday 3pm", "2025-05-23 15:00:00", 60, false, "Review"},
+      {"Sport mercredi prochain", "2025-05-28 00:00:00", 60, true, "Sport"},
+      // A date found first leaves the weekday and its word in the title.
+      {"Réunion lundi prochain 15 mars", "2026-03-15 00:00:00", 60, true, "Réunion lundi prochain"},
       {"RDV march 15 2026", "2026-03-15 00:00:00", 60, true, "RDV"},
       {"RDV 31/04", "2026-05-01 00:00:00", 60, true, "RDV"},  // day past the month's end rolls over
       // The French until-word is no range word: 16h is read as a duration.
@@ -142,6 +148,13 @@ TEST(QuickParse, SpansAreUtf16RangesOfWholeWords) {
   ASSERT_TRUE(dinner);
   EXPECT_EQ(dinner->spans,
             (QList<ParsedSpan>{{7, 4, Kind::location}, {12, 4, Kind::location}, {17, 3, Kind::time}}));
+
+  const auto chezPaul = parse("Dîner à Chez Paul 20h");
+  ASSERT_TRUE(chezPaul);
+  EXPECT_EQ(chezPaul->spans, (QList<ParsedSpan>{{6, 1, Kind::location},
+                                                {8, 4, Kind::location},
+                                                {13, 4, Kind::location},
+                                                {18, 3, Kind::time}}));
 
   const auto party = parse("🎉 Fête 20h");
   ASSERT_TRUE(party);
@@ -234,6 +247,11 @@ TEST(QuickParse, AttendeesAndPlace) {
       {"Rendez-vous demain chez", {}, {}, "Rendez-vous"},
       {"Travail in Paris tomorrow", {}, u("Paris"), "Travail"},
       {"Pense à appeler maman demain", {}, u("appeler maman"), "Pense"},
+      // A preposition that opens a place's own name stays in it.
+      {"Dîner à Chez Paul demain", {}, u("Chez Paul"), "Dîner"},
+      {"Lunch tomorrow noon at Chez Janou", {}, u("Chez Janou"), "Lunch"},
+      {"Déjeuner demain au Au Pied de Cochon", {}, u("Au Pied de Cochon"), "Déjeuner"},
+      {"Dîner demain à chez", {}, {}, "Dîner"},
   };
   for (const Case& c : cases) {
     const auto event = parse(c.sentence);

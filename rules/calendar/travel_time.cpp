@@ -28,8 +28,8 @@ std::optional<QString> label(const QDateTime& start, double seconds, const QTime
   const std::optional<qint64> minutes = shownMinutes(seconds);
   if (!minutes || !start.isValid()) return std::nullopt;
   const QTime wall = departure(start, seconds).toTimeZone(zone).time();
-  // "08h37" in French, "08:37" in English: the clock is written the language's way.
-  const QString leave = Loc::string("questCard.travelLine.clock", "%1h%2")
+  // "08:37", as every other time of the app.
+  const QString leave = Loc::string("questCard.travelLine.clock", "%1:%2")
                             .arg(wall.hour(), 2, 10, QLatin1Char('0'))
                             .arg(wall.minute(), 2, 10, QLatin1Char('0'));
   return Format::format(Loc::string("questCard.travelLine", "🚗 ~%lld min · partez à %@"), {*minutes, leave});

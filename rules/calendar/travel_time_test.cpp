@@ -14,13 +14,13 @@ TEST(TravelTime, LineForDrivesBeforeANineOClockStart) {
     double seconds;
     const char* line;
   } cases[] = {
-      {nine, 1380, "🚗 ~23 min · partez à 08h37"},
-      {nine, 29, "🚗 ~1 min · partez à 08h59"},  // never 0 minutes
-      {nine, 0, "🚗 ~1 min · partez à 09h00"},
-      {nine, 89, "🚗 ~1 min · partez à 08h58"},
-      {nine, 90, "🚗 ~2 min · partez à 08h58"},  // halves away from zero
-      {nine, 630, "🚗 ~11 min · partez à 08h49"},  // leaves at 8:49:30
-      {one, 7200, "🚗 ~120 min · partez à 23h00"},  // the day before: the hour only
+      {nine, 1380, "🚗 ~23 min · partez à 08:37"},
+      {nine, 29, "🚗 ~1 min · partez à 08:59"},  // never 0 minutes
+      {nine, 0, "🚗 ~1 min · partez à 09:00"},
+      {nine, 89, "🚗 ~1 min · partez à 08:58"},
+      {nine, 90, "🚗 ~2 min · partez à 08:58"},  // halves away from zero
+      {nine, 630, "🚗 ~11 min · partez à 08:49"},  // leaves at 8:49:30
+      {one, 7200, "🚗 ~120 min · partez à 23:00"},  // the day before: the hour only
   };
   for (const auto& c : cases) {
     EXPECT_EQ(TravelTime::label(c.start, c.seconds, paris), QString::fromUtf8(c.line)) << c.seconds;

@@ -12,9 +12,9 @@ TEST(Bilingual, EnglishOnlyForLanguagesBeginningWithEn) {
     const char* shown;
   } cases[] = {{"en", "Hold fast!"},
                {"en-GB", "Hold fast!"},
-               {"fr", "Tenez bon !"},
-               {"de", "Tenez bon !"},
-               {"EN", "Tenez bon !"}};
+               {"fr", "Tenez bon\u00A0!"},
+               {"de", "Tenez bon\u00A0!"},
+               {"EN", "Tenez bon\u00A0!"}};
   for (const auto& c : cases) {
     const QString shown = Loc::withLanguage(QString::fromUtf8(c.language), [] {
       return Bilingual::text(QStringLiteral("Tenez bon !"), QStringLiteral("Hold fast!"));

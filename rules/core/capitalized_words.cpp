@@ -24,4 +24,9 @@ QString capitalizedWords(const QString& text) {
   return out;
 }
 
+QString capitalizedFirst(const QString& text) {
+  const QString first = prefixGraphemes(text, 1);
+  return uppercased(first) + text.sliced(first.size());
+}
+
 }  // namespace Text

@@ -11,6 +11,8 @@
 #include <mutex>
 #include <shared_mutex>
 
+#include "rules/core/french_text.h"
+
 namespace Loc {
 namespace {
 
@@ -97,14 +99,14 @@ QString currentLanguage() {
 
 QString string(const QString& key, const QString& french) {
   const QString language = currentLanguage();
-  if (language.startsWith(QLatin1String("fr"))) return french;
+  if (language.startsWith(QLatin1String("fr"))) return FrenchText::withNoBreakSpaces(french);
   const auto& all = tables();
   const auto table = all.constFind(language);
-  if (table == all.constEnd()) return french;
+  if (table == all.constEnd()) return FrenchText::withNoBreakSpaces(french);
   const auto entry = table->constFind(key);
   if (entry == table->constEnd()) {
     noteMiss(key, french);
-    return french;
+    return FrenchText::withNoBreakSpaces(french);
   }
   return *entry;
 }

@@ -5,7 +5,9 @@
 // language is matched exactly as written ("EN" is not "en") against the tables
 // compiled into the resources (availableLanguages); its table's entry for the
 // key wins, and a missing entry or a language without a table gives the French
-// text. Tables load once, safely under concurrent first use.
+// text. Tables load once, safely under concurrent first use. French comes
+// with its typography: the plain space a literal has before ":", ";", "!",
+// "?" and "»" or after "«" is given as a no-break space (FrenchText).
 
 #include <QString>
 #include <QStringList>

@@ -5,9 +5,12 @@
 
 #include "rules/core/testing/loc_catalog.h"
 
+#include "rules/core/french_text.h"
+
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -166,6 +169,46 @@ TEST(LocCatalogTable, IsValidJsonWithOneEntryPerKey) {
 TEST(LocCatalogTable, EveryKeyTheSourcesLookUpHasEnglishWithTheSamePlaceholders) {
   const Report report = check(scanFiles(root()), loadTable(tablePath()), allowedLoose());
   EXPECT_TRUE(report.clean()) << report.describe().toStdString();
+}
+
+// Every French text the sources show, as the user reads it: French
+// typography (no-break spaces, a space before the colon, "À" with its
+// accent) and French words where French has them.
+TEST(LocCatalogTable, EveryFrenchTextTheSourcesShowKeepsFrenchTypography) {
+  const Scan scan = scanFiles(root());
+  QStringList texts;
+  for (const Lookup& lookup : scan.lookups)
+    if (!lookup.french.isEmpty()) texts << FrenchText::withNoBreakSpaces(lookup.french) + u'\t' + lookup.file;
+  for (const Loose& loose : scan.loose) {
+    const bool allowed = std::any_of(allowedLoose().begin(), allowedLoose().end(), [&](const Allowed& a) {
+      const QString file = QString::fromUtf8(a.file);
+      return (loose.file == file || (file.endsWith(u'/') && loose.file.startsWith(file))) &&
+             loose.text.startsWith(QString::fromUtf8(a.text));
+    });
+    // Looked up later (the check above makes sure): shown as Loc gives it.
+    if (!allowed) texts << FrenchText::withNoBreakSpaces(loose.text) + u'\t' + loose.file;
+  }
+  const struct {
+    const char* fault;
+    QRegularExpression pattern;
+  } rules[] = {
+      {"a plain space before a tall sign or inside « »", QRegularExpression(QStringLiteral(" [:;!?»]|« "))},
+      {"no space before a colon", QRegularExpression(QStringLiteral("\\p{L}:(\\s|$)"),
+                                                      QRegularExpression::UseUnicodePropertiesOption)},
+      {"\"A\" for \"À\"", QRegularExpression(QStringLiteral("(^|[\\s«(—·])A\\s"))},
+      {"an English word French has its own for",
+       QRegularExpression(QStringLiteral("\\b(dashboard|workspaces?|lobby)\\b"),
+                          QRegularExpression::CaseInsensitiveOption)},
+      {"\"év\u00E8nement\" beside the \"événement\" of the rest",
+       QRegularExpression(QStringLiteral("év\u00E8nement"), QRegularExpression::CaseInsensitiveOption)},
+      {"a time written 12h30 beside the 12:30 of the rest", QRegularExpression(QStringLiteral("'h'mm|%1h%2"))},
+  };
+  for (const auto& rule : rules) {
+    QStringList found;
+    for (const QString& text : texts)
+      if (rule.pattern.match(text.section(u'\t', 0, 0)).hasMatch()) found << text;
+    EXPECT_TRUE(found.isEmpty()) << rule.fault << ":\n  " << found.join(QStringLiteral("\n  ")).toStdString();
+  }
 }
 
 }  // namespace

@@ -49,6 +49,29 @@ TEST_F(Loc, EnglishScopeUsesTheCompiledTableThenFallsBackToFrench) {
   }
 }
 
+// The texts of the catalogue as each language reads them: French with its
+// no-break spaces (also when English has no entry and French stands in),
+// English as its table has it.
+TEST_F(Loc, FrenchComesWithItsNoBreakSpacesEnglishAsItsTableSays) {
+  const struct {
+    const char* key;
+    const char* french;
+    const char* english;
+  } cases[] = {
+      {"%@ : %lld", "%@\u00A0: %lld", "%@: %lld"},
+      {"Supprimer « %@ »", "Supprimer «\u00A0%@\u00A0»", "Delete “%@”"},
+      {"Espace de travail Linear : %@", "Espace de travail Linear\u00A0: %@", "Linear workspace: %@"},
+      {"loc.test.neverTranslated", "Prêt\u00A0? Va\u00A0!", "Prêt\u00A0? Va\u00A0!"},
+  };
+  for (const auto& c : cases) {
+    const QString key = QString::fromUtf8(c.key);
+    const QString literal = key.startsWith(u"loc.") ? QStringLiteral("Prêt ? Va !") : key;
+    EXPECT_EQ(::Loc::string(key, literal), QString::fromUtf8(c.french)) << c.key;
+    ::Loc::LanguageScope english(QStringLiteral("en"));
+    EXPECT_EQ(::Loc::string(key, literal), QString::fromUtf8(c.english)) << c.key;
+  }
+}
+
 TEST_F(Loc, CountedTextsTakeTheFormOfTheirNumberInEachLanguage) {
   const struct {
     const char* language;

@@ -6,6 +6,8 @@
 #include <limits>
 #include <system_error>
 
+#include "rules/core/loc.h"
+
 namespace Numeric {
 namespace {
 
@@ -119,6 +121,10 @@ QString fixedText(double value, int places) {
       std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, qBound(0, places, 60));
   if (result.ec != std::errc()) return shortestText(value);
   return QString::fromLatin1(buffer, result.ptr - buffer);
+}
+
+QString shownDecimal(double value, int places) {
+  return fixedText(value, places).replace(u'.', Loc::string("number.decimalMark", ","));
 }
 
 }  // namespace Numeric

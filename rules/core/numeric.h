@@ -41,5 +41,8 @@ QString shortestText(double value);
 // value with ties to even, as C's formatting does (1.25 gives "1.2", 2.25
 // "2.2"; Qt's own formatting would give "1.3" and "2.3").
 QString fixedText(double value, int places);
+// fixedText as the user reads it: the decimal mark of the current language
+// ("3,3" in French, "3.3" in English).
+QString shownDecimal(double value, int places);
 
 }  // namespace Numeric

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "rules/calendar/vault_tasks.h"
 #include "rules/core/calendar_time.h"
 #include "rules/core/format.h"
 #include "rules/core/loc.h"
@@ -80,6 +81,28 @@ QString listTitle(const QString& sourceRel, const std::optional<QString>& conten
 QString rewardKey(const QString& fileName, const VaultTask& task, const QTimeZone& zone) {
   const QString day = task.due ? CalendarTime::dayKey(*task.due, zone) : QString();
   return fileName + u'|' + task.text + u'|' + day;
+}
+
+SideQuestTick::Trace traceOfTick(const QString& contents, const SideQuestTick& tick, const QTimeZone& zone) {
+  const QDate tickDay = CalendarTime::localDate(tick.at, zone);
+  const auto day = [&](const std::optional<QDateTime>& at) {
+    return at ? std::optional<QDate>(CalendarTime::localDate(*at, zone)) : std::nullopt;
+  };
+  const std::optional<QDate> wantedDay = day(tick.due);
+  bool open = false;
+  for (const VaultTask& task : VaultTasks::parseFile(contents, zone)) {
+    if (!Text::canonicallyEqual(task.text, tick.title)) continue;
+    const std::optional<QDate> due = day(task.due);
+    const std::optional<QDate> completed = day(task.completed);
+    if (task.done && due == wantedDay &&
+        (!completed || *completed == tickDay || *completed == tickDay.addDays(1))) {
+      return SideQuestTick::Trace::ticked;
+    }
+    if (!task.done && task.recurrence && due && wantedDay && *due > *wantedDay)
+      return SideQuestTick::Trace::ticked;
+    if (!task.done && due == wantedDay) open = true;
+  }
+  return open ? SideQuestTick::Trace::open : SideQuestTick::Trace::gone;
 }
 
 std::optional<VaultActivityEvent> parseGamiTaskLine(const QString& line, const QString& expectedProfileID,

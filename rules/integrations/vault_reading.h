@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "rules/calendar/vault_task.h"
+#include "rules/integrations/side_quest_tick.h"
 #include "rules/integrations/vault_activity_event.h"
 #include "rules/integrations/vault_profile.h"
 
@@ -40,6 +41,13 @@ QString listTitle(const QString& sourceRel, const std::optional<QString>& conten
 // file's last path component counts, so the same task on the same day in two
 // children's "Tâches récurrentes.md" has one key.
 QString rewardKey(const QString& fileName, const VaultTask& task, const QTimeZone& zone);
+
+// What a task file's text shows of a vault tick (its title and day): ticked
+// when a line of that title and day is done, ticked on the tick's day or
+// the next (the write may come a moment after the tick), or a repeating
+// line of that title has moved past the day; else open while such a line is
+// still open; else gone (the line was removed or changed).
+SideQuestTick::Trace traceOfTick(const QString& contents, const SideQuestTick& tick, const QTimeZone& zone);
 
 // "- <ISO 8601 time> | <profile id> | <anything> | ... Tâche: <title>": a
 // completion by that profile. Nothing for another profile's line, fewer than

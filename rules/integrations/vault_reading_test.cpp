@@ -73,6 +73,34 @@ TEST(VaultReading, RewardKeyNamesTheFileTheTextAndTheDueDay) {
             QStringLiteral("courses.md|Lait|"));
 }
 
+// The tick of "Bain" due on the 14th, made on the 14th at 21:30 in Paris.
+TEST(VaultReading, WhatAFileShowsOfATick) {
+  SideQuestTick tick = SideQuestTick::make(SideQuestTick::Source::vault,
+                                           QStringLiteral("t.md|Bain|2025-03-14"), QStringLiteral("Bain"), 15,
+                                           8, QDateTime(QDate(2025, 3, 14), QTime(21, 30), kParis));
+  tick.due = QDateTime(QDate(2025, 3, 14), QTime(0, 0), kParis);
+  using T = SideQuestTick::Trace;
+  const struct {
+    const char* file;
+    T trace;
+  } cases[] = {
+      {"- [ ] Bain 📅 2025-03-14\n", T::open},
+      {"- [x] Bain 📅 2025-03-14 ✅ 2025-03-14\n", T::ticked},
+      // Written just after midnight.
+      {"- [x] Bain 📅 2025-03-14 ✅ 2025-03-15\n", T::ticked},
+      {"- [ ] Bain 📅 2025-03-15 🔁 every day\n", T::ticked},
+      // The first of two equal lines ticked: the tick is there.
+      {"- [x] Bain 📅 2025-03-14 ✅ 2025-03-14\n- [ ] Bain 📅 2025-03-14\n", T::ticked},
+      // Ticked elsewhere on another day, changed, or gone.
+      {"- [x] Bain 📅 2025-03-14 ✅ 2025-03-12\n", T::gone},
+      {"- [ ] Bains 📅 2025-03-14\n", T::gone},
+      {"- [ ] Bain 📅 2025-03-13\n", T::gone},
+      {"", T::gone},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(VaultReading::traceOfTick(QString::fromUtf8(c.file), tick, kParis), c.trace) << c.file;
+}
+
 TEST(VaultReading, EventLines) {
   const QString lea = QStringLiteral("lea");
   const struct {

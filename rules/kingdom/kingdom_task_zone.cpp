@@ -95,7 +95,7 @@ QString title(KingdomTaskZone zone) {
     case KingdomTaskZone::focus:
       return Loc::text("Focus");
     case KingdomTaskZone::board:
-      return Loc::text("A répartir");
+      return Loc::text("À répartir");
   }
   return {};
 }

@@ -91,6 +91,7 @@ void TovikSyncPayload::mergeRewardReceipts(const TovikSyncPayload& other) {
   merge(restRewardReceiptIDs, other.restRewardReceiptIDs);
   merge(cosmeticRewardReceiptIDs, other.cosmeticRewardReceiptIDs);
   merge(worldBossRewardReceiptIDs, other.worldBossRewardReceiptIDs);
+  merge(sideQuestRewardReceiptIDs, other.sideQuestRewardReceiptIDs);
 }
 
 namespace {
@@ -133,6 +134,7 @@ QJsonValue toJson(const TovikSyncPayload& p) {
   w.setList("restRewardReceiptIDs", p.restRewardReceiptIDs, text);
   w.setList("cosmeticRewardReceiptIDs", p.cosmeticRewardReceiptIDs, text);
   w.setList("worldBossRewardReceiptIDs", p.worldBossRewardReceiptIDs, text);
+  w.setList("sideQuestRewardReceiptIDs", p.sideQuestRewardReceiptIDs, text);
   return w.object();
 }
 
@@ -167,5 +169,6 @@ TovikSyncPayload fromJson<TovikSyncPayload>(const QJsonValue& value, const QStri
   p.restRewardReceiptIDs = optTexts(r, "restRewardReceiptIDs");
   p.cosmeticRewardReceiptIDs = optTexts(r, "cosmeticRewardReceiptIDs");
   p.worldBossRewardReceiptIDs = optTexts(r, "worldBossRewardReceiptIDs");
+  p.sideQuestRewardReceiptIDs = optTexts(r, "sideQuestRewardReceiptIDs");
   return p;
 }

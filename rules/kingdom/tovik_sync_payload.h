@@ -47,6 +47,10 @@ struct TovikSyncPayload {
   QStringList restRewardReceiptIDs;
   QStringList cosmeticRewardReceiptIDs;
   QStringList worldBossRewardReceiptIDs;
+  // Side quests ticked on this machine (SideQuestTick): read as empty from
+  // records written before it, and left out by copies that do not know it,
+  // which the merge of receipts then gives back.
+  QStringList sideQuestRewardReceiptIDs;
 
   // The record of a character: its worn items whole, the ids of its unlocked
   // deeds (always judged in the family mode), the vocation's name and emoji

@@ -35,6 +35,7 @@ TovikSyncPayload fullRecord() {
   p.restRewardReceiptIDs = {"reprise:2025-03-04"};
   p.cosmeticRewardReceiptIDs = {"cosmetic:banner"};
   p.worldBossRewardReceiptIDs = {"worldboss:2025-W10:victory"};
+  p.sideQuestRewardReceiptIDs = {"sidequest:2025-03-04T08:00:00Z:vault:maison.md|Bain|"};
   return p;
 }
 
@@ -47,12 +48,12 @@ TEST(TovikSyncPayload, FiveKeysAreAWholeRecordWrittenWithoutNulls) {
   EXPECT_TRUE(p.equipped.isEmpty() && p.unlockedTitleIDs.isEmpty() && p.worldBossRewardReceiptIDs.isEmpty());
 
   const QJsonValue written = toJson(p);
-  EXPECT_EQ(
-      memberNames(written),
-      (QStringList{"avatar", "campaignRewardReceiptIDs", "cosmeticRewardReceiptIDs", "cosmeticsVersion",
-                   "equipped", "expeditionRewardReceiptIDs", "gold", "goldVersion", "identityVersion", "name",
-                   "restRewardReceiptIDs", "streak", "totalXp", "unlockedTitleIDs",
-                   "weeklyBossRewardReceiptIDs", "worldBossRewardReceiptIDs", "worldQuestRewardReceiptIDs"}));
+  EXPECT_EQ(memberNames(written),
+            (QStringList{"avatar", "campaignRewardReceiptIDs", "cosmeticRewardReceiptIDs", "cosmeticsVersion",
+                         "equipped", "expeditionRewardReceiptIDs", "gold", "goldVersion", "identityVersion",
+                         "name", "restRewardReceiptIDs", "sideQuestRewardReceiptIDs", "streak", "totalXp",
+                         "unlockedTitleIDs", "weeklyBossRewardReceiptIDs", "worldBossRewardReceiptIDs",
+                         "worldQuestRewardReceiptIDs"}));
   EXPECT_FALSE(Json::serialize(written).contains("null"));
   EXPECT_EQ(fromJson<TovikSyncPayload>(written), p);
 }
@@ -90,6 +91,7 @@ TEST(TovikSyncPayload, RefusesWrongTypesEvenInOptionalKeys) {
       {with(five, "unlockedTitleIDs", QJsonArray{1}), "unlockedTitleIDs[0]"},
       {with(five, "equipped", QJsonArray{QJsonObject{}}), "equipped[0].id"},
       {with(five, "restRewardReceiptIDs", "reprise:2025-03-04"), "restRewardReceiptIDs"},
+      {with(five, "sideQuestRewardReceiptIDs", QJsonArray{QJsonValue::Null}), "sideQuestRewardReceiptIDs[0]"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(decodeFailurePath<TovikSyncPayload>(c.json), c.path) << c.json.constData();
@@ -196,6 +198,9 @@ TEST(TovikSyncPayload, ReceiptMergesKeepTheNewest) {
   for (int i = 0; i < 128; ++i) local.expeditionRewardReceiptIDs.append(QStringLiteral("E%1").arg(i));
   remote.expeditionRewardReceiptIDs = {"E5", "NEW"};
   remote.campaignRewardReceiptIDs = {""};
+  // A copy that does not know the side quests' list (an older one) takes
+  // nothing away from it.
+  local.sideQuestRewardReceiptIDs = {"sidequest:2025-03-04T08:00:00Z:reminder:perso/a.ics"};
 
   TovikSyncPayload merged = local;
   merged.mergeRewardReceipts(remote);
@@ -206,6 +211,10 @@ TEST(TovikSyncPayload, ReceiptMergesKeepTheNewest) {
   EXPECT_EQ(merged.expeditionRewardReceiptIDs.first(), "E1");
   EXPECT_EQ(merged.expeditionRewardReceiptIDs.last(), "NEW");
   EXPECT_TRUE(merged.campaignRewardReceiptIDs.isEmpty());
+  EXPECT_EQ(merged.sideQuestRewardReceiptIDs, local.sideQuestRewardReceiptIDs);
+  TovikSyncPayload older = remote;
+  older.mergeRewardReceipts(local);
+  EXPECT_EQ(older.sideQuestRewardReceiptIDs, local.sideQuestRewardReceiptIDs);
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ TEST(WorldBossVigil, CriesAndReceipt) {
   const auto courage = cry("courage");
   ASSERT_TRUE(courage);
   EXPECT_EQ(courage->emoji, QString::fromUtf8("\U0001F6E1\uFE0F"));
-  EXPECT_EQ(courage->localizedMessage(), "Courage !");
+  EXPECT_EQ(courage->localizedMessage(), "Courage\u00A0!");
   EXPECT_EQ(cry("Courage"), std::nullopt);
   EXPECT_EQ(cries().size(), 6);
   EXPECT_EQ(Loc::withLanguage(QStringLiteral("en"), [] { return cry("presque")->localizedMessage(); }),

@@ -9,21 +9,21 @@ QString normalizedStateName(const std::optional<QString>& stateName) {
   return Text::lowercased(Text::trimWhitespaceAndNewlines(Text::fold(stateName.value_or(QString()))));
 }
 
-bool isHidden(const LinearIssue& issue) {
+}  // namespace
+
+bool isOpenLinearIssue(const LinearIssue& issue) {
   if (issue.stateType) {
     const QString type = Text::lowercased(*issue.stateType);
-    for (const char* hidden : {"completed", "canceled", "cancelled", "duplicate"})
-      if (type == QLatin1String(hidden)) return true;
+    for (const char* closed : {"completed", "canceled", "cancelled", "duplicate"})
+      if (type == QLatin1String(closed)) return false;
   }
-  return normalizedStateName(issue.stateName) == QLatin1String("duplicate");
+  return normalizedStateName(issue.stateName) != QLatin1String("duplicate");
 }
-
-}  // namespace
 
 QList<LinearIssue> forgeVisibleLinearIssues(const QList<LinearIssue>& issues) {
   QList<LinearIssue> visible;
   for (const LinearIssue& issue : issues)
-    if (!isHidden(issue)) visible.append(issue);
+    if (isOpenLinearIssue(issue)) visible.append(issue);
   return visible;
 }
 

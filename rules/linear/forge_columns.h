@@ -21,9 +21,12 @@ inline const QString kActive = QStringLiteral("active");
 inline const QString kReview = QStringLiteral("review");
 inline const QString kDone = QStringLiteral("done");
 
-// Without the completed, cancelled ("canceled" and "cancelled") and
-// duplicate tickets (by type in any letter case, or by the normalised state
-// name "duplicate"), in their order.
+// Whether a ticket is still open: not completed, cancelled ("canceled" and
+// "cancelled") nor a duplicate (by type in any letter case, or by the
+// normalised state name "duplicate"). What the forge shows and every count
+// of open tickets holds.
+bool isOpenLinearIssue(const LinearIssue& issue);
+// The open tickets, in their order.
 QList<LinearIssue> forgeVisibleLinearIssues(const QList<LinearIssue>& issues);
 
 // On a normalised name, case-sensitive: it holds "review", "revue",

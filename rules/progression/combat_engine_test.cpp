@@ -73,7 +73,7 @@ TEST(CombatEngine, RuseAndGarde) {
   EXPECT_EQ(ruse.state.foeAttackDebuff, 2);
   EXPECT_EQ(ruse.state.tovik.hp, 61 - 9);
   EXPECT_EQ(ruse.steps[0].message,
-            "Lucidité — super efficace ! : tu vois la faille (-14) et tu sapes sa fatigue.");
+            "Lucidité — super efficace\u00A0!\u00A0: tu vois la faille (-14) et tu sapes sa fatigue.");
 
   const Combat::Round garde = Combat::resolveRound(opening(), CombatMove::garde, draws.fn());
   EXPECT_EQ(garde.steps[0].message, "Tu prends un répit (+8 PV). Tu encaisseras mieux le prochain coup.");
@@ -111,7 +111,7 @@ TEST(CombatEngine, BackfireThatFellsBothSidesIsAVictory) {
   EXPECT_EQ(round.steps[0].message, "Le surrégime te brise — tu accuses le coup (-39).");
   EXPECT_EQ((QList<qint64>{round.steps[0].tovikHp, round.steps[0].foeHp}), (QList<qint64>{0, 0}));
   EXPECT_EQ(round.steps[1],
-            (BattleStep{Actor::system, "Le Dragon de Braise s'effondre. VICTOIRE !", 0, 0, false, 1}));
+            (BattleStep{Actor::system, "Le Dragon de Braise s'effondre. VICTOIRE\u00A0!", 0, 0, false, 1}));
   EXPECT_EQ(round.state.turn, 1);
 }
 
@@ -128,9 +128,9 @@ TEST(CombatEngine, TheSecondWindSavesOnce) {
   QList<Actor> actors;
   for (const auto& step : round.steps) actors.append(step.actor);
   EXPECT_EQ(actors, (QList<Actor>{Actor::tovik, Actor::system, Actor::foe, Actor::system}));
-  EXPECT_EQ(round.steps[1].message, "Ton Cœur refuse de tomber — tu tiens à 1 PV !");
+  EXPECT_EQ(round.steps[1].message, "Ton Cœur refuse de tomber — tu tiens à 1 PV\u00A0!");
   EXPECT_EQ(round.steps[1].tovikHp, 1);
-  EXPECT_EQ(round.steps[2].message, "Le Dragon de Braise déchaîne son souffle 🔥 (-22) !");
+  EXPECT_EQ(round.steps[2].message, "Le Dragon de Braise déchaîne son souffle 🔥 (-22)\u00A0!");
   EXPECT_EQ(round.steps[3].message, "Tu t'écroules. Le Dragon triomphe.");
   EXPECT_EQ(ids(round.steps), (QList<qint64>{0, 1, 2, 3}));
   EXPECT_EQ(round.state.outcome, BattleOutcome::defeat);
@@ -171,7 +171,7 @@ TEST(CombatEngine, TheDragonWarnsBeforeAHeavyBlow) {
   low.tovik.hp = low.tovik.maxHp = 1000;
   low.foe.hp = 20;
   const Combat::Round r1 = Combat::resolveRound(low, CombatMove::garde, draws.fn());
-  EXPECT_EQ(r1.steps[1].message, "Le Dragon de Braise, enragé, frappe (-5) !");  // 16 - 2 = 14, × 0.4
+  EXPECT_EQ(r1.steps[1].message, "Le Dragon de Braise, enragé, frappe (-5)\u00A0!");  // 16 - 2 = 14, × 0.4
   EXPECT_FALSE(r1.state.telegraphed);
   EXPECT_TRUE(Combat::resolveRound(r1.state, CombatMove::garde, draws.fn()).state.telegraphed);
 }

@@ -58,6 +58,11 @@ TEST(Combat, DragonNamesAndTrophies) {
   unnamed.index = 9;  // no form name in any pack
   EXPECT_EQ(unnamed.name(RPGMode::darkEpic), "Le Dragon de Braise");
   EXPECT_EQ(braise.localizedTrophyEffect(), "Trophée du Dragon de Braise.");
+  // An element that begins with a vowel elides the "de".
+  DragonForm storm = unnamed;
+  storm.element = QStringLiteral("Orage");
+  EXPECT_EQ(storm.name(), "Le Dragon d'Orage");
+  EXPECT_EQ(storm.localizedTrophyEffect(), "Trophée du Dragon d'Orage.");
   EXPECT_EQ(Combat::form(3).lootMods.xpMult, 1.08);
   EXPECT_EQ(Combat::form(3).lootSlot, Slot::tete);
 }

@@ -1,6 +1,7 @@
 #include "rules/progression/dragon_form.h"
 
 #include "rules/core/format.h"
+#include "rules/core/french_text.h"
 #include "rules/core/json_counter.h"
 #include "rules/core/loc.h"
 #include "rules/quest/lore.h"
@@ -28,12 +29,16 @@ QString DragonForm::localizedLootName() const {
 }
 
 QString DragonForm::localizedTrophyEffect() const {
-  return Format::format(Loc::string("combat.dragon.trophyEffect", "Trophée du Dragon de %@."),
-                        {localizedElement()});
+  const QString element = localizedElement();
+  return Format::format(
+      FrenchText::elided(Loc::string("combat.dragon.trophyEffect", "Trophée du Dragon de %@."), u"%@", element),
+      {element});
 }
 
 QString DragonForm::name() const {
-  return Format::format(Loc::string("combat.dragon.nameFormat", "Le Dragon de %@"), {localizedElement()});
+  const QString element = localizedElement();
+  return Format::format(FrenchText::elided(Loc::string("combat.dragon.nameFormat", "Le Dragon de %@"), u"%@", element),
+                        {element});
 }
 
 QString DragonForm::name(RPGMode mode) const {

@@ -52,7 +52,7 @@ TEST(Archetypes, CatalogueShape) {
     EXPECT_FALSE(a.choices[1].realQuest) << qPrintable(a.id);
     if (a.choices[0].realQuest) {
       withRealQuest << a.id;
-      EXPECT_TRUE(a.choices[0].realQuest->title.startsWith(QStringLiteral("Demain :"))) << qPrintable(a.id);
+      EXPECT_TRUE(a.choices[0].realQuest->title.startsWith(QStringLiteral("Demain\u00A0:"))) << qPrintable(a.id);
     }
     ASSERT_EQ(a.subjectTemplates.size(), 4) << qPrintable(a.id);
     for (const QString& t : a.subjectTemplates) EXPECT_EQ(t.count(QStringLiteral("{x}")), 1) << qPrintable(t);
@@ -71,7 +71,7 @@ TEST(Archetypes, CatalogueShape) {
   EXPECT_EQ(sport.emoji, QString::fromUtf8("\U0001F3CB\uFE0F"));
   EXPECT_EQ(sport.statDelta, (StatMap{{StatKey::strength, 5}, {StatKey::energy, -1}, {StatKey::chaos, -2}}));
   EXPECT_EQ(sport.choices[0].realQuest,
-            (RealQuest{QStringLiteral("Demain : bouger le corps 20 min, même fatigué."), 25}));
+            (RealQuest{QStringLiteral("Demain\u00A0: bouger le corps 20 min, même fatigué."), 25}));
   EXPECT_EQ(sport.keywords.first(), QStringLiteral("sport"));
   EXPECT_EQ(sport.keywords.last(), QStringLiteral("crossfit"));
 }

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "rules/calendar/event_alarm.h"
 #include "rules/core/instant.h"
 
 struct DayEvent {
@@ -28,6 +29,7 @@ struct DayEvent {
   std::optional<QString> calendarColorHex;
   std::optional<QString> externalIdentifier;
   std::optional<Instant> occurrenceAnchor;  // identifies one occurrence of a repeating event
+  QList<EventAlarm> alarms;                 // the calendar's own alarms of the occurrence
 };
 
 // The events without those whose title, start and end repeat an earlier one;

@@ -13,7 +13,7 @@ TEST(InviteLore, LineFollowsTheKindOfEvent) {
     const char* title;
     QString line;
   } cases[] = {
-      {"Séance de gym", QStringLiteral("L'arène t'attend : viens éprouver ta vaillance à nos côtés.")},
+      {"Séance de gym", QStringLiteral("L'arène t'attend\u00A0: viens éprouver ta vaillance à nos côtés.")},
       {"Réunion budget", QStringLiteral("On te convoque à la table ronde — le conseil n'attend que toi.")},
       {"Rentrée : réponds", kFallback},  // no keyword: the fallback archetype
       {"Deadline livrable", kFallback},  // an archetype without a line of its own

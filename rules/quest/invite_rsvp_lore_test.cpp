@@ -13,7 +13,7 @@ TEST(InviteRSVPLore, EachModeSpeaksInItsOwnVoice) {
   EXPECT_EQ(InviteRSVPLore::strings(RPGMode::mythological).noticeTitle,
             QStringLiteral("\U0001F3DB\uFE0F Les dieux te convoquent"));
   EXPECT_EQ(InviteRSVPLore::strings(RPGMode::donjon).accepted,
-            QStringLiteral("\u26CF\uFE0F Inscrit au tableau des quêtes. Au boulot !"));
+            QStringLiteral("\u26CF\uFE0F Inscrit au tableau des quêtes. Au boulot\u00A0!"));
   EXPECT_EQ(InviteRSVPLore::acceptAction(), QStringLiteral("Accepter \u2694\uFE0F"));
   EXPECT_EQ(InviteRSVPLore::tentativeAction(), QStringLiteral("Peut-être \U0001F32B"));
 }

@@ -6,6 +6,7 @@
 #include "rules/core/format.h"
 #include "rules/core/loc.h"
 #include "rules/core/text.h"
+#include "rules/quest/quest_display_title.h"
 #include "rules/quest/quest_flyby.h"
 
 namespace MenuBarClock {
@@ -28,8 +29,6 @@ Day dayOf(const QDateTime& now, const QTimeZone& zone) {
 }
 
 bool within(Instant at, const Day& day) { return day.from <= at && at < day.to; }
-
-const QString kQuestPrefix = QStringLiteral("quest_");
 
 }  // namespace
 
@@ -55,9 +54,9 @@ QString countdown(Instant start, Instant now) {
   return Format::format(localized("dans %lld h %lld"), {hours, rest});
 }
 
-QString barTitle(const Quest* next, const QString& countdown) {
+QString barTitle(const Quest* next, const QString& countdown, CalendarTitleMode mode) {
   if (!next) return QStringLiteral("Kelvara");
-  QString name = Text::trimWhitespaceAndNewlines(next->name);
+  QString name = Text::trimWhitespaceAndNewlines(QuestDisplayTitles::leading(*next, mode));
   if (Text::graphemeCount(name) >= 23) name = Text::prefixGraphemes(name, 21) + u'…';
   const QString emoji = next->emoji.isEmpty() ? QStringLiteral("◆") : next->emoji;
   return emoji + u' ' + name + QStringLiteral(" · ") + countdown;
@@ -101,15 +100,11 @@ qsizetype questsDoneToday(const QList<Quest>& quests, const QDateTime& now, cons
   });
 }
 
-std::optional<Flyby> flyby(const QList<Quest>& quests, Instant now,
-                           const QHash<QString, QList<qint64>>& offsetsByEvent, const QSet<QString>& flown) {
+std::optional<Flyby> flyby(const QList<Quest>& quests, Instant now, const RemindersOf& remindersOf,
+                           qint64 largestOffset, const QSet<QString>& flown) {
   // No quest further ahead than the largest offset can qualify: most of a
-  // long window is passed over without looking its offsets up.
-  qint64 largest = kDefaultFlybyOffsetMinutes;
-  for (const QList<qint64>& offsets : offsetsByEvent)
-    for (const qint64 offset : offsets) largest = std::max(largest, offset);
-  const double reach = double(largest) * 60 + kFlybyMarginSeconds;
-  const QList<qint64> fallback{kDefaultFlybyOffsetMinutes};
+  // long window is passed over without looking its reminders up.
+  const double reach = double(largestOffset) * 60 + kFlybyMarginSeconds;
 
   std::optional<Flyby> held;
   double heldLead = 0;
@@ -117,10 +112,8 @@ std::optional<Flyby> flyby(const QList<Quest>& quests, Instant now,
     const Quest& quest = quests.at(i);
     const double lead = quest.startDate.secondsSince(now);
     if (!(lead > 0) || lead > reach || (held && heldLead <= lead)) continue;
-    const QString event = quest.id.startsWith(kQuestPrefix) ? quest.id.mid(kQuestPrefix.size()) : quest.id;
-    const auto listed = offsetsByEvent.constFind(event);
-    for (const qint64 offset : listed != offsetsByEvent.cend() ? *listed : fallback) {
-      if (!(lead <= double(offset) * 60 + kFlybyMarginSeconds)) continue;
+    for (const qint64 offset : remindersOf(quest)) {
+      if (offset < 0 || !(lead <= double(offset) * 60 + kFlybyMarginSeconds)) continue;
       QString key = QuestFlyby::key(quest.id, quest.startDate, offset);
       if (flown.contains(key)) continue;
       if (held && heldLead <= lead) continue;

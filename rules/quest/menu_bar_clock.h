@@ -8,19 +8,19 @@
 // days of the zone given.
 
 #include <QDateTime>
-#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QString>
 #include <QTimeZone>
+#include <functional>
 #include <optional>
 
+#include "rules/calendar/display_preferences.h"
 #include "rules/core/instant.h"
 #include "rules/quest/quest.h"
 
 namespace MenuBarClock {
 
-inline constexpr qint64 kDefaultFlybyOffsetMinutes = 10;
 // A flyby may come this long before its offset's minute.
 inline constexpr qint64 kFlybyMarginSeconds = 90;
 // A herald after the day's last quest lies between these (seconds after the
@@ -40,9 +40,10 @@ std::optional<qsizetype> nextIndex(const QList<Quest>& quests, Instant now);
 QString countdown(Instant start, Instant now);
 
 // "Kelvara" without a next quest; otherwise its emoji ("◆" when empty), a
-// space, its trimmed name (from 23 characters on: the first 21 and "…"),
-// " · " and the countdown given.
-QString barTitle(const Quest* next, const QString& countdown);
+// space, its trimmed name in the title mode (from 23 characters on: the
+// first 21 and "…"), " · " and the countdown given.
+QString barTitle(const Quest* next, const QString& countdown,
+                 CalendarTitleMode mode = CalendarTitleMode::epic);
 
 // Why there would be no herald, tested in this order.
 struct HeraldConditions {
@@ -76,13 +77,18 @@ struct Flyby {
   friend bool operator==(const Flyby&, const Flyby&) = default;
 };
 
+// A quest's reminders, in minutes before its start, as they ring: the
+// offsets a flyby may stand in for.
+using RemindersOf = std::function<QList<qint64>(const Quest&)>;
+
 // The one flyby to ask for now: the soonest quest still to start that is
 // within an offset's minute plus the margin, with the first such offset of
-// its list whose key has not flown; a tie between quests goes to the one met
-// first. Offsets are the quest's list in `offsetsByEvent` (keyed by the quest
-// id less "quest_"; an empty list asks for none), else the default one.
-std::optional<Flyby> flyby(const QList<Quest>& quests, Instant now,
-                           const QHash<QString, QList<qint64>>& offsetsByEvent, const QSet<QString>& flown);
+// its reminders whose key has not flown; a tie between quests goes to the
+// one met first. An empty list asks for none, and a reminder after the start
+// (a negative offset) is no flyby's. No quest further ahead than
+// `largestOffset` minutes and the margin is looked up.
+std::optional<Flyby> flyby(const QList<Quest>& quests, Instant now, const RemindersOf& remindersOf,
+                           qint64 largestOffset, const QSet<QString>& flown);
 
 // The griffon's banner: emoji ("⚔️" when empty), the name, " — " and the
 // countdown.

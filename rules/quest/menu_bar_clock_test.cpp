@@ -180,12 +180,22 @@ TEST(MenuBarClock, TheReplayAndTheQuestsDoneAreToday) {
   EXPECT_EQ(MenuBarClock::questsDoneToday(quests, wednesday("17:00:00"), kParis), 2);
 }
 
+// Reminders by quest id, ten minutes for a quest the table does not name.
+using Offsets = QHash<QString, QList<qint64>>;
+std::optional<MenuBarClock::Flyby> flybyOver(const QList<Quest>& quests, const QDateTime& now,
+                                             const Offsets& offsets, const QSet<QString>& flown) {
+  qint64 largest = 10;
+  for (const QList<qint64>& list : offsets)
+    for (const qint64 offset : list) largest = std::max(largest, offset);
+  return MenuBarClock::flyby(
+      quests, instant(now), [&](const Quest& q) { return offsets.value(q.id, {10}); }, largest, flown);
+}
+
 TEST(MenuBarClock, AFlybyAnnouncesTheSoonestQuestWithinAnOffsetAndTheMargin) {
   const QDateTime now = wednesday("17:00:00");
   const auto ahead = [&](const char* id, qint64 seconds) {
     return quest(QString::fromLatin1(id), now.addSecs(seconds));
   };
-  using Offsets = QHash<QString, QList<qint64>>;
   const struct {
     const char* name;
     QList<Quest> quests;
@@ -207,20 +217,25 @@ TEST(MenuBarClock, AFlybyAnnouncesTheSoonestQuestWithinAnOffsetAndTheMargin) {
       {"started: never", {ahead("quest_a", 0), ahead("quest_b", -60)}, {}, {}, std::nullopt},
       {"offsets 5 and 15, 4 min ahead: 5 first",
        {ahead("quest_a", 240)},
-       {{"a", {5, 15}}},
+       {{"quest_a", {5, 15}}},
        {},
        std::pair<qsizetype, qint64>{0, 5}},
       {"then 15",
        {ahead("quest_a", 240)},
-       {{"a", {5, 15}}},
-       {MenuBarClock::flyby({ahead("quest_a", 240)}, instant(now), {{"a", {5, 15}}}, {})->key},
+       {{"quest_a", {5, 15}}},
+       {flybyOver({ahead("quest_a", 240)}, now, {{"quest_a", {5, 15}}}, {})->key},
        std::pair<qsizetype, qint64>{0, 15}},
-      {"an empty list asks for none", {ahead("quest_a", 60)}, {{"a", {}}}, {}, std::nullopt},
-      {"an id without the prefix is its own event",
-       {ahead("a", 60)},
-       {{"a", {30}}},
+      {"an empty list asks for none", {ahead("quest_a", 60)}, {{"quest_a", {}}}, {}, std::nullopt},
+      {"a reminder after the start is no flyby's",
+       {ahead("quest_a", 20)},
+       {{"quest_a", {-1}}},
        {},
-       std::pair<qsizetype, qint64>{0, 30}},
+       std::nullopt},
+      {"one before the start still flies beside it",
+       {ahead("quest_a", 600)},
+       {{"quest_a", {-30, 20}}},
+       {},
+       std::pair<qsizetype, qint64>{0, 20}},
       {"the soonest quest wins",
        {ahead("quest_a", 500), ahead("quest_b", 300)},
        {},
@@ -233,13 +248,13 @@ TEST(MenuBarClock, AFlybyAnnouncesTheSoonestQuestWithinAnOffsetAndTheMargin) {
        std::pair<qsizetype, qint64>{0, 10}},
       {"a far offset reaches far",
        {ahead("quest_a", 86'000)},
-       {{"a", {1440}}},
+       {{"quest_a", {1440}}},
        {},
        std::pair<qsizetype, qint64>{0, 1440}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const auto flyby = MenuBarClock::flyby(c.quests, instant(now), c.offsets, c.flown);
+    const auto flyby = flybyOver(c.quests, now, c.offsets, c.flown);
     ASSERT_EQ(flyby.has_value(), c.expected.has_value());
     if (!flyby) continue;
     EXPECT_EQ(flyby->quest, c.expected->first);
@@ -247,13 +262,12 @@ TEST(MenuBarClock, AFlybyAnnouncesTheSoonestQuestWithinAnOffsetAndTheMargin) {
   }
   // Both offsets flown: nothing more for it.
   const QList<Quest> one{ahead("quest_a", 240)};
-  const Offsets offsets{{"a", {5, 15}}};
+  const Offsets offsets{{"quest_a", {5, 15}}};
   QSet<QString> flown;
-  for (int round = 0; round < 2; ++round)
-    flown.insert(MenuBarClock::flyby(one, instant(now), offsets, flown)->key);
+  for (int round = 0; round < 2; ++round) flown.insert(flybyOver(one, now, offsets, flown)->key);
   EXPECT_EQ(flown, (QSet<QString>{QStringLiteral("quest_a|1741795440.0|5:flyby"),
                                   QStringLiteral("quest_a|1741795440.0|15:flyby")}));
-  EXPECT_FALSE(MenuBarClock::flyby(one, instant(now), offsets, flown));
+  EXPECT_FALSE(flybyOver(one, now, offsets, flown));
 }
 
 TEST(MenuBarClock, TheGriffonsBanner) {

@@ -5,6 +5,7 @@
 #include "rules/core/loc.h"
 #include "rules/core/text.h"
 #include "rules/quest/day_event.h"
+#include "rules/quest/quest.h"
 #include "rules/quest/quest_engine.h"
 
 QString QuestDisplayTitle::primaryLine(CalendarTitleMode mode) const {
@@ -29,6 +30,11 @@ QuestDisplayTitle make(const QString& id, const QString& title, Instant start, q
   event.startDate = start;
   event.endDate = start.addingSeconds(static_cast<double>(std::max<qint64>(durationMin, 1)) * 60.0);
   return QuestDisplayTitle{QuestEngine::eventToQuest(event, mode, zone).name, trimmed};
+}
+
+const QString& leading(const Quest& quest, CalendarTitleMode mode) {
+  if (mode != CalendarTitleMode::epic && !quest.rawTitle.isEmpty()) return quest.rawTitle;
+  return quest.name;
 }
 
 }  // namespace QuestDisplayTitles

@@ -11,6 +11,8 @@
 #include "rules/core/instant.h"
 #include "rules/quest/rpg_mode.h"
 
+struct Quest;
+
 struct QuestDisplayTitle {
   QString questName;
   QString realName;  // the item's title trimmed, or the untitled text
@@ -29,5 +31,10 @@ namespace QuestDisplayTitles {
 // start in zone and the mode. `id` names the item's source ("vault:...").
 QuestDisplayTitle make(const QString& id, const QString& title, Instant start, qint64 durationMin,
                        const std::optional<QString>& location, RPGMode mode, const QTimeZone& zone);
+
+// The name a calendar quest goes by wherever it is named (the grids, the
+// tray, the notices): its event's own title where the title mode asks for
+// real titles, unless the event has none; else the quest name.
+const QString& leading(const Quest& quest, CalendarTitleMode mode);
 
 }  // namespace QuestDisplayTitles

@@ -110,7 +110,7 @@ TEST(QuestEngine, IntroOpensWithTimePlaceCompanyAndIntensityInThatOrder) {
   event.intensity = 0.8;
   const Quest quest = QuestEngine::eventToQuest(event, RPGMode::heroicPapa, kParis);
   EXPECT_EQ(quest.intro,
-            QStringLiteral("Aux premières lueurs, alors que le monde dort encore, Le décor : la Citadelle "
+            QStringLiteral("Aux premières lueurs, alors que le monde dort encore, Le décor\u00A0: la Citadelle "
                            "de Labeur. Tu n'es pas seul à mener ce combat. Ton cœur s'emballe — l'épreuve "
                            "te happe pour de vrai. ") +
                 Archetypes::withId(QStringLiteral("reunion"))->intro);
@@ -121,7 +121,7 @@ TEST(QuestEngine, IntroOpensWithTimePlaceCompanyAndIntensityInThatOrder) {
   DayEvent crowd = meeting(14);
   crowd.attendees = 10;
   EXPECT_TRUE(QuestEngine::eventToQuest(crowd, RPGMode::heroicPapa, kParis)
-                  .intro.startsWith(QStringLiteral("Une foule t'entoure : les regards pèsent. ")));
+                  .intro.startsWith(QStringLiteral("Une foule t'entoure\u00A0: les regards pèsent. ")));
 
   // A mode's own texts replace the archetype's and the engine's.
   DayEvent dusk = meeting(19);

@@ -18,11 +18,11 @@ TEST(RPGMode, FrenchTexts) {
   Loc::LanguageScope french(QStringLiteral("fr"));
   EXPECT_EQ(displayName(RPGMode::darkEpic), QStringLiteral("Épique sombre"));
   EXPECT_EQ(cardSubtitle(RPGMode::heroicPapa), QStringLiteral("BRUMEVALE · PAPA & MAMAN"));
-  EXPECT_EQ(tagline(RPGMode::mythological), QStringLiteral("Tu es un demi-dieu ; le quotidien, ton Olympe."));
+  EXPECT_EQ(tagline(RPGMode::mythological), QStringLiteral("Tu es un demi-dieu\u00A0; le quotidien, ton Olympe."));
   EXPECT_EQ(questForgedLabel(RPGMode::comic), QStringLiteral("🤪 Encore un truc à faire…"));
   // The dungeon banner opens with a pick, not with the mode's die.
   EXPECT_EQ(emoji(RPGMode::donjon), QStringLiteral("🎲"));
-  EXPECT_EQ(questForgedLabel(RPGMode::donjon), QStringLiteral("⛏️ Encore du travail !"));
+  EXPECT_EQ(questForgedLabel(RPGMode::donjon), QStringLiteral("⛏️ Encore du travail\u00A0!"));
 }
 
 TEST(RPGMode, TextsFollowTheLanguageInForce) {

@@ -3,6 +3,7 @@
 #include <QList>
 
 #include "rules/core/grapheme_walk.h"
+#include "rules/core/french_text.h"
 #include "rules/core/hashing.h"
 #include "rules/core/loc.h"
 #include "rules/core/text.h"
@@ -127,7 +128,7 @@ QString composeQuestName(const QString& rawTitle, const Archetype& archetype, co
   std::optional<QString> shortest;
   qsizetype shortestLength = 0;
   for (qsizetype step = 0; step < count; ++step) {
-    QString name = templates.at((start + step) % count);
+    QString name = FrenchText::elided(templates.at((start + step) % count), u"{x}", *subject);
     name = stripLeadingArticle(name.replace(QStringLiteral("{x}"), *subject));
     const qsizetype length = Text::graphemeCount(name);
     if (length <= lengthBudget) return name;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include "rules/core/loc.h"
 #include "rules/core/text.h"
 #include "rules/quest/archetypes.h"
@@ -104,6 +106,21 @@ TEST(TitleComposer, AnElidedSubjectReadsInLowerCaseInsideTheName) {
     EXPECT_TRUE(name.contains(QStringLiteral("d'équipe"))) << name.toStdString();
     EXPECT_FALSE(name.contains(QStringLiteral("D'équipe"))) << name.toStdString();
   }
+}
+
+// Whatever template the seed picks, a subject that begins with a vowel or
+// carries its own "d'" joins the template as French elides it: never "de
+// d'hiver" or "de Annuel".
+TEST(TitleComposer, EveryTemplateElidesItsDeBeforeTheSubject) {
+  static const QRegularExpression unelided(QStringLiteral("\\b[Dd]e (d'|[AEIOUaeiouÉéÈèÊêÎîÔôŒœ])"));
+  for (const RPGMode mode : allCases<RPGMode>())
+    for (const Archetype& a : Archetypes::all())
+      for (const char* title : {"Cours d'hiver", "Bilan d'année", "Entretien Annuel", "Rendez-vous Élodie"})
+        for (int seed = 0; seed < 24; ++seed) {
+          const QString name = TitleComposer::composeQuestName(QString::fromUtf8(title), a,
+                                                               QStringLiteral("seed-%1").arg(seed), mode);
+          EXPECT_FALSE(unelided.match(name).hasMatch()) << toString(mode).toStdString() << " " << name.toStdString();
+        }
 }
 
 TEST(TitleComposer, WithoutASubjectTheNameComesFromTheSeededList) {

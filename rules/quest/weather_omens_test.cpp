@@ -33,7 +33,7 @@ TEST(WeatherOmens, EveryModeHasItsOwnOmenForEveryKind) {
   EXPECT_EQ(WeatherOmens::omen(RPGMode::heroicPapa, WeatherKind::clear).name,
             QStringLiteral("Faveur du Soleil"));
   EXPECT_EQ(WeatherOmens::omen(RPGMode::darkEpic, WeatherKind::storm).flavor,
-            QStringLiteral("La foudre déchire la nuit : une bataille s'annonce."));
+            QStringLiteral("La foudre déchire la nuit\u00A0: une bataille s'annonce."));
   QSet<QString> names;
   for (const RPGMode mode : allCases<RPGMode>()) {
     for (const WeatherKind kind : allCases<WeatherKind>()) {

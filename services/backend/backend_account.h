@@ -24,4 +24,7 @@ class BackendAccount {
   // HttpTransportError. Runs on the main thread; the account must outlive
   // the task.
   virtual QCoro::Task<BackendAuth> backendAuth() = 0;
+  // The settings name a usable backend root: without one, every call fails
+  // as not configured, and nothing on the backend is the user's to read.
+  virtual bool isConfigured() const = 0;
 };

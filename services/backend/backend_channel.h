@@ -43,6 +43,9 @@ class BackendChannel {
   // The request sent for `request` with that root and key.
   static HttpRequest httpRequest(const BackendRequest& request, const BackendAuth& auth);
 
+  // Whether the account names a usable backend (see BackendAccount).
+  bool isConfigured() const { return account_.isConfigured(); }
+
   // The zone a bare day of an answer is read in: the user's.
   QTimeZone timeZone() const { return clock_.timeZone(); }
 

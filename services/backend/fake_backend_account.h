@@ -11,6 +11,10 @@ class FakeBackendAccount : public BackendAccount {
   explicit FakeBackendAccount(BackendAuth auth = {}) : auth_(std::move(auth)) {}
 
   QCoro::Task<BackendAuth> backendAuth() override;
+  bool isConfigured() const override { return configured_; }
+
+  // Configured unless told otherwise.
+  void setConfigured(bool configured) { configured_ = configured; }
 
   void setAuth(BackendAuth auth) { auth_ = std::move(auth); }
   // Every later call throws this (none: answer again).
@@ -21,4 +25,5 @@ class FakeBackendAccount : public BackendAccount {
   BackendAuth auth_;
   std::exception_ptr failure_;
   int calls_ = 0;
+  bool configured_ = true;
 };

@@ -72,7 +72,7 @@ TEST_F(GoogleCalendarStoreTest, ItsCallbackLinksThenSyncsThenRefreshesThePipelin
   EXPECT_EQ(bed.pipelineRefreshes(), 0);
   release(backend.heldSyncCalls);
   run(std::move(handling));
-  EXPECT_EQ(store->statusLine(), QStringLiteral("Google Calendar synchronisé : 1 événement."));
+  EXPECT_EQ(store->statusLine(), QStringLiteral("Google Calendar synchronisé\u00A0: 1 événement."));
   EXPECT_EQ(bed.pipelineRefreshes(), 1);
   EXPECT_TRUE(backend.statusCalls.isEmpty());
 }
@@ -117,12 +117,12 @@ TEST_F(GoogleCalendarStoreTest, RefusalsAndAnAbsentFlow) {
     const char* url;
     const char* status;
   } cases[] = {
-      {"kelvara://google-calendar/backend/callback", "OAuth Google Calendar refusé : OAuth refusé"},
+      {"kelvara://google-calendar/backend/callback", "OAuth Google Calendar refusé\u00A0: OAuth refusé"},
       {"kelvara://google-calendar/backend/callback?connected=true",
-       "OAuth Google Calendar refusé : OAuth refusé"},
-      {"kelvara://google-calendar/backend/callback?error=", "OAuth Google Calendar refusé : "},
+       "OAuth Google Calendar refusé\u00A0: OAuth refusé"},
+      {"kelvara://google-calendar/backend/callback?error=", "OAuth Google Calendar refusé\u00A0: "},
       {"kelvara://google-calendar/backend/callback?error=acc%C3%A8s%20refus%C3%A9%20%26%20annul%C3%A9",
-       "OAuth Google Calendar refusé : accès refusé & annulé"},
+       "OAuth Google Calendar refusé\u00A0: accès refusé & annulé"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.url);
@@ -151,9 +151,9 @@ TEST_F(GoogleCalendarStoreTest, AStatusRefreshWordsTheConfigurationAndTheAccount
       {"awaiting validation", true, false, std::nullopt,
        "Google Calendar prêt, en attente de validation OAuth Google."},
       {"awaiting validation, linked", true, false, account(QStringLiteral("lea@example.org")),
-       "Google Calendar connecté : lea@example.org"},
-      {"no label", true, std::nullopt, account(std::nullopt), "Google Calendar connecté : Google Calendar"},
-      {"empty label", true, true, account(QString()), "Google Calendar connecté : "},
+       "Google Calendar connecté\u00A0: lea@example.org"},
+      {"no label", true, std::nullopt, account(std::nullopt), "Google Calendar connecté\u00A0: Google Calendar"},
+      {"empty label", true, true, account(QString()), "Google Calendar connecté\u00A0: "},
       {"public, no account", true, true, std::nullopt, "Google Calendar non connecté"},
   };
   for (const auto& c : cases) {
@@ -189,7 +189,7 @@ TEST_F(GoogleCalendarStoreTest, TheAuthorizationPageSaysWhenTheApplicationIsInTe
 
   backend.oauthFailure = httpFailure(500, "Erreur");
   beginFlow();
-  EXPECT_EQ(store->statusLine(), QStringLiteral("Google Calendar impossible : Erreur (500)"));
+  EXPECT_EQ(store->statusLine(), QStringLiteral("Google Calendar impossible\u00A0: Erreur (500)"));
   backend.status.config = googleConfig(false, false);
   run(store->refresh());
   beginFlow();
@@ -221,7 +221,7 @@ TEST_F(GoogleCalendarStoreTest, ASyncTakesTheAccountsCalendarsAndEvents) {
     backend.cache = synced(events);
     run(store->syncNow());
     EXPECT_EQ(store->statusLine(),
-              QStringLiteral("Google Calendar synchronisé : %1 %2.")
+              QStringLiteral("Google Calendar synchronisé\u00A0: %1 %2.")
                   .arg(events.size())
                   .arg(events.size() < 2 ? QStringLiteral("événement") : QStringLiteral("événements")));
     EXPECT_EQ(store->events(), events);
@@ -235,7 +235,7 @@ TEST_F(GoogleCalendarStoreTest, ASyncTakesTheAccountsCalendarsAndEvents) {
 
   backend.syncFailure = httpFailure(502, "Passerelle");
   run(store->syncNow());
-  EXPECT_EQ(store->statusLine(), QStringLiteral("Google Calendar : Passerelle (502)"));
+  EXPECT_EQ(store->statusLine(), QStringLiteral("Google Calendar\u00A0: Passerelle (502)"));
   EXPECT_EQ(store->eventCount(), 2);
   EXPECT_TRUE(store->isConnected());
 }
@@ -252,7 +252,7 @@ TEST_F(GoogleCalendarStoreTest, AStatusRefreshKeepsTheSyncedListsEvenWhenItFails
     EXPECT_EQ(store->eventCount(), 1);
     EXPECT_EQ(store->lastSyncAt(), kept.syncedAt);
   }
-  EXPECT_EQ(store->statusLine(), QStringLiteral("Google Calendar : Indisponible (503)"));
+  EXPECT_EQ(store->statusLine(), QStringLiteral("Google Calendar\u00A0: Indisponible (503)"));
   EXPECT_FALSE(store->isConnected());
   EXPECT_EQ(store->connection(), std::nullopt);
   EXPECT_EQ(store->config(), googleConfig(true, true));

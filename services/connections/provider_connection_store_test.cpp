@@ -74,7 +74,7 @@ TEST_F(NotionStoreTest, TheOpenedFlowsConnectedCallbackLinksThenReadsTheStatusTh
   backend.heldStatusCalls.hold = false;
   backend.heldStatusCalls.release();
   run(std::move(handling));
-  EXPECT_EQ(store->statusLine(), QStringLiteral("Notion connecté : Acme"));
+  EXPECT_EQ(store->statusLine(), QStringLiteral("Notion connecté\u00A0: Acme"));
   EXPECT_EQ(store->diagnostics(), seenPages());
   EXPECT_EQ(bed.pipelineRefreshes(), 1);
   EXPECT_EQ(bed.pipelineClient.fetches.size(), 1);
@@ -114,17 +114,17 @@ TEST_F(NotionStoreTest, CallbacksThatAreNotTheWaitingFlowsChangeNothing) {
 TEST_F(NotionStoreTest, ACallbackEndsItsFlowSoASecondOneIsIgnored) {
   beginFlow();
   callback("kelvara://notion/backend/callback?error=access_denied");
-  EXPECT_EQ(store->statusLine(), QStringLiteral("OAuth Notion refusé : access_denied"));
+  EXPECT_EQ(store->statusLine(), QStringLiteral("OAuth Notion refusé\u00A0: access_denied"));
   callback(kConnected);
   EXPECT_FALSE(store->isConnected());
-  EXPECT_EQ(store->statusLine(), QStringLiteral("OAuth Notion refusé : access_denied"));
+  EXPECT_EQ(store->statusLine(), QStringLiteral("OAuth Notion refusé\u00A0: access_denied"));
 
   // A new flow takes a callback again, even one whose page was opened twice.
   backend.status.connection = workspace(QStringLiteral("Acme"));
   beginFlow();
   beginFlow();
   callback(kConnected);
-  EXPECT_EQ(store->statusLine(), QStringLiteral("Notion connecté : Acme"));
+  EXPECT_EQ(store->statusLine(), QStringLiteral("Notion connecté\u00A0: Acme"));
 }
 
 TEST_F(NotionStoreTest, TheQueryDecidesBetweenLinkAndRefusal) {
@@ -149,7 +149,7 @@ TEST_F(NotionStoreTest, TheQueryDecidesBetweenLinkAndRefusal) {
     const QByteArray text = QByteArray(kConnected).split('?').first() + (*c.query ? "?" : "") + c.query;
     callback(text.constData());
     if (c.refusal) {
-      EXPECT_EQ(store->statusLine(), QStringLiteral("OAuth Notion refusé : ") + QString::fromUtf8(c.refusal));
+      EXPECT_EQ(store->statusLine(), QStringLiteral("OAuth Notion refusé\u00A0: ") + QString::fromUtf8(c.refusal));
       EXPECT_FALSE(store->isConnected());
       EXPECT_EQ(flag(), std::nullopt);
     } else {
@@ -174,10 +174,10 @@ TEST_F(NotionStoreTest, ARefreshWordsWhatTheBackendSays) {
       {"no account", std::nullopt, true, "Notion non connecté"},
       {"unconfigured with an account", workspace(QStringLiteral("Acme")), false,
        "Backend Notion non configuré."},
-      {"workspace", workspace(QStringLiteral("Acme"), QStringLiteral("Léa")), true, "Notion connecté : Acme"},
-      {"owner only", workspace(std::nullopt, QStringLiteral("Léa")), true, "Notion connecté : Léa"},
-      {"neither", workspace(std::nullopt), true, "Notion connecté : Notion"},
-      {"empty workspace", workspace(QString()), true, "Notion connecté : "},
+      {"workspace", workspace(QStringLiteral("Acme"), QStringLiteral("Léa")), true, "Notion connecté\u00A0: Acme"},
+      {"owner only", workspace(std::nullopt, QStringLiteral("Léa")), true, "Notion connecté\u00A0: Léa"},
+      {"neither", workspace(std::nullopt), true, "Notion connecté\u00A0: Notion"},
+      {"empty workspace", workspace(QString()), true, "Notion connecté\u00A0: "},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -210,7 +210,7 @@ TEST_F(NotionStoreTest, AFailedRefreshForgetsTheAccountButKeepsTheConfigurationA
   run(store->refresh());
   backend.statusFailure = httpFailure(503, "Service indisponible");
   run(store->refresh());
-  EXPECT_EQ(store->statusLine(), QStringLiteral("Notion : Service indisponible (503)"));
+  EXPECT_EQ(store->statusLine(), QStringLiteral("Notion\u00A0: Service indisponible (503)"));
   EXPECT_EQ(store->connection(), std::nullopt);
   EXPECT_EQ(store->diagnostics(), std::nullopt);
   EXPECT_EQ(store->config(), notionConfig(true));
@@ -235,7 +235,7 @@ TEST_F(NotionStoreTest, ARefreshWhileOneRunsIsDropped) {
 TEST_F(NotionStoreTest, BeginningIsRefusedOnlyOnceTheBackendSaidItLacksTheService) {
   backend.oauthFailure = httpFailure(500, "Erreur");
   beginFlow();
-  EXPECT_EQ(store->statusLine(), QStringLiteral("Backend Notion impossible : Erreur (500)"));
+  EXPECT_EQ(store->statusLine(), QStringLiteral("Backend Notion impossible\u00A0: Erreur (500)"));
   EXPECT_TRUE(bed.opener.opened().isEmpty());
   // No page opened: no flow waits.
   callback(kConnected);
@@ -292,16 +292,16 @@ void expectMemberWording(const char* key, const char* name) {
   const QByteArray callback = QByteArray("kelvara://") + key + "/backend/callback?connected=1";
   backend.status.connection = ProviderConnection{QStringLiteral("c"), std::nullopt, std::nullopt};
   run(store.handleOAuthCallback(QUrl(QString::fromUtf8(callback))));
-  EXPECT_EQ(store.statusLine(), n + QStringLiteral(" connecté : ") + n);
+  EXPECT_EQ(store.statusLine(), n + QStringLiteral(" connecté\u00A0: ") + n);
   EXPECT_EQ(bed.preferences.boolValue(flagKey), true);
   EXPECT_EQ(backend.statusCalls.size(), 1);
   EXPECT_EQ(bed.pipelineRefreshes(), 1);
   backend.status.connection->accountLabel = QString();
   run(store.refresh());
-  EXPECT_EQ(store.statusLine(), n + QStringLiteral(" connecté : "));
+  EXPECT_EQ(store.statusLine(), n + QStringLiteral(" connecté\u00A0: "));
   backend.statusFailure = httpFailure(502, "Passerelle");
   run(store.refresh());
-  EXPECT_EQ(store.statusLine(), n + QStringLiteral(" : Passerelle (502)"));
+  EXPECT_EQ(store.statusLine(), n + QStringLiteral("\u00A0: Passerelle (502)"));
   run(store.disconnect());
   EXPECT_EQ(store.statusLine(), n + QStringLiteral(" déconnecté"));
 }

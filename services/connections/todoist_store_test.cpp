@@ -113,7 +113,7 @@ TEST_F(TodoistStoreTest, OnlyANotConnectedRefusalDropsTheLink) {
 
   backend.readFailure = httpFailure(500, "M");
   refresh(true);
-  EXPECT_EQ(store->statusLine(), QStringLiteral("Todoist : M (500)"));
+  EXPECT_EQ(store->statusLine(), QStringLiteral("Todoist\u00A0: M (500)"));
   EXPECT_TRUE(store->isConnected());
 
   backend.readFailure = httpFailure(401, "todoist_not_connected");
@@ -132,16 +132,16 @@ TEST_F(TodoistStoreTest, OnlyANotConnectedRefusalDropsTheLink) {
 
 TEST_F(TodoistStoreTest, ASyncRefusedNeverUnlinks) {
   run(store->syncNow());
-  EXPECT_EQ(store->statusLine(), QStringLiteral("Todoist synchronisé : 1 tâche."));
+  EXPECT_EQ(store->statusLine(), QStringLiteral("Todoist synchronisé\u00A0: 1 tâche."));
   backend.syncFailure = httpFailure(401, "todoist_not_connected");
   run(store->syncNow());
-  EXPECT_EQ(store->statusLine(), QStringLiteral("Todoist : todoist_not_connected (401)"));
+  EXPECT_EQ(store->statusLine(), QStringLiteral("Todoist\u00A0: todoist_not_connected (401)"));
   EXPECT_TRUE(store->isConnected());
   EXPECT_EQ(flag(), true);
   EXPECT_EQ(store->tasks().size(), 1);
   backend.syncFailure = httpFailure(500, "M");
   run(store->syncNow());
-  EXPECT_EQ(store->statusLine(), QStringLiteral("Todoist : M (500)"));
+  EXPECT_EQ(store->statusLine(), QStringLiteral("Todoist\u00A0: M (500)"));
   backend.syncFailure = nullptr;
   backend.cache.tasks.clear();
   run(store->syncNow());
@@ -178,11 +178,11 @@ TEST_F(TodoistStoreTest, ItsCallbackReadsAtOnceEvenJustAfterARead) {
     EXPECT_EQ(store->statusLine(), QStringLiteral("OAuth Todoist ouvert via Backend Kelvara.")) << ignored;
   }
   run(store->handleOAuthCallback(url("kelvara://todoist/backend/callback")));
-  EXPECT_EQ(store->statusLine(), QStringLiteral("OAuth Todoist refusé : OAuth refusé"));
+  EXPECT_EQ(store->statusLine(), QStringLiteral("OAuth Todoist refusé\u00A0: OAuth refusé"));
 
   backend.oauthFailure = httpFailure(503, "Indisponible");
   run(store->beginOAuth());
-  EXPECT_EQ(store->statusLine(), QStringLiteral("Backend Todoist impossible : Indisponible (503)"));
+  EXPECT_EQ(store->statusLine(), QStringLiteral("Backend Todoist impossible\u00A0: Indisponible (503)"));
 }
 
 struct TodoistCompletionTest : TodoistStoreTest {
@@ -234,7 +234,7 @@ TEST_F(TodoistCompletionTest, ARefusedCompletionCreditsNothingAndMayBeTriedAgain
           "Todoist a refusé l'accès. Reconnecte Todoist dans Réglages > Intégrations, puis rafraîchis."));
   backend.closeFailure = httpFailure(404, "task_not_found");
   EXPECT_EQ(complete(task("t1")), 0);
-  EXPECT_EQ(store->statusLine(), QStringLiteral("Todoist : task_not_found (404)"));
+  EXPECT_EQ(store->statusLine(), QStringLiteral("Todoist\u00A0: task_not_found (404)"));
   EXPECT_EQ(backend.closed.size(), 2);
   EXPECT_EQ(*tovik.payload(), before);
   EXPECT_EQ(store->tasks().size(), 1);
@@ -295,8 +295,8 @@ TEST(TodoistConnectionFailurePolicy, WordsARefusedRead) {
        "Todoist a refusé l'accès. La connexion reste mémorisée; reconnecte Todoist si le problème persiste."},
       {401, "",
        "Todoist a refusé l'accès. La connexion reste mémorisée; reconnecte Todoist si le problème persiste."},
-      {403, "todoist_not_connected", "Todoist : todoist_not_connected (403)"},
-      {500, "M", "Todoist : M (500)"},
+      {403, "todoist_not_connected", "Todoist\u00A0: todoist_not_connected (403)"},
+      {500, "M", "Todoist\u00A0: M (500)"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(TodoistConnectionFailurePolicy::refreshMessage(c.status, QString::fromUtf8(c.message)),

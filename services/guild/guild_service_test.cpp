@@ -178,7 +178,7 @@ TEST(GuildService, RefusedAnswersSayWhatTheBackendMeantAndStoreNothing) {
       {"not JSON", "/api/guilds/join", 502, "<html>Bad gateway</html>", "Erreur serveur (HTTP 502)."},
       {"code not a string", "/api/guilds/join", 400, R"({"error": 7})", "Erreur serveur (HTTP 400)."},
       {"public domain", "/api/guilds/join", 400, R"({"error": "public_domain"})",
-       "Une guilde est une entreprise : utilise ton adresse email professionnelle (pas Gmail, iCloud…)."},
+       "Une guilde est une entreprise\u00A0: utilise ton adresse email professionnelle (pas Gmail, iCloud…)."},
       {"invalid e-mail", "/api/guilds/join", 400, R"({"error": "invalid_email"})",
        "Cette adresse email n'a pas l'air valide."},
       {"bad code", "/api/guilds/verify", 400, R"({"error": "bad_or_expired_code"})",

@@ -7,6 +7,7 @@
 #include "rules/core/json.h"
 #include "rules/core/loc.h"
 #include "rules/core/text.h"
+#include "rules/linear/forge_columns.h"
 #include "rules/linear/linear_oauth_callback.h"
 #include "services/http/http_address.h"
 #include "services/http/http_transport_error.h"
@@ -14,6 +15,12 @@
 #include "services/linear/linear_graphql_error.h"
 
 namespace {
+
+// The assigned issues may still hold one just closed: the status line counts
+// the open ones, as the forge and the kingdom's sidebar do.
+qsizetype openCount(const LinearFetchResult& result) {
+  return ForgeColumns::forgeVisibleLinearIssues(result.issues).size();
+}
 
 QString key(const char* name) { return QString::fromLatin1(name); }
 
@@ -275,7 +282,7 @@ QCoro::Task<> LinearAuthStore::refreshWorkspaces(bool force) {
   }
   if (!self) co_return;
   if (!listed) {
-    setStatusLine(Format::format(Loc::text("Backend Linear workspaces : %@"), {failure}));
+    setStatusLine(Format::format(Loc::text("Espaces de travail Linear du serveur : %@"), {failure}));
     co_return;
   }
   setWorkspaces(*listed);
@@ -361,7 +368,7 @@ QCoro::Task<> LinearAuthStore::refreshThroughBackend(bool force) {
   } else {
     name = QStringLiteral("Linear");
   }
-  const qsizetype count = result->issues.size();
+  const qsizetype count = openCount(*result);
   setStatusLine(count > 0 ? Format::format(
                                 Loc::plural("linear.openTasksIn", count, "%lld tâche Linear ouverte dans %@.",
                                             "%lld tâches Linear ouvertes dans %@."),
@@ -402,7 +409,7 @@ QCoro::Task<> LinearAuthStore::refreshThroughGraphQL() {
     co_return;
   }
   publish(*result);
-  const qsizetype count = result->issues.size();
+  const qsizetype count = openCount(*result);
   setSuccessLine(count > 0
                      ? Format::format(Loc::plural("linear.openTasks", count, "%lld tâche Linear ouverte.",
                                                   "%lld tâches Linear ouvertes."),

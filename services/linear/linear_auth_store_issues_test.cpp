@@ -120,9 +120,9 @@ TEST_F(LinearIssueOperationsTest, ADetailNeverAddsToTheViewersIssues) {
   EXPECT_EQ(backend.calls.filter(QStringLiteral("issueDetail b workspace=w1")).size(), 1);
   backend.detail.failure = QStringLiteral("gone");
   EXPECT_FALSE(finish(store->loadIssueDetail(QStringLiteral("b"))));
-  EXPECT_EQ(store->statusLine(), QStringLiteral("Linear : gone (500)"));
+  EXPECT_EQ(store->statusLine(), QStringLiteral("Linear\u00A0: gone (500)"));
   finish(store->loadIssueDetailIfNeeded(linearIssue("z"), false));
-  EXPECT_EQ(store->statusLine(), QStringLiteral("Backend Linear : gone (500)"));
+  EXPECT_EQ(store->statusLine(), QStringLiteral("Backend Linear\u00A0: gone (500)"));
 }
 
 TEST_F(LinearIssueOperationsTest, AMoveAppliesTheIssueTheServerReturned) {
@@ -244,7 +244,7 @@ TEST_F(LinearIssueOperationsTest, AFailedChangeSaysSoAndChangesNoList) {
   const QList<LinearIssue> teamIssues = store->teamIssues();
   backend.updated.failure = QStringLiteral("forbidden");
   backend.commentFailure = QStringLiteral("forbidden");
-  const QString failure = QStringLiteral("Linear : forbidden (500)") + kWriteHint;
+  const QString failure = QStringLiteral("Linear\u00A0: forbidden (500)") + kWriteHint;
   EXPECT_FALSE(finish(store->moveIssue(linearIssue("a"), state("s", "Fait"))));
   EXPECT_EQ(store->statusLine(), failure);
   EXPECT_FALSE(
@@ -306,7 +306,7 @@ TEST_F(LinearIssueOperationsTest, TheGraphQLRouteSendsTheMutationsWithTheHeader)
   EXPECT_EQ(graphQLAuthorizations(), QList<QByteArray>{"lin_api_k"});
   EXPECT_FALSE(finish(store->moveIssue(linearIssue("a"), state("s3", "Fait"))));
   EXPECT_EQ(store->statusLine(),
-            QStringLiteral("Linear : Linear n'a pas confirmé le changement d'état.") + kWriteHint);
+            QStringLiteral("Linear\u00A0: Linear n'a pas confirmé le changement d'état.") + kWriteHint);
 }
 
 }  // namespace

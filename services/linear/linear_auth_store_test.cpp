@@ -134,14 +134,14 @@ TEST_F(LinearAuthStoreTest, ABackendCallbackEndsTheFlowStartedHere) {
     bool connected;
     const char* status;
   } cases[] = {
-      {"connected=true", false, "OAuth Linear backend refusé : OAuth refusé"},
-      {"connected=0&error=denied&state=flow-1", false, "OAuth Linear backend refusé : denied"},
-      {"error=&state=flow-1", false, "OAuth Linear backend refusé : "},
+      {"connected=true", false, "OAuth Linear backend refusé\u00A0: OAuth refusé"},
+      {"connected=0&error=denied&state=flow-1", false, "OAuth Linear backend refusé\u00A0: denied"},
+      {"error=&state=flow-1", false, "OAuth Linear backend refusé\u00A0: "},
       {"connected=1&error=x", true, "Aucune tâche Linear ouverte dans Linear."},
       // Text from a callback that does not bring the page's state back is
       // not shown.
-      {"error=Appelle+le+0800+000+000", false, "OAuth Linear backend refusé : OAuth refusé"},
-      {"error=Appelle+le+0800+000+000&state=flow-2", false, "OAuth Linear backend refusé : OAuth refusé"},
+      {"error=Appelle+le+0800+000+000", false, "OAuth Linear backend refusé\u00A0: OAuth refusé"},
+      {"error=Appelle+le+0800+000+000&state=flow-2", false, "OAuth Linear backend refusé\u00A0: OAuth refusé"},
   };
   backend.page.value =
       QUrl(QStringLiteral("https://linear.example/oauth/authorize?client_id=k&state=flow-1"));
@@ -186,13 +186,13 @@ TEST_F(LinearAuthStoreTest, TheBackendsPageOpensOnlyWhenItIsHttps) {
   backend.page.value = QUrl(QStringLiteral("http://backend.example/oauth/linear"));
   finish(store->beginBackendOAuth());
   EXPECT_TRUE(opener.opened().isEmpty());
-  EXPECT_TRUE(store->statusLine().startsWith(QStringLiteral("Backend Linear impossible : ")));
+  EXPECT_TRUE(store->statusLine().startsWith(QStringLiteral("Backend Linear impossible\u00A0: ")));
   callback("kelvara://linear/backend/callback?connected=1");
   EXPECT_FALSE(store->hasBackendOAuth());
 
   backend.page.failure = QStringLiteral("backend_down");
   finish(store->beginBackendOAuth());
-  EXPECT_EQ(store->statusLine(), QStringLiteral("Backend Linear impossible : backend_down (500)"));
+  EXPECT_EQ(store->statusLine(), QStringLiteral("Backend Linear impossible\u00A0: backend_down (500)"));
 
   backend.page = {QUrl(QStringLiteral("https://backend.example/oauth/linear")), std::nullopt};
   finish(store->beginBackendOAuth());
@@ -266,7 +266,7 @@ TEST_F(LinearAuthStoreTest, AnAttemptTheKeyringCannotHoldOpensNoBrowser) {
     keychain.refused = {key(refused)};
     finish(linear.beginLocalOAuthForDevelopment());
     EXPECT_EQ(linear.statusLine(),
-              QStringLiteral("Trousseau indisponible : connexion OAuth Linear impossible."));
+              QStringLiteral("Trousseau indisponible\u00A0: connexion OAuth Linear impossible."));
     EXPECT_TRUE(opener.opened().isEmpty());
     EXPECT_TRUE(keychain.items().isEmpty()) << refused;
   }
@@ -277,7 +277,7 @@ TEST_F(LinearAuthStoreTest, AnAttemptTheKeyringCannotHoldOpensNoBrowser) {
   starved.setClientID(QStringLiteral("cid"));
   finish(starved.beginLocalOAuthForDevelopment());
   EXPECT_EQ(starved.statusLine(),
-            QStringLiteral("Connexion OAuth Linear impossible : source aléatoire indisponible."));
+            QStringLiteral("Connexion OAuth Linear impossible\u00A0: source aléatoire indisponible."));
   EXPECT_TRUE(opener.opened().isEmpty());
   EXPECT_TRUE(keychain.items().isEmpty());
 }
@@ -314,7 +314,7 @@ TEST_F(LocalReturnTest, AReturnThatDoesNotMatchTheAttemptKeepsItPending) {
   } cases[] = {
       {QString(), "Retour OAuth Linear invalide."},
       {QStringLiteral("?"), "Retour OAuth Linear invalide."},
-      {QStringLiteral("?error=access_denied&code=c&state=") + state, "OAuth Linear refusé : access_denied"},
+      {QStringLiteral("?error=access_denied&code=c&state=") + state, "OAuth Linear refusé\u00A0: access_denied"},
       {QStringLiteral("?code=c&state=") + state.toUpper(), "Retour OAuth Linear invalide."},
       // Nothing of a return is shown before its state matched.
       {QStringLiteral("?error=Appelle+le+0800+000+000"), "Retour OAuth Linear invalide."},
@@ -360,7 +360,7 @@ TEST_F(LocalReturnTest, TheRightStateExchangesTheCodeStoresTheTokenAndRefreshes)
 TEST_F(LocalReturnTest, AFailedExchangeKeepsTheAttemptAndATokenTheKeyringRefusesEndsIt) {
   answerToken(QJsonObject{{QStringLiteral("error"), QStringLiteral("invalid_grant")}}, 400);
   localReturn(QStringLiteral("?code=c&state=") + state);
-  EXPECT_EQ(store->statusLine(), QStringLiteral("OAuth Linear impossible : OAuth HTTP 400"));
+  EXPECT_EQ(store->statusLine(), QStringLiteral("OAuth Linear impossible\u00A0: OAuth HTTP 400"));
   EXPECT_TRUE(pendingKept());
   EXPECT_FALSE(store->isConnected());
 
@@ -369,7 +369,7 @@ TEST_F(LocalReturnTest, AFailedExchangeKeepsTheAttemptAndATokenTheKeyringRefuses
   QSignalSpy statuses(store.get(), &LinearAuthStore::statusLineChanged);
   localReturn(QStringLiteral("?code=c&state=") + state);
   EXPECT_EQ(store->statusLine(),
-            QStringLiteral("Trousseau indisponible : jeton OAuth Linear non enregistré."));
+            QStringLiteral("Trousseau indisponible\u00A0: jeton OAuth Linear non enregistré."));
   EXPECT_EQ(statuses.size(), 1);
   EXPECT_FALSE(store->isConnected());
   EXPECT_FALSE(item(LinearAuthStore::kPendingStateItem) || item(LinearAuthStore::kPendingVerifierItem));
@@ -386,7 +386,7 @@ TEST_F(LinearAuthStoreTest, APastedKeyIsStoredTrimmedThenRefreshes) {
   keychain.refused = {key(LinearAuthStore::kPersonalKeyItem)};
   answerViewer();
   finish(store->connectWithPersonalAPIKey(kPersonalKey));
-  EXPECT_EQ(store->statusLine(), QStringLiteral("Trousseau indisponible : clé Linear non enregistrée."));
+  EXPECT_EQ(store->statusLine(), QStringLiteral("Trousseau indisponible\u00A0: clé Linear non enregistrée."));
   EXPECT_FALSE(store->isConnected());
   EXPECT_FALSE(preferences.value(key(LinearAuthStore::kModeKey)));
   EXPECT_EQ(operations(), QStringList{"KelvaraLinearViewer"});
@@ -433,11 +433,11 @@ TEST_F(LinearAuthStoreTest, AKeyLinearDoesNotTakeLeavesThePreviousOneAndSaysWhy)
     StandinAnswer answer;
     const char* status;
   } cases[] = {
-      {StandinAnswer::empty(401), "Clé Linear refusée par Linear : Linear HTTP 401"},
+      {StandinAnswer::empty(401), "Clé Linear refusée par Linear\u00A0: Linear HTTP 401"},
       {StandinAnswer::json(400, QByteArray(R"({"errors":[{"message":"Authentication required",
                                               "extensions":{"code":"AUTHENTICATION_ERROR"}}]})")),
-       "Clé Linear refusée par Linear : Authentication required"},
-      {StandinAnswer::empty(503), "Clé Linear non vérifiée : Linear HTTP 503"},
+       "Clé Linear refusée par Linear\u00A0: Authentication required"},
+      {StandinAnswer::empty(503), "Clé Linear non vérifiée\u00A0: Linear HTTP 503"},
   };
   for (const auto& c : cases) {
     standin.answerOperation(QString::fromLatin1(kGraphQLPath), QStringLiteral("KelvaraLinearViewer"),
@@ -457,7 +457,7 @@ TEST_F(LinearAuthStoreTest, AKeyLinearDoesNotTakeLeavesThePreviousOneAndSaysWhy)
   closed.close();
   make();
   finish(store->connectWithPersonalAPIKey(kPersonalKey));
-  EXPECT_TRUE(store->statusLine().startsWith(QStringLiteral("Linear injoignable, clé non vérifiée : ")))
+  EXPECT_TRUE(store->statusLine().startsWith(QStringLiteral("Linear injoignable, clé non vérifiée\u00A0: ")))
       << store->statusLine().toStdString();
   EXPECT_EQ(item(LinearAuthStore::kPersonalKeyItem), kOtherKey);
   EXPECT_TRUE(store->isConnected());
@@ -551,7 +551,7 @@ TEST_F(LinearAuthStoreTest, UnforcedRefreshesWaitOneHundredTwentySecondsAfterASu
 
   backend.fetch.failure = QStringLiteral("down");
   finish(store->refresh(false));
-  EXPECT_EQ(store->statusLine(), QStringLiteral("Backend Linear : down (500)"));
+  EXPECT_EQ(store->statusLine(), QStringLiteral("Backend Linear\u00A0: down (500)"));
   // A failure does not throttle.
   backend.fetch.failure.reset();
   finish(store->refresh(false));
@@ -567,6 +567,27 @@ TEST_F(LinearAuthStoreTest, UnforcedRefreshesWaitOneHundredTwentySecondsAfterASu
   }
   finish(store->refresh(true));
   EXPECT_EQ(fetches(), 5);
+}
+
+// The assigned issues of a read may still hold one the user just closed:
+// the status line counts the open ones, as the forge and the sidebar do.
+TEST_F(LinearAuthStoreTest, TheStatusLineCountsTheOpenIssuesOnly) {
+  preferences.set(key(LinearAuthStore::kBackendConnectedKey), true);
+  make();
+  LinearIssue duplicate = linearIssue("d");
+  duplicate.stateName = QStringLiteral(" Duplicate ");
+  backend.fetch.value =
+      fetched({linearIssue("a", QStringLiteral("started")), linearIssue("b", QStringLiteral("Completed")),
+               linearIssue("c", QStringLiteral("canceled")), linearIssue("e"), duplicate});
+  backend.fetch.value.workspaceName = QStringLiteral("Deux");
+  finish(store->refresh(true));
+  EXPECT_EQ(store->statusLine(), QStringLiteral("2 tâches Linear ouvertes dans Deux."));
+  EXPECT_EQ(store->issues().size(), 5) << "the store keeps what it read";
+
+  backend.fetch.value = fetched({linearIssue("b", QStringLiteral("completed"))});
+  backend.fetch.value.workspaceName = QStringLiteral("Deux");
+  finish(store->refresh(true));
+  EXPECT_EQ(store->statusLine(), QStringLiteral("Aucune tâche Linear ouverte dans Deux."));
 }
 
 TEST_F(LinearAuthStoreTest, TheBackendRouteNamesTheWorkspaceInItsCount) {
@@ -679,7 +700,7 @@ TEST_F(LinearAuthStoreTest, WorkspacesSettleTheSelection) {
   make();
   backend.workspaceList = {{workspace("w1")}, QStringLiteral("down")};
   finish(store->refreshWorkspaces(true));
-  EXPECT_EQ(store->statusLine(), QStringLiteral("Backend Linear workspaces : down (500)"));
+  EXPECT_EQ(store->statusLine(), QStringLiteral("Espaces de travail Linear du serveur\u00A0: down (500)"));
   EXPECT_EQ(store->selectedWorkspaceID(), QStringLiteral("gone"));
   EXPECT_TRUE(store->workspaces().isEmpty());
   // Unforced, a known list is kept; outside the backend route nothing is asked.
@@ -727,7 +748,7 @@ TEST_F(LinearAuthStoreTest, TeamsLoadOnceUnlessForcedOrEmpty) {
   EXPECT_EQ(loads(), 3);
   backend.teams.failure = QStringLiteral("down");
   finish(store->loadTeamContextsIfNeeded(true));
-  EXPECT_EQ(store->statusLine(), QStringLiteral("Backend Linear : down (500)"));
+  EXPECT_EQ(store->statusLine(), QStringLiteral("Backend Linear\u00A0: down (500)"));
   EXPECT_EQ(store->teams().size(), 1);
 
   // The GraphQL route, without a credential, then failing.
@@ -739,7 +760,7 @@ TEST_F(LinearAuthStoreTest, TeamsLoadOnceUnlessForcedOrEmpty) {
   standin.answerOperation(QString::fromLatin1(kGraphQLPath), QStringLiteral("KelvaraLinearTeams"),
                           StandinAnswer::empty(401));
   finish(store->loadTeamContextsIfNeeded(true));
-  EXPECT_EQ(store->statusLine(), QStringLiteral("Linear : Linear HTTP 401"));
+  EXPECT_EQ(store->statusLine(), QStringLiteral("Linear\u00A0: Linear HTTP 401"));
 }
 
 // Tokens and the header.
@@ -829,7 +850,7 @@ TEST_F(LinearAuthStoreTest, AFailedRenewalKeepsTheOldTokenAndSaysSo) {
   answerToken(QJsonObject{{QStringLiteral("error"), QStringLiteral("invalid_grant")}}, 400);
   make();
   EXPECT_EQ(finish(store->authorizationHeader()), QStringLiteral("Bearer at-first"));
-  EXPECT_EQ(store->statusLine(), QStringLiteral("Refresh OAuth Linear impossible : OAuth HTTP 400"));
+  EXPECT_EQ(store->statusLine(), QStringLiteral("Refresh OAuth Linear impossible\u00A0: OAuth HTTP 400"));
   EXPECT_EQ(storedToken()->accessToken, QStringLiteral("at-first"));
 }
 
@@ -847,7 +868,7 @@ TEST_F(LinearAuthStoreTest, ARenewedTokenTheKeyringRefusesIsUsedForTheRestOfTheR
   EXPECT_EQ(store->issues().size(), 2);
   // The warning stays: no success text covers it.
   EXPECT_EQ(store->statusLine(),
-            QStringLiteral("Trousseau indisponible : jeton OAuth Linear non enregistré."));
+            QStringLiteral("Trousseau indisponible\u00A0: jeton OAuth Linear non enregistré."));
   EXPECT_EQ(storedToken()->accessToken, QStringLiteral("at-first"));
   // Later calls use the token in memory and renew nothing.
   EXPECT_EQ(finish(store->authorizationHeader()), QStringLiteral("Bearer at-renewed"));

@@ -58,7 +58,7 @@ TEST(OpeningsImport, AConfirmedBookingBecomesOneEventAndIsMarked) {
   EXPECT_EQ(echange.end, utc("2025-03-18T14:30:00Z"));
   EXPECT_EQ(echange.calendarId, QStringLiteral("home"));
   EXPECT_EQ(echange.notes,
-            QStringLiteral("Réservé via Openings.\nContact : camille@example.org\nLigne 1\nLigne 2"));
+            QStringLiteral("Réservé via Openings.\nContact\u00A0: camille@example.org\nLigne 1\nLigne 2"));
   EXPECT_FALSE(echange.recurs);
   const StoreEvent& visite = events.value(QStringLiteral("Visite — "));
   EXPECT_EQ(visite.start, utc("2025-03-19T09:30:00.500Z"));  // the fractional form reads too

@@ -206,7 +206,7 @@ TEST(OpeningsPublish, AnUnreadableListIsKeptAsideBeforeTheNewLinkReplacesIt) {
   EXPECT_EQ(reports.size(), 1);
   EXPECT_EQ(bed.service->lastProblem(),
             QStringLiteral(
-                "Valeur illisible de « openings.published » gardée sous « openings.published.unreadable »."));
+                "Valeur illisible de «\u00A0openings.published\u00A0» gardée sous «\u00A0openings.published.unreadable\u00A0»."));
   EXPECT_EQ(bed.service->published(),
             (QList<PublishedOpening>{{QStringLiteral("op-1"), QStringLiteral("Échange"), 30}}));
 }

@@ -102,7 +102,7 @@ class OpeningsService : public QObject, public BackendAccount {
 
   QString baseURL() const { return baseURL_; }
   // True when the base URL names a usable root (BackendSettings::usableRoot).
-  bool isConfigured() const;
+  bool isConfigured() const override;
 
   // Registers on first need (POST <root>/api/register with the sign-up value),
   // then gives the root and the key. Throws OpeningsError::notConfigured when

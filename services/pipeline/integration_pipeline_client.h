@@ -21,4 +21,6 @@ class IntegrationPipelineClient {
                                                             std::optional<QString> workspaceID) = 0;
   // Sends the one request the action describes; the answer's body is not read.
   virtual QCoro::Task<> perform(IntegrationPipelineAction action) = 0;
+  // A backend is configured to read: without one there is no pipeline.
+  virtual bool isConfigured() const = 0;
 };

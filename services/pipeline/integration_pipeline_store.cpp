@@ -101,6 +101,8 @@ std::optional<IntegrationPipelineItem> IntegrationPipelineStore::googleCalendarI
 
 SourceReadState IntegrationPipelineStore::readState() const {
   if (response_) return SourceReadState::read;
+  // No backend: the user set no pipeline up, and there is nothing in it.
+  if (!client_.isConfigured()) return SourceReadState::read;
   return fetchFailed_ ? SourceReadState::unreadable : SourceReadState::loading;
 }
 
@@ -127,6 +129,9 @@ QCoro::Task<> IntegrationPipelineStore::performRefresh(bool force) {
   const QStringList providers;
   std::optional<IntegrationPipelineResponse> answer;
   QString failure;
+  // A fetch with no backend to ask fails as not configured: that says
+  // nothing against a backend configured later.
+  const bool configured = client_.isConfigured();
   try {
     answer = co_await client_.pipeline(force, providers, workspaceID);
   } catch (const std::exception& e) {
@@ -134,7 +139,7 @@ QCoro::Task<> IntegrationPipelineStore::performRefresh(bool force) {
   }
   if (!self) co_return;
   if (!answer) {
-    fetchFailed_ = true;
+    if (configured) fetchFailed_ = true;
     setStatusLine(pipelineFailure(failure));
     co_return;
   }

@@ -52,8 +52,9 @@ class IntegrationPipelineStore final : public IntegrationSources {
   const QString& statusLine() const { return statusLine_; }
   // From the start to the end of a refresh that fetches.
   bool isLoading() const { return isLoading_; }
-  // Read once an answer came since the start (a later failure keeps it);
-  // until then loading, or unreadable once a fetch failed.
+  // Read once an answer came since the start (a later failure keeps it),
+  // and while no backend is configured (no pipeline is set up); until then
+  // loading, or unreadable once a fetch from a configured backend failed.
   SourceReadState readState() const;
 
   QList<IntegrationPipelineItem> items() const override;

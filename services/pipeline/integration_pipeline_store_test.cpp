@@ -7,6 +7,7 @@
 #include "platform/clock/manual_clock.h"
 #include "platform/preferences/memory_preferences.h"
 #include "services/backend/backend_http_error.h"
+#include "services/backend/openings_error.h"
 #include "services/pipeline/integration_pipeline_client_error.h"
 #include "services/pipeline/testing/fake_integration_pipeline_client.h"
 
@@ -147,7 +148,7 @@ TEST_F(PipelineStoreTest, AFailedFetchKeepsTheAnswerAndSignalsNothing) {
 
   client.fetchFailure = std::make_exception_ptr(BackendHttpError(401, QStringLiteral("Unauthorized")));
   QCoro::waitFor(store.refresh(true));
-  EXPECT_EQ(store.statusLine(), QStringLiteral("Pipeline : Unauthorized (401)"));
+  EXPECT_EQ(store.statusLine(), QStringLiteral("Pipeline\u00A0: Unauthorized (401)"));
   EXPECT_EQ(ids(store.items()), QStringList{QStringLiteral("a")});
   EXPECT_EQ(refreshed.count(), 1);
 
@@ -192,7 +193,7 @@ TEST_F(PipelineStoreTest, AFailedDeletionShowsTheItemAgain) {
       IntegrationPipelineClientError(IntegrationPipelineClientError::Kind::missingActionEndpoint));
   EXPECT_FALSE(QCoro::waitFor(store.deleteItem(a)));
   EXPECT_EQ(ids(store.items()), QStringList{QStringLiteral("a")});
-  EXPECT_EQ(store.statusLine(), QStringLiteral("Pipeline : Action pipeline sans endpoint"));
+  EXPECT_EQ(store.statusLine(), QStringLiteral("Pipeline\u00A0: Action pipeline sans endpoint"));
   EXPECT_EQ(changed.count(), 2) << "hidden, then shown again";
   EXPECT_EQ(client.fetches.size(), 1);
 
@@ -248,6 +249,24 @@ TEST_F(PipelineStoreTest, ItsItemsAreReadOnceAnAnswerCame) {
   EXPECT_EQ(store.readState(), SourceReadState::read) << "the last answer is kept";
 }
 
+// Without a backend the user set no pipeline up: nothing is in it, read as
+// empty from the start, and its failed fetches count nothing against a
+// backend configured afterwards.
+TEST_F(PipelineStoreTest, WithoutABackendThePipelineIsReadAndEmpty) {
+  client.configured = false;
+  EXPECT_EQ(store.readState(), SourceReadState::read);
+  client.fetchFailure = std::make_exception_ptr(OpeningsError(OpeningsErr::notConfigured));
+  QCoro::waitFor(store.refresh(true));
+  EXPECT_EQ(store.readState(), SourceReadState::read);
+  EXPECT_TRUE(store.items().isEmpty());
+
+  client.configured = true;
+  EXPECT_EQ(store.readState(), SourceReadState::loading) << "the configured backend has not answered yet";
+  client.fetchFailure = std::make_exception_ptr(BackendHttpError(503, QStringLiteral("Down")));
+  QCoro::waitFor(store.refresh(true));
+  EXPECT_EQ(store.readState(), SourceReadState::unreadable);
+}
+
 TEST_F(PipelineStoreTest, ARefusedCompletionSaysWhy) {
   const QString notionAdvice = QStringLiteral(
       "Notion ne peut pas cocher cette quête. Ajoute une checkbox Done/Fait ou un statut final "
@@ -260,8 +279,8 @@ TEST_F(PipelineStoreTest, ARefusedCompletionSaysWhy) {
   } cases[] = {
       {"notion", 422, notionAdvice},
       {"notion", 400, notionAdvice},
-      {"notion", 500, QStringLiteral("Pipeline : M (500)")},
-      {"linear", 422, QStringLiteral("Pipeline : M (422)")},
+      {"notion", 500, QStringLiteral("Pipeline\u00A0: M (500)")},
+      {"linear", 422, QStringLiteral("Pipeline\u00A0: M (422)")},
   };
   for (const auto& c : cases) {
     const IntegrationPipelineItem item = task(QStringLiteral("n"), QString::fromLatin1(c.provider));

@@ -25,6 +25,7 @@ class KelvaraIntegrationPipelineClient : public IntegrationPipelineClient {
                                                     std::optional<QString> workspaceID) override;
   // Checks the action before the account is read.
   QCoro::Task<> perform(IntegrationPipelineAction action) override;
+  bool isConfigured() const override { return channel_.isConfigured(); }
 
   // Where an action's href points: a whole address as it is (https, or http
   // to loopback; any other scheme gives nothing), else a path taken from the

@@ -83,7 +83,7 @@ TEST_F(PipelineClientTest, AFailedReadSaysWhyAndTheStoreShowsIt) {
   IntegrationPipelineStore store(client, clock, preferences);
   bed.standin.answer("GET", kPipeline, StandinAnswer::json(401, QByteArray(R"({"error":"Unauthorized"})")));
   finish(store.refresh(true));
-  EXPECT_EQ(store.statusLine(), QStringLiteral("Pipeline : Unauthorized (401)"));
+  EXPECT_EQ(store.statusLine(), QStringLiteral("Pipeline\u00A0: Unauthorized (401)"));
   bed.standin.answer("GET", kPipeline, StandinAnswer::json(200, answer()));
   finish(store.refresh(true));
   EXPECT_EQ(store.statusLine(), QStringLiteral("1 quête externe normalisée."));

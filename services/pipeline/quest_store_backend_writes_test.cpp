@@ -119,7 +119,7 @@ TEST(QuestStoreBackendWrites, ARefusedGoogleMoveIsReportedAndTheQuestGoesBack) {
 
   w.move(revue, "2025-03-18T14:00:00+01:00", 30);
   EXPECT_EQ(w.f.store->statusLine(),
-            QStringLiteral("Échec du déplacement Google Calendar : invalid key (401)"));
+            QStringLiteral("Échec du déplacement Google Calendar\u00A0: invalid key (401)"));
   EXPECT_TRUE(w.f.voice.cues.isEmpty());
   EXPECT_EQ(w.link.syncs, 0);
   EXPECT_EQ(w.client.fetches.size(), 1);
@@ -175,7 +175,7 @@ TEST(QuestStoreBackendWrites, AMeetEventAsksGoogleForTheEventWithoutCalendarOrAt
                                      "end":"2025-03-19T14:30:00.000Z","timeZone":"Europe/Paris",
                                      "attendees":[]})")});
   ASSERT_TRUE(created);
-  EXPECT_EQ(w.f.store->statusLine(), QStringLiteral("Google Meet créé : https://meet.example/m1"));
+  EXPECT_EQ(w.f.store->statusLine(), QStringLiteral("Google Meet créé\u00A0: https://meet.example/m1"));
   ASSERT_EQ(w.f.calendars->writes().size(), 1);
   EXPECT_EQ(w.f.calendars->writes().first().event.url, QStringLiteral("https://meet.example/m1"));
 }

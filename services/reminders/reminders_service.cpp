@@ -37,34 +37,59 @@ SideQuest RemindersService::toSideQuest(const StoreReminder& reminder) {
   return quest;
 }
 
-QCoro::Task<QList<SideQuest>> RemindersService::openSideQuests(bool requestIfNeeded) {
+QCoro::Task<RemindersService::OpenSideQuests> RemindersService::openSideQuests(bool requestIfNeeded) {
   if (!authorized() && (!requestIfNeeded || !requestAccess())) co_return {};
   EventStore* store = &store_;
-  QFuture<QList<SideQuest>> read = WorkerPool::run([store] {
+  QFuture<OpenSideQuests> read = WorkerPool::run([store] {
     // Fresh from the files: a sync tool may have changed them since.
     store->reset();
-    QList<SideQuest> quests;
-    for (const StoreReminder& reminder : store->reminders()) quests.append(toSideQuest(reminder));
-    return SideQuestRules::sorted(std::move(quests));
+    OpenSideQuests open;
+    for (const StoreReminder& reminder : store->reminders(false, &open.unreadFiles))
+      open.quests.append(toSideQuest(reminder));
+    open.quests = SideQuestRules::sorted(std::move(open.quests));
+    return open;
   });
   co_return co_await read;
 }
 
-QCoro::Task<bool> RemindersService::complete(QString id) {
+QCoro::Task<bool> RemindersService::complete(QString id, QDateTime at) {
   EventStore* store = &store_;
-  const Clock* clock = &clock_;
-  QFuture<bool> write = WorkerPool::run([store, clock, id] {
+  QFuture<bool> write = WorkerPool::run([store, at, id] {
     store->reset();
     const QList<StoreReminder> open = store->reminders();
     const bool isOpen =
         std::any_of(open.begin(), open.end(), [&](const StoreReminder& r) { return r.identifier == id; });
     if (!isOpen) return false;
     try {
-      store->completeReminder(id, clock->now());
+      store->completeReminder(id, at);
       return true;
     } catch (const std::exception&) {
       return false;
     }
   });
   co_return co_await write;
+}
+
+SideQuestTick::Trace RemindersService::traceOf(const SideQuestTick& tick, const QList<StoreReminder>& all) {
+  const auto it = std::find_if(all.begin(), all.end(),
+                               [&](const StoreReminder& r) { return r.identifier == tick.itemID; });
+  if (it == all.end()) return SideQuestTick::Trace::gone;
+  if (!it->completed) return SideQuestTick::Trace::open;
+  const bool ours = it->completedAt && it->completedAt->toSecsSinceEpoch() == tick.at.toSecsSinceEpoch();
+  return ours ? SideQuestTick::Trace::ticked : SideQuestTick::Trace::gone;
+}
+
+QCoro::Task<std::optional<QList<SideQuestTick::Trace>>> RemindersService::traces(QList<SideQuestTick> ticks) {
+  if (!authorized()) co_return std::nullopt;
+  EventStore* store = &store_;
+  QFuture<std::optional<QList<SideQuestTick::Trace>>> read = WorkerPool::run([store, ticks] {
+    store->reset();
+    qsizetype unreadFiles = 0;
+    const QList<StoreReminder> all = store->reminders(true, &unreadFiles);
+    if (unreadFiles > 0) return std::optional<QList<SideQuestTick::Trace>>();
+    QList<SideQuestTick::Trace> out;
+    for (const SideQuestTick& tick : ticks) out.append(traceOf(tick, all));
+    return std::optional(out);
+  });
+  co_return co_await read;
 }

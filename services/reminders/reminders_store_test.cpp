@@ -35,7 +35,8 @@ struct RemindersStoreTest : ::testing::Test {
   FakeEventStore calendars;
   MemoryPreferences preferences;
   TovikStore tovik{bed.folders, bed.cloud, bed.scheduler, bed.clock};
-  RemindersStore store{calendars, preferences, bed.clock};
+  SideQuestTickStore ticks{bed.folders, bed.clock};
+  RemindersStore store{calendars, preferences, bed.clock, ticks};
 
   QList<SideQuest> refreshed(bool requestIfNeeded = false) {
     QCoro::waitFor(store.refresh(requestIfNeeded));
@@ -168,6 +169,91 @@ TEST_F(RemindersStoreTest, ARefusedSaveKeepsTheQuestAndPaysNothing) {
   EXPECT_EQ(ids(store.sideQuests()), QStringList({"perso/a.ics"}));
   // It can be ticked again.
   EXPECT_EQ(QCoro::waitFor(store.complete(quests.at(0), tovik)), 30);
+}
+
+// The tick is kept before the to-do's file changes and forgotten once paid,
+// also when the screen that ticked it closed meanwhile.
+TEST_F(RemindersStoreTest, ATickIsKeptUntilItIsPaidWithItsReceipt) {
+  calendars.setReminders({todo("perso/a.ics", "A", 1)});
+  const QList<SideQuest> quests = refreshed();
+  auto screen = std::make_unique<RemindersStore>(calendars, preferences, bed.clock, ticks);
+  calendars.holdReminderReads();
+  QCoro::Task<qint64> ticking = screen->complete(quests.at(0), tovik);
+  ASSERT_EQ(ticks.ticks().size(), 1);
+  const SideQuestTick tick = ticks.ticks().first();
+  EXPECT_EQ(tick.itemID, QStringLiteral("perso/a.ics"));
+  EXPECT_EQ(tick.at, bed.clock.now());
+  EXPECT_TRUE(calendars.writes().isEmpty());
+  screen.reset();
+  calendars.releaseReminderReads();
+  EXPECT_EQ(QCoro::waitFor(std::move(ticking)), 30);
+  EXPECT_TRUE(ticks.ticks().isEmpty());
+  EXPECT_EQ(tovik.payload()->sideQuestRewardReceiptIDs, QStringList{tick.receiptID});
+  EXPECT_EQ(tovik.payload()->totalXp, 30);
+  const auto done = calendars.reminders(true);
+  ASSERT_EQ(done.size(), 1);
+  EXPECT_EQ(done.first().completedAt, tick.at);
+}
+
+// A stop between the completion and the pay: the next start pays a to-do
+// that holds the tick's completion once, and pays nothing for one still
+// open, completed by another program (at another time) or gone; without
+// access to the to-dos, or while files of them are left out (the to-do may
+// be in one), the tick waits.
+TEST(RemindersStoreStart, PaysATickWithoutItsReceiptOnce) {
+  const auto completed = [](QDateTime when) {
+    StoreReminder r = todo("perso/a.ics", "A", 1);
+    r.completed = true;
+    r.completedAt = when;
+    return QList<StoreReminder>{r};
+  };
+  const QDateTime at(QDate(2025, 3, 4), QTime(9, 0), QTimeZone::utc());
+  const struct {
+    const char* name;
+    QList<StoreReminder> toDos;
+    bool paidBefore;
+    CalendarAccess access;
+    qint64 paid;
+    bool kept;
+    qsizetype unreadFiles = 0;
+  } cases[] = {
+      {"completed by the tick", completed(at), false, CalendarAccess::granted, 30, false},
+      {"completed and paid", completed(at), true, CalendarAccess::granted, 0, false},
+      {"still open", {todo("perso/a.ics", "A", 1)}, false, CalendarAccess::granted, 0, false},
+      {"completed on the phone", completed(at.addSecs(-3600)), false, CalendarAccess::granted, 0, false},
+      {"gone", {}, false, CalendarAccess::granted, 0, false},
+      {"unreadable", completed(at), false, CalendarAccess::denied, 0, true},
+      {"its file left out", {}, false, CalendarAccess::granted, 0, true, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    StoreTestBed bed;
+    FakeEventStore calendars;
+    calendars.setReminders(c.toDos);
+    calendars.setAccess(c.access);
+    calendars.setUnreadFileCount(c.unreadFiles);
+    MemoryPreferences preferences;
+    TovikStore tovik(bed.folders, bed.cloud, bed.scheduler, bed.clock);
+    const SideQuestTick tick =
+        SideQuestTick::make(SideQuestTick::Source::reminder, QStringLiteral("perso/a.ics"), "A", 30, 15, at);
+    if (c.paidBefore) ASSERT_TRUE(tovik.applySideQuestReward(tick.receiptID, tick.xp, tick.gold));
+    const qint64 xp = tovik.payload()->totalXp;
+    SideQuestTickStore(bed.folders, bed.clock).record(tick);
+
+    const auto start = [&] {
+      SideQuestTickStore ticks(bed.folders, bed.clock);
+      RemindersStore store(calendars, preferences, bed.clock, ticks);
+      QCoro::waitFor(store.settleLeftOverTicks(tovik));
+      return !ticks.ticks().isEmpty();
+    };
+    EXPECT_EQ(start(), c.kept);
+    EXPECT_EQ(tovik.payload()->totalXp, xp + c.paid);
+    EXPECT_EQ(tovik.payload()->sideQuestRewardReceiptIDs.contains(tick.receiptID),
+              c.paid > 0 || c.paidBefore);
+    // The start after pays nothing more.
+    EXPECT_EQ(start(), c.kept);
+    EXPECT_EQ(tovik.payload()->totalXp, xp + c.paid);
+  }
 }
 
 TEST_F(RemindersStoreTest, DisplayTitleInTheUsersMode) {

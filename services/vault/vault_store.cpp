@@ -128,7 +128,7 @@ void VaultStore::publish(const VaultTasksService::ScanResult& result) {
   mergeStoredRewards();
   QList<VaultSideQuest> open;
   for (const VaultSideQuest& quest : result.quests) {
-    if (!rewarded_.contains(quest.id)) open.append(quest);
+    if (isOpen(quest.id)) open.append(quest);
   }
   // While files are still arriving, an empty result does not wipe the list.
   if (result.pending == 0 || !open.isEmpty()) setSideQuests(open);
@@ -221,23 +221,38 @@ void VaultStore::mergeStoredRewards() {
   if (stored) rewarded_.unite(QSet<QString>(stored->begin(), stored->end()));
 }
 
-void VaultStore::storeRewards() {
-  QStringList keys(rewarded_.begin(), rewarded_.end());
+void VaultStore::storeReward(Preferences& preferences, const QString& key, bool credited) {
+  const QString name = QString::fromLatin1(kRewardedKey);
+  QStringList keys = preferences.stringListValue(name).value_or(QStringList());
+  if (keys.contains(key) == credited) return;
+  if (credited)
+    keys.append(key);
+  else
+    keys.removeAll(key);
   keys.sort();
-  services_.preferences.set(QString::fromLatin1(kRewardedKey), keys);
+  preferences.set(name, keys);
+}
+
+bool VaultStore::isOpen(const QString& key) const {
+  return !rewarded_.contains(key) && !services_.ticks.holds(SideQuestTick::Source::vault, key);
 }
 
 QCoro::Task<qint64> VaultStore::complete(VaultSideQuest quest, TovikStore& tovik) {
   mergeStoredRewards();
-  const bool credited = rewarded_.contains(quest.id);
+  const bool open = isOpen(quest.id);
   QList<VaultSideQuest> kept = sideQuests_;
   kept.removeIf([&](const VaultSideQuest& q) { return q.id == quest.id; });
   setSideQuests(kept);
-  if (credited) co_return 0;
+  if (!open) co_return 0;
 
-  // Taken before the write: another store's tick of the same task pays nothing meanwhile.
-  rewarded_.insert(quest.id);
-  storeRewards();
+  setWriteProblem({});
+  SideQuestTick tick = SideQuestTick::make(SideQuestTick::Source::vault, quest.id, quest.title, quest.xp,
+                                           quest.gold, services_.clock.now());
+  tick.sourceRel = quest.sourceRel;
+  tick.due = quest.due;
+  // Before the file changes: a stop from here on leaves the tick to the next
+  // start. Held meanwhile, it keeps every store from ticking the task again.
+  services_.ticks.record(tick);
   const QString root = service_.folder().value_or(QString());
   const std::optional<QString> creditTo = creditProfileId_;
   const Clock* clock = &services_.clock;
@@ -245,26 +260,62 @@ QCoro::Task<qint64> VaultStore::complete(VaultSideQuest quest, TovikStore& tovik
   QFuture<VaultTasksService::WriteOutcome> writing = services_.writes.run(
       [write, root, quest, creditTo, clock] { return write(root, quest, creditTo, *clock); });
   QPointer<VaultStore> self(this);
+  QPointer<SideQuestTickStore> ticks(&services_.ticks);
   QPointer<TovikStore> character(&tovik);
+  Preferences* preferences = &services_.preferences;
   const VaultTasksService::WriteOutcome outcome = co_await writing;
-  // Logged even when the screen that ticked it is gone.
+  // Logged, and paid, even when the screen that ticked it is gone.
   if (outcome != VaultTasksService::WriteOutcome::written) {
     qWarning("%s", qUtf8Printable(
                        Format::format(QStringLiteral("Kelvara: coche non écrite dans le coffre (%@) — %@"),
                                       {quest.title, toString(outcome)})));
-  }
-  if (self) setWriteProblem(problemText(outcome, quest.title));
-  if (outcome == VaultTasksService::WriteOutcome::changedMeanwhile) {
-    // Nothing was ticked: the key goes back and the task shows again.
+    if (ticks) ticks->settle(tick.receiptID);
     if (self) {
-      rewarded_.remove(quest.id);
-      storeRewards();
+      setWriteProblem(problemText(outcome, quest.title));
+      // Nothing was ticked: the task shows again while it is open.
       refresh();
     }
     co_return 0;
   }
-  if (character) character->creditSideQuest(quest.xp, quest.gold);
-  co_return quest.xp;
+  storeReward(*preferences, quest.id, true);
+  if (self) rewarded_.insert(quest.id);
+  const bool paid = ticks && character && ticks->pay(tick, *character);
+  co_return paid ? quest.xp : 0;
+}
+
+QCoro::Task<> VaultStore::settleLeftOverTicks(TovikStore& tovik) {
+  const QList<SideQuestTick> left = services_.ticks.takeLeftOver(SideQuestTick::Source::vault);
+  if (left.isEmpty()) co_return;
+  const QString root = service_.folder().value_or(QString());
+  const QTimeZone zone = services_.clock.timeZone();
+  QFuture<QList<std::optional<SideQuestTick::Trace>>> reading = WorkerPool::run([root, zone, left] {
+    QList<std::optional<SideQuestTick::Trace>> traces;
+    for (const SideQuestTick& tick : left) traces.append(VaultTasksService::traceOfTick(root, tick, zone));
+    return traces;
+  });
+  QPointer<VaultStore> self(this);
+  QPointer<SideQuestTickStore> ticks(&services_.ticks);
+  QPointer<TovikStore> character(&tovik);
+  Preferences* preferences = &services_.preferences;
+  const QList<std::optional<SideQuestTick::Trace>> traces = co_await reading;
+  if (!ticks) co_return;
+  bool shownAgain = false;
+  for (qsizetype i = 0; i < left.size(); ++i) {
+    const SideQuestTick& tick = left.at(i);
+    if (!traces.at(i)) continue;  // unreadable now: a later start decides
+    if (*traces.at(i) == SideQuestTick::Trace::ticked) {
+      storeReward(*preferences, tick.itemID, true);
+      if (self) rewarded_.insert(tick.itemID);
+      if (character) ticks->pay(tick, *character);
+      continue;
+    }
+    // Never ticked by this app: an earlier run's key goes too, so the task shows again.
+    storeReward(*preferences, tick.itemID, false);
+    if (self) rewarded_.remove(tick.itemID);
+    ticks->settle(tick.receiptID);
+    shownAgain = true;
+  }
+  if (self && shownAgain && hasFolder_) co_await refresh();
 }
 
 void VaultStore::disconnect() {

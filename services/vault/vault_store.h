@@ -7,13 +7,15 @@
 // the folder, the keys of every task already credited, and the profile
 // credited with completions.
 //
-// A task pays once, across every store: a completion checks its key against
-// the keys stored now (not only those this store knew) and stores the union.
-// The file write then runs on the vault's write queue, and the task pays
-// once it ended. A write that does not tick the line is logged and published
-// as `writeProblem`, while the credit and the key stay; only a file that
-// kept changing under the write (the companion app writing it each time)
-// pays nothing and gives the key back, so that the task can be ticked again.
+// A task pays once, across every store and across a stop: a completion
+// checks its key against the keys stored now (not only those this store
+// knew) and the ticks not settled yet, records its tick (SideQuestTickStore),
+// then runs the file write on the vault's write queue. Only a write that
+// ticked the line pays, with the tick's receipt, and stores the key; one that
+// did not pays nothing, is logged and published as `writeProblem`, and the
+// task shows again while it is open. The next start settles what a stop
+// left: a tick its file shows is paid once and its key stored, one whose
+// line is still open (or gone) is forgotten and its task shown again.
 //
 // A file too large to read is left out of the scan, logged once and named in
 // `readProblem` while it stays so.
@@ -30,6 +32,7 @@
 #include <functional>
 #include <optional>
 
+#include "data/side_quest_tick_store.h"
 #include "data/tovik_store.h"
 #include "platform/clock/clock.h"
 #include "platform/clock/scheduler.h"
@@ -73,6 +76,7 @@ class VaultStore : public QObject {
     const Clock& clock;
     Scheduler& scheduler;
     VaultWriteQueue& writes;
+    SideQuestTickStore& ticks;
     Scanner scan = [](const QString& root, const QDateTime& now, const QTimeZone& zone) {
       return VaultTasksService::scan(root, now, zone);
     };
@@ -95,8 +99,8 @@ class VaultStore : public QObject {
   const std::optional<QString>& creditProfileId() const { return creditProfileId_; }
   // Stored at once; none removes the preference.
   void setCreditProfileId(const std::optional<QString>& id);
-  // Why the last tick could not be written into the vault; empty after a
-  // tick that was.
+  // Why the last tick could not be written into the vault (it paid
+  // nothing); empty once another tick starts.
   const QString& writeProblem() const { return writeProblem_; }
   // The files the last scan left out for their size; empty when none.
   const QString& readProblem() const { return readProblem_; }
@@ -112,10 +116,16 @@ class VaultStore : public QObject {
   // one runs is dropped. Without a folder it only empties the quests, the
   // lists and the feed.
   QCoro::Task<> refresh();
-  // The quest's XP once this completion credited it, 0 when its task was
-  // credited before (here or by another store) or its file kept changing
-  // under the write. The quest leaves the list at once.
+  // The quest's XP once this completion ticked its line and paid it, 0 when
+  // its task was credited before (here or by another store) or is being
+  // ticked, or the line could not be ticked (writeProblem says why), or the
+  // character could not be written (the tick then waits for the next
+  // start). The quest leaves the list at once.
   QCoro::Task<qint64> complete(VaultSideQuest quest, TovikStore& tovik);
+  // At the start: pays the ticks an earlier run left unpaid whose file shows
+  // them, and forgets the others, whose tasks show again. A vault that
+  // cannot be read now keeps them for a later start.
+  QCoro::Task<> settleLeftOverTicks(TovikStore& tovik);
   // Forgets the folder and the feed; the profiles and the credited profile stay.
   void disconnect();
 
@@ -138,7 +148,10 @@ class VaultStore : public QObject {
   void appendActivityEvents(QList<VaultActivityEvent> events);
   // The credited keys as stored now, merged into those this store knows.
   void mergeStoredRewards();
-  void storeRewards();
+  // Adds or takes out one key on the keys stored now.
+  static void storeReward(Preferences& preferences, const QString& key, bool credited);
+  // Neither credited nor being ticked.
+  bool isOpen(const QString& key) const;
   void reportTooLarge(const QStringList& files);
 
   void setSideQuests(const QList<VaultSideQuest>& quests);

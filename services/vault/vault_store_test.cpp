@@ -42,6 +42,7 @@ struct VaultStoreTest : ::testing::Test {
   StoreTestBed bed;
   MemoryPreferences preferences;
   VaultWriteQueue writes;
+  SideQuestTickStore ticks{bed.folders, bed.clock};
   TovikStore tovik{bed.folders, bed.cloud, bed.scheduler, bed.clock};
   ManualScheduler rescans{bed.clock};
   std::atomic<int> scans = 0;
@@ -51,7 +52,7 @@ struct VaultStoreTest : ::testing::Test {
     preferences.set(QString::fromLatin1(VaultTasksService::kBookmarkKey), vault.root);
   }
 
-  std::unique_ptr<VaultStore> open(VaultStore::Scanner scan = {}) {
+  std::unique_ptr<VaultStore> open(VaultStore::Scanner scan = {}, SideQuestTickStore* tickStore = nullptr) {
     if (!scan)
       scan = [](const QString& root, const QDateTime& now, const QTimeZone& zone) {
         return VaultTasksService::scan(root, now, zone);
@@ -61,8 +62,8 @@ struct VaultStoreTest : ::testing::Test {
       ++scans;
       return scan(root, now, zone);
     };
-    return std::make_unique<VaultStore>(
-        VaultStore::Services{preferences, bed.clock, rescans, writes, counted});
+    return std::make_unique<VaultStore>(VaultStore::Services{preferences, bed.clock, rescans, writes,
+                                                             tickStore ? *tickStore : ticks, counted});
   }
   static void refresh(VaultStore& store) { QCoro::waitFor(store.refresh()); }
   // Waits for the vault writes and takes in their outcomes.
@@ -215,41 +216,52 @@ TEST_F(VaultStoreTest, AScreenClosedBeforeTheWriteEndsStillTicksTheTask) {
   EXPECT_EQ(tovik.payload()->totalXp, xp + 15);
 }
 
-TEST_F(VaultStoreTest, AFailedWriteKeepsTheCreditAndSaysWhy) {
+// Only a line ticked in its file pays: a file removed between the list and
+// the tick, a line changed meanwhile or a repetition that cannot be moved
+// pays nothing, says why, and what is still open shows again.
+TEST_F(VaultStoreTest, AFailedWritePaysNothingAndSaysWhy) {
   const auto previous = qInstallMessageHandler(keepWarning);
   const struct {
     const char* title;
     std::function<void(const VaultFixture&)> before;
     const char* problem;
     const char* logged;
+    bool listedAgain;
   } cases[] = {
       {"Bain", [](const VaultFixture& v) { QFile::remove(v.path(kLea)); },
-       "Coffre illisible ou non modifiable : Bain",
-       "Kelvara: coche non écrite dans le coffre (Bain) — ioError"},
+       "Coffre illisible ou non modifiable\u00A0: Bain",
+       "Kelvara: coche non écrite dans le coffre (Bain) — ioError", false},
       {"Bain",
        [](const VaultFixture& v) { v.write(kLea, v.read(kLea).replace("- [ ] Bain", "- [ ] Bains")); },
-       "Tâche introuvable dans le coffre : Bain",
-       "Kelvara: coche non écrite dans le coffre (Bain) — notFound"},
+       "Tâche introuvable dans le coffre\u00A0: Bain",
+       "Kelvara: coche non écrite dans le coffre (Bain) — notFound", false},
       {"Préparer les cartables", [](const VaultFixture&) {},
-       "Récurrence non prise en charge, tâche laissée ouverte : Préparer les cartables",
-       "Kelvara: coche non écrite dans le coffre (Préparer les cartables) — unsupportedRecurrence"},
+       "Récurrence non prise en charge, tâche laissée ouverte\u00A0: Préparer les cartables",
+       "Kelvara: coche non écrite dans le coffre (Préparer les cartables) — unsupportedRecurrence", true},
   };
   for (const auto& c : cases) {
-    preferences.remove(kRewarded);
+    SCOPED_TRACE(c.logged);
     warnings().clear();
     auto store = open();
     refresh(*store);
     const VaultSideQuest q = quest(*store, QString::fromUtf8(c.title));
     c.before(vault);
-    const qint64 xp = tovik.payload()->totalXp;
-    EXPECT_EQ(complete(*store, q), 15);
+    const TovikSyncPayload before = *tovik.payload();
+    EXPECT_EQ(complete(*store, q), 0);
     settle();
-    EXPECT_EQ(tovik.payload()->totalXp, xp + 15);
+    EXPECT_EQ(*tovik.payload(), before);
     EXPECT_EQ(store->writeProblem(), QString::fromUtf8(c.problem));
     EXPECT_EQ(warnings(), QStringList({QString::fromUtf8(c.logged)}));
-    EXPECT_TRUE(rewardedKeys().contains(q.id));
-    refresh(*store);
-    EXPECT_FALSE(titles(store->sideQuests()).contains(q.title));
+    EXPECT_FALSE(rewardedKeys().contains(q.id));
+    EXPECT_TRUE(ticks.ticks().isEmpty());
+    // Read by a store of its own: this one's scan after the failure may still run.
+    auto later = open();
+    refresh(*later);
+    const auto& listed = later->sideQuests();
+    EXPECT_EQ(std::any_of(
+                  listed.begin(), listed.end(),
+                  [&](const VaultSideQuest& l) { return l.title == q.title && l.sourceRel == q.sourceRel; }),
+              c.listedAgain);
 
     // A later tick that is written clears it.
     EXPECT_GT(complete(*store, quest(*store, QStringLiteral("Sortir les poubelles"))), 0);
@@ -258,8 +270,100 @@ TEST_F(VaultStoreTest, AFailedWriteKeepsTheCreditAndSaysWhy) {
     vault.write(kLea, VaultFixture().read(kLea));
     vault.write(QStringLiteral("02 - Maison/Tâches récurrentes.md"),
                 VaultFixture().read(QStringLiteral("02 - Maison/Tâches récurrentes.md")));
+    preferences.remove(kRewarded);
   }
   qInstallMessageHandler(previous);
+}
+
+// A stop between a tick's record and its pay: at the next start, a key
+// without its tick shows the task again, a tick without its receipt is paid
+// once (and its key stored), and a vault that cannot be read keeps the tick.
+TEST_F(VaultStoreTest, TheNextStartSettlesWhatAStopLeft) {
+  enum class Stop {
+    beforeTheWrite,
+    beforeTheWriteKeyStored,
+    afterTheWrite,
+    afterThePay,
+    fileRemoved,
+    noVault
+  };
+  const struct {
+    const char* name;
+    Stop stop;
+    qint64 paid;
+    bool listed;
+    bool kept;
+  } cases[] = {
+      {"before the write", Stop::beforeTheWrite, 0, true, false},
+      {"before the write, key stored first (an earlier version)", Stop::beforeTheWriteKeyStored, 0, true,
+       false},
+      {"after the write", Stop::afterTheWrite, 15, false, false},
+      {"after the pay", Stop::afterThePay, 0, false, false},
+      {"file removed meanwhile", Stop::fileRemoved, 0, false, false},
+      {"vault not there", Stop::noVault, 0, false, true},
+  };
+  int second = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    bed.clock.setNow(vault.clock.now().addSecs(++second));
+    vault.write(kLea, VaultFixture().read(kLea));
+    preferences.set(QString::fromLatin1(VaultTasksService::kBookmarkKey), vault.root);
+    preferences.remove(kRewarded);
+    VaultSideQuest bain;
+    {
+      auto store = open();
+      refresh(*store);
+      bain = quest(*store, QStringLiteral("Bain"));
+    }
+    ASSERT_EQ(bain.sourceRel, kLea);
+    SideQuestTick tick = SideQuestTick::make(SideQuestTick::Source::vault, bain.id, bain.title, bain.xp,
+                                             bain.gold, bed.clock.now());
+    tick.sourceRel = bain.sourceRel;
+    tick.due = bain.due;
+    SideQuestTickStore(bed.folders, bed.clock).record(tick);
+    switch (c.stop) {
+      case Stop::beforeTheWrite:
+        break;
+      case Stop::beforeTheWriteKeyStored:
+        preferences.set(kRewarded, QStringList{bain.id});
+        break;
+      case Stop::afterThePay:
+        ASSERT_TRUE(tovik.applySideQuestReward(tick.receiptID, tick.xp, tick.gold));
+        [[fallthrough]];
+      case Stop::afterTheWrite:
+        ASSERT_EQ(VaultTasksService::complete(vault.root, bain, std::nullopt, bed.clock),
+                  VaultTasksService::WriteOutcome::written);
+        break;
+      case Stop::fileRemoved:
+        QFile::remove(vault.path(kLea));
+        break;
+      case Stop::noVault:
+        preferences.set(QString::fromLatin1(VaultTasksService::kBookmarkKey), vault.root + "/absent");
+        break;
+    }
+    const qint64 xp = tovik.payload()->totalXp;
+
+    const auto start = [&] {
+      SideQuestTickStore next(bed.folders, bed.clock);
+      auto store = open({}, &next);
+      QCoro::waitFor(store->settleLeftOverTicks(tovik));
+      refresh(*store);
+      const bool listed =
+          std::any_of(store->sideQuests().begin(), store->sideQuests().end(),
+                      [&](const VaultSideQuest& q) { return q.sourceRel == kLea && q.id == bain.id; });
+      EXPECT_EQ(listed, c.listed);
+      return !next.ticks().isEmpty();
+    };
+    EXPECT_EQ(start(), c.kept);
+    EXPECT_EQ(tovik.payload()->totalXp, xp + c.paid);
+    EXPECT_EQ(tovik.payload()->sideQuestRewardReceiptIDs.contains(tick.receiptID),
+              c.stop == Stop::afterTheWrite || c.stop == Stop::afterThePay);
+    EXPECT_EQ(rewardedKeys().contains(bain.id), c.stop == Stop::afterTheWrite || c.stop == Stop::afterThePay);
+    // The start after changes nothing more.
+    EXPECT_EQ(start(), c.kept);
+    EXPECT_EQ(tovik.payload()->totalXp, xp + c.paid);
+    SideQuestTickStore(bed.folders, bed.clock).settle(tick.receiptID);
+  }
 }
 
 // The companion app rewrites the task's file at every try of the tick.
@@ -269,7 +373,7 @@ TEST_F(VaultStoreTest, AFileThatKeepsChangingPaysNothingAndTheTaskComesBack) {
   auto busy = std::make_shared<std::atomic<bool>>(true);
   const VaultFixture* files = &vault;
   VaultStore store(VaultStore::Services{
-      preferences, bed.clock, rescans, writes,
+      preferences, bed.clock, rescans, writes, ticks,
       [](const QString& root, const QDateTime& now, const QTimeZone& zone) {
         return VaultTasksService::scan(root, now, zone);
       },
@@ -288,7 +392,7 @@ TEST_F(VaultStoreTest, AFileThatKeepsChangingPaysNothingAndTheTaskComesBack) {
   EXPECT_FALSE(rewardedKeys().contains(bain.id));
   EXPECT_EQ(
       store.writeProblem(),
-      QStringLiteral("Le fichier du coffre change sans cesse : tâche non cochée, rien n'a été gagné : Bain"));
+      QStringLiteral("Le fichier du coffre change sans cesse\u00A0: tâche non cochée, rien n'a été gagné\u00A0: Bain"));
   EXPECT_EQ(warnings(), QStringList({"Kelvara: coche non écrite dans le coffre (Bain) — changedMeanwhile"}));
   EXPECT_TRUE(QTest::qWaitFor([&] { return titles(store.sideQuests()).contains(QStringLiteral("Bain")); }));
 
@@ -311,7 +415,7 @@ TEST_F(VaultStoreTest, AFileTooLargeToReadIsReportedOnce) {
   refresh(*store);
   EXPECT_EQ(
       store->readProblem(),
-      QStringLiteral("Fichier du coffre trop volumineux, ignoré : 01 - Enfants/Léa/Tâches récurrentes.md"));
+      QStringLiteral("Fichier du coffre trop volumineux, ignoré\u00A0: 01 - Enfants/Léa/Tâches récurrentes.md"));
   EXPECT_EQ(warnings(), QStringList({"Kelvara: fichier du coffre ignoré, plus de 8388608 octets — 01 - "
                                      "Enfants/Léa/Tâches récurrentes.md"}));
   const auto fromLea = [&] {

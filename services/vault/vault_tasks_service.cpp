@@ -247,6 +247,29 @@ VaultTasksService::WriteOutcome VaultTasksService::complete(const QString& root,
   return WriteOutcome::written;
 }
 
+std::optional<SideQuestTick::Trace> VaultTasksService::traceOfTick(const QString& root,
+                                                                   const SideQuestTick& tick,
+                                                                   const QTimeZone& zone) {
+  const QFileInfo folder(root);
+  if (!folder.isDir() || !folder.isReadable()) return std::nullopt;
+  const FileRead read = Files::read(root, tick.sourceRel.value_or(QString()), kLargestFile);
+  switch (read.state) {
+    case FileRead::State::Read:
+      break;
+    case FileRead::State::Missing:
+    case FileRead::State::OutsideRoot:
+    case FileRead::State::NotRegular:
+      return SideQuestTick::Trace::gone;
+    case FileRead::State::Failed:
+    case FileRead::State::TooLarge:
+      return std::nullopt;
+  }
+  const auto text = VaultTasksWrite::fileText(read.bytes);
+  const auto* contents = std::get_if<QString>(&text);
+  if (!contents) return SideQuestTick::Trace::gone;
+  return VaultReading::traceOfTick(*contents, tick, zone);
+}
+
 QString VaultTasksService::completionLine(const VaultSideQuest& quest, const QString& profileId,
                                           const QDateTime& at) {
   const QString star = quest.star ? QString::number(*quest.star) : QStringLiteral("-");

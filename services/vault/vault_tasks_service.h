@@ -31,6 +31,7 @@
 #include "platform/clock/clock.h"
 #include "platform/preferences/preferences.h"
 #include "rules/core/enum_coding.h"
+#include "rules/integrations/side_quest_tick.h"
 #include "rules/integrations/vault_activity_event.h"
 #include "rules/integrations/vault_profile.h"
 #include "rules/integrations/vault_side_quest.h"
@@ -101,6 +102,11 @@ class VaultTasksService {
   static WriteOutcome complete(const QString& root, const VaultSideQuest& quest,
                                const std::optional<QString>& creditTo, const Clock& clock,
                                const BeforeRename& beforeRename = {});
+  // What the tick's file shows of it now (VaultReading::traceOfTick): gone
+  // when the file is no longer there or not text; none when the vault or
+  // the file cannot be read now (the tick then waits).
+  static std::optional<SideQuestTick::Trace> traceOfTick(const QString& root, const SideQuestTick& tick,
+                                                         const QTimeZone& zone);
   // "- <UTC time, milliseconds> | <profile> | <star or -> | <file> | <title>"
   static QString completionLine(const VaultSideQuest& quest, const QString& profileId, const QDateTime& at);
 

@@ -130,8 +130,15 @@ bool VigilService::isLobbyOpen(const QDateTime& now) const {
 }
 
 QCoro::Task<> VigilService::restoreActiveSession() {
-  if (!isEnlisted() || stage_.is(Kind::burning)) co_return;
   QPointer<VigilService> self(this);
+  // Asked at start, before the secret store has told whether the user is
+  // enlisted: the room is looked for once it has.
+  if (!services_.worldBoss.enlistmentRead()) {
+    QCoro::Task<> knowing = services_.worldBoss.enlistmentKnown();
+    co_await knowing;
+    if (!self) co_return;
+  }
+  if (!isEnlisted() || stage_.is(Kind::burning)) co_return;
   const quint64 generation = generation_;
   const QString slot = WorldBossVigil::slot(services_.clock.now());
   setStage(Stage::of(Kind::arming, slot));

@@ -108,7 +108,8 @@ class VigilService : public QObject {
   // credited.
   void bind(TovikStore* store);
 
-  // Re-attaches to a vigil of the current slot after a start.
+  // Re-attaches to a vigil of the current slot after a start, once the
+  // enlistment is known.
   QCoro::Task<> restoreActiveSession();
   // Joins the next vigil: at once when its lobby is open, else arms and waits.
   void joinNext();

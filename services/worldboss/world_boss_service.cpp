@@ -1,5 +1,6 @@
 #include "services/worldboss/world_boss_service.h"
 
+#include <QCoroSignal>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -199,7 +200,18 @@ QCoro::Task<WorldBossService::Board> WorldBossService::fetchBoard() {
   co_return board;
 }
 
+QCoro::Task<> WorldBossService::enlistmentKnown() {
+  // The first read starts with the service; its end says changed.
+  while (!enlistmentRead_) co_await qCoro(this, &WorldBossService::changed);
+}
+
 QCoro::Task<> WorldBossService::refreshBoardIfStale() {
+  if (!enlistmentRead_) {
+    QPointer<WorldBossService> self(this);
+    QCoro::Task<> knowing = enlistmentKnown();
+    co_await knowing;
+    if (!self) co_return;
+  }
   if (!isEnlisted()) co_return;
   // A fetch time in the future counts as fresh.
   if (lastBoardFetch_ && lastBoardFetch_->secsTo(services_.clock.now()) < kBoardStaleSeconds) co_return;

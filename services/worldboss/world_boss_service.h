@@ -82,6 +82,9 @@ class WorldBossService : public QObject {
   // The secret store has been read once: until then "not enlisted" may only
   // mean "not known yet".
   bool enlistmentRead() const { return enlistmentRead_; }
+  // Ends once the secret store has answered the first read (at once after
+  // it): what is asked before the enlistment is known waits for it.
+  QCoro::Task<> enlistmentKnown();
   // The settings name a usable backend root: without one, enlisting and
   // every call fail as not configured.
   bool hasBackend() const;
@@ -110,7 +113,8 @@ class WorldBossService : public QObject {
   // throws DecodingError and changes nothing. Pays a won previous week.
   QCoro::Task<Board> fetchBoard();
   // Fetches while enlisted when the last fetch is 300 seconds old or none;
-  // failures are swallowed.
+  // failures are swallowed. Asked before the enlistment is known (a screen
+  // shown at start, while the secret store is read), it waits for it.
   QCoro::Task<> refreshBoardIfStale();
   // On each tick of the menu-bar clock: keeps the day's XP baseline and,
   // from 18:00, sends the day's damage when it grew past the last one sent.

@@ -247,7 +247,7 @@ TEST(WorldBossService, ARefusedSecretStoreKeepsTheKeyForThisRunOnlyAndWritesNoRe
   EXPECT_TRUE(bed.service->isEnlisted());
   EXPECT_TRUE(bed.service->keyHeldForThisRunOnly());
   EXPECT_EQ(bed.service->storeStatus(),
-            QStringLiteral("Trousseau indisponible : clé du Fléau gardée jusqu'à la fermeture de Kelvara."));
+            QStringLiteral("Trousseau indisponible\u00A0: clé du Fléau gardée jusqu'à la fermeture de Kelvara."));
   EXPECT_EQ(bed.standin.log().at(1).header("authorization"), "Bearer wb_new");
   push(bed, bed.paris(18, 30), 1);
   EXPECT_EQ(bed.standin.log().size(), 3);  // the push still goes out for this run

@@ -66,38 +66,6 @@ QLabel* themedLabel(const QString& text, const QFont& font, ColorPair color, QWi
   return l;
 }
 
-namespace {
-
-PanelStyle tinted(ColorPair tint, bool enabled) {
-  return PanelStyle{tint, enabled ? 1.0 : 0.4, std::nullopt, 1.0, 1.5, false, 8, false};
-}
-
-// Disabled, the tint fades to 40 %.
-class TintedButton : public PanelButton {
- public:
-  TintedButton(ColorPair tint, QWidget* parent) : PanelButton(tinted(tint, true), parent), tint_(tint) {}
-
- protected:
-  void changeEvent(QEvent* event) override {
-    PanelButton::changeEvent(event);
-    if (event->type() == QEvent::EnabledChange) setPanelStyle(tinted(tint_, isEnabled()));
-  }
-
- private:
-  ColorPair tint_;
-};
-
-}  // namespace
-
-PanelButton* button(const QString& title, ColorPair tint, QWidget* parent) {
-  auto* b = new TintedButton(tint, parent);
-  b->row()->setContentsMargins(16, 7, 16, 7);
-  b->add(label(title, Theme::body(13, true), Qt::white, b));
-  b->setAccessibleName(title);
-  b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-  return b;
-}
-
 QWidget* pill(const QString& text, ColorPair tint, QWidget* parent) {
   auto* box = new PanelBox(PanelStyle{tint, 0.8, std::nullopt, 1.0, 1.5, false, 0, true}, parent);
   box->column()->setContentsMargins(16, 8, 16, 8);

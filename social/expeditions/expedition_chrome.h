@@ -1,7 +1,7 @@
 #pragma once
 // The pieces the expedition screens share: plain-text labels in white at an
-// opacity (over the dark scenes), tinted buttons, capsule pills, and the
-// dark panel that holds them.
+// opacity (over the dark scenes), capsule pills, and the dark panel that
+// holds them; their buttons are the kit's.
 
 #include <QColor>
 #include <QFont>
@@ -18,8 +18,6 @@ namespace ExpeditionChrome {
 QLabel* label(const QString& text, const QFont& font, const QColor& color, QWidget* parent, int lines = 0);
 // A label whose colour is a theme pair, resolved for the widget's appearance.
 QLabel* themedLabel(const QString& text, const QFont& font, ColorPair color, QWidget* parent);
-// A button filled with `tint`, its title in white.
-PanelButton* button(const QString& title, ColorPair tint, QWidget* parent);
 // A capsule filled with `tint` at 80 %, its text bold and white.
 QWidget* pill(const QString& text, ColorPair tint, QWidget* parent);
 // The rounded dark panel of the two screens: black at `opacity`, radius 22,

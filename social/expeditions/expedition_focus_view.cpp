@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 #include <chrono>
 
+#include "app/ui/kit_buttons.h"
 #include "app/ui/localized.h"
 #include "app/ui/theme.h"
 #include "social/expeditions/expedition_artwork.h"
@@ -46,7 +47,7 @@ ExpeditionFocusView::ExpeditionFocusView(Setup setup, AnimationTick& tick, const
   column->addWidget(progress_, 0, Qt::AlignHCenter);
   column->addWidget(label(localized("Active Ne pas déranger et garde le cap."), Theme::body(13),
                           QColor(255, 255, 255, 204), box));
-  PanelButton* retreat = button(localized("Se replier"), Theme::ember, box);
+  PanelButton* retreat = KitButtons::filled(localized("Se replier"), Theme::ember, box);
   retreat->setObjectName(QStringLiteral("retreat"));
   column->addWidget(retreat, 0, Qt::AlignHCenter);
   connect(retreat, &QAbstractButton::clicked, this, [this] {

@@ -108,10 +108,12 @@ TEST(ExpeditionPickerView, RowsSelectPartirHandsOverAndAnnulerNeverDoes) {
   QObject::connect(view, &ExpeditionPickerView::closeRequested, [&] { ++closes; });
   auto* start = view->findChild<QAbstractButton*>(QStringLiteral("start"));
   EXPECT_FALSE(start->isEnabled());
-  EXPECT_TRUE(view->findChild<QPushButton*>(QStringLiteral("duration25"))->isChecked());
+  // The kit's buttons and segments, drawn like the sheet around them.
+  EXPECT_TRUE(view->findChildren<QPushButton*>().isEmpty());
+  EXPECT_TRUE(view->findChild<QAbstractButton*>(QStringLiteral("segment25"))->isChecked());
   EXPECT_FALSE(view->findChild<QLineEdit*>(QStringLiteral("customMinutes"))->isVisible());
 
-  view->findChild<QPushButton*>(QStringLiteral("cancel"))->click();
+  view->findChild<QAbstractButton*>(QStringLiteral("cancel"))->click();
   EXPECT_EQ(closes, 1);
 
   auto* row = view->findChild<ExpeditionCandidateRow*>(QStringLiteral("task:b"));
@@ -120,7 +122,8 @@ TEST(ExpeditionPickerView, RowsSelectPartirHandsOverAndAnnulerNeverDoes) {
   EXPECT_FALSE(view->findChild<ExpeditionCandidateRow*>(QStringLiteral("task:a"))->isSelected());
   EXPECT_TRUE(start->isEnabled());
 
-  view->findChild<QPushButton*>(QStringLiteral("duration0"))->click();
+  view->findChild<QAbstractButton*>(QStringLiteral("segment0"))->click();
+  EXPECT_FALSE(view->findChild<QAbstractButton*>(QStringLiteral("segment25"))->isChecked());
   auto* field = view->findChild<QLineEdit*>(QStringLiteral("customMinutes"));
   ASSERT_TRUE(field->isVisible());
   EXPECT_EQ(field->text(), QStringLiteral("30"));

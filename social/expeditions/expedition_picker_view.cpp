@@ -1,22 +1,21 @@
 #include "social/expeditions/expedition_picker_view.h"
 
-#include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "app/settings/settings_form.h"
+#include "app/ui/kit_buttons.h"
 #include "app/ui/localized.h"
 #include "app/ui/panel_button.h"
+#include "app/ui/segmented_choice.h"
 #include "app/ui/symbol_view.h"
 #include "app/ui/theme.h"
 #include "app/ui/themed_text.h"
 #include "social/expeditions/expedition_candidate_row.h"
-#include "social/expeditions/expedition_chrome.h"
 
 namespace {
 
@@ -78,35 +77,38 @@ ExpeditionPickerView::ExpeditionPickerView(ExpeditionPickerModel* model, QWidget
   durationRow->setSpacing(0);
   durationRow->addWidget(new ThemedText(localized("Durée"), Theme::body(13), Theme::text, this));
   durationRow->addSpacing(10);
-  durations_ = new QButtonGroup(this);
-  durations_->setExclusive(true);
-  auto* segments = new QWidget(this);
-  segments->setMaximumWidth(360);
-  auto* segmentRow = new QHBoxLayout(segments);
-  segmentRow->setContentsMargins(0, 0, 0, 0);
-  segmentRow->setSpacing(0);
-  for (const auto& [title, value] : ExpeditionPickerModel::durationChoices()) {
-    auto* segment = new QPushButton(title, segments);
-    segment->setCheckable(true);
-    segment->setObjectName(QStringLiteral("duration%1").arg(value));
-    durations_->addButton(segment, int(value));
-    segmentRow->addWidget(segment);
-  }
-  durationRow->addWidget(segments, 1);
+  QList<QPair<QString, int>> choices;
+  for (const auto& [title, value] : ExpeditionPickerModel::durationChoices())
+    choices.append({title, int(value)});
+  durations_ = new SegmentedChoice(choices, this);
+  durations_->setObjectName(QStringLiteral("durations"));
+  durations_->setMaximumWidth(360);
+  durationRow->addWidget(durations_, 1);
   durationRow->addStretch(0);
   settings->addLayout(durationRow);
-  connect(durations_, &QButtonGroup::idClicked, model_, [this](int id) { model_->setDurationChoice(id); });
+  connect(durations_, &SegmentedChoice::picked, model_, [this](int id) { model_->setDurationChoice(id); });
 
   customRow_ = new QWidget(this);
   auto* custom = new QHBoxLayout(customRow_);
   custom->setContentsMargins(0, 0, 0, 0);
   custom->setSpacing(8);
-  customField_ = new QLineEdit(customRow_);
+  // The minutes on a card of the kit, as the forms' fields are.
+  auto* minutes = new PanelBox(
+      PanelStyle{
+          .fill = Theme::card, .stroke = Theme::border, .strokeOpacity = 0.6, .strokeWidth = 1, .radius = 8},
+      customRow_);
+  minutes->setObjectName(QStringLiteral("customMinutesBox"));
+  minutes->column()->setContentsMargins(8, 4, 8, 4);
+  customField_ = new QLineEdit(minutes);
   customField_->setObjectName(QStringLiteral("customMinutes"));
   customField_->setPlaceholderText(localized("Minutes"));
   customField_->setAccessibleName(localized("Minutes"));
-  customField_->setFixedWidth(80);
-  custom->addWidget(customField_);
+  customField_->setFont(Theme::body(13));
+  customField_->setFrame(false);
+  customField_->setStyleSheet(QStringLiteral("background: transparent;"));
+  minutes->column()->addWidget(customField_);
+  minutes->setFixedWidth(80);
+  custom->addWidget(minutes);
   hint_ = new QLabel(localized("De 5 à 180 minutes"), customRow_);
   hint_->setObjectName(QStringLiteral("hint"));
   hint_->setFont(Theme::body(12));
@@ -138,14 +140,14 @@ ExpeditionPickerView::ExpeditionPickerView(ExpeditionPickerModel* model, QWidget
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
-  auto* cancel = new QPushButton(localized("Annuler"), this);
+  auto* cancel = KitButtons::plain(localized("Annuler"), this);
   cancel->setObjectName(QStringLiteral("cancel"));
   buttons->addWidget(cancel);
-  start_ = ExpeditionChrome::button(localized("Partir"), Theme::primary, this);
+  start_ = KitButtons::filled(localized("Partir"), Theme::primary, this, Theme::onAccentText);
   start_->setObjectName(QStringLiteral("start"));
   buttons->addWidget(start_);
   column->addLayout(buttons);
-  connect(cancel, &QPushButton::clicked, this, &ExpeditionPickerView::closeRequested);
+  connect(cancel, &QAbstractButton::clicked, this, &ExpeditionPickerView::closeRequested);
   connect(start_, &QAbstractButton::clicked, this, [this] {
     if (model_->start()) emit closeRequested();
   });
@@ -177,7 +179,7 @@ void ExpeditionPickerView::refresh() {
   empty_->setVisible(none);
   scroll_->setVisible(!none);
 
-  if (QAbstractButton* chosen = durations_->button(int(model_->durationChoice()))) chosen->setChecked(true);
+  durations_->setChosen(int(model_->durationChoice()));
   customRow_->setVisible(model_->showsCustomMinutes());
   const QString minutes = locale().toString(model_->customMinutes());
   bool same = false;

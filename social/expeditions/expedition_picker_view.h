@@ -9,7 +9,7 @@
 #include "social/expeditions/expedition_picker_model.h"
 
 class QAbstractButton;
-class QButtonGroup;
+class SegmentedChoice;
 class QLabel;
 class QLineEdit;
 class QVBoxLayout;
@@ -46,7 +46,7 @@ class ExpeditionPickerView : public QWidget {
   QVBoxLayout* rows_;
   QList<ExpeditionCandidateRow*> rowWidgets_;
   QList<ExpeditionCandidate> shownCandidates_;
-  QButtonGroup* durations_;
+  SegmentedChoice* durations_;
   QWidget* customRow_;
   QLineEdit* customField_;
   QLabel* hint_;

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "app/ui/kit_buttons.h"
 #include "app/ui/theme.h"
 #include "social/expeditions/expedition_artwork.h"
 #include "social/expeditions/expedition_chrome.h"
@@ -40,7 +41,7 @@ ExpeditionResultView::ExpeditionResultView(Setup setup, AnimationTick& tick, con
   } else if (look_.noReward) {
     column->addWidget(label(*look_.noReward, Theme::body(13, true), QColor(255, 255, 255, 166), box));
   }
-  PanelButton* back = button(look_.button, look_.buttonTint, box);
+  PanelButton* back = KitButtons::filled(look_.button, look_.buttonTint, box);
   back->setObjectName(QStringLiteral("return"));
   column->addWidget(back, 0, Qt::AlignHCenter);
   connect(back, &QAbstractButton::clicked, this, [onReturn = std::move(setup.onReturn)] {

@@ -68,7 +68,7 @@ TEST(GuildBossCard, ASlainBossTurnsToVictoryWhateverWasDealt) {
     EXPECT_EQ(look.slain, c.slain);
     EXPECT_EQ(look.subtitle, QString::fromUtf8(c.subtitle));
     EXPECT_EQ(look.remaining, c.remaining);
-    EXPECT_EQ(look.share, "Ta part : 0");  // shown at 0 too
+    EXPECT_EQ(look.share, "Ta part\u00A0: 0");  // shown at 0 too
   }
   EXPECT_EQ(GuildBossCard::look(season(1000, 200, 0), QStringLiteral("fr")).percentText, "20 %");
 }

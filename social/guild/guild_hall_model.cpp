@@ -6,6 +6,7 @@
 #include "app/ui/localized.h"
 #include "platform/clock/clock.h"
 #include "services/guild/guild_service.h"
+#include "social/guild/guild_member_row.h"
 
 GuildHallModel::GuildHallModel(GuildService& service, const Clock& clock, std::function<RPGMode()> localMode,
                                QObject* parent)
@@ -130,6 +131,39 @@ GuildHallModel::Geometry GuildHallModel::geometry(QSizeF size) {
   g.xpHover = centred(g.xp, hoverSize(p, 92, 62));
   return g;
 }
+
+namespace {
+
+// The seats' frames on the hall map (192 units square, a character's still
+// at the hall's pixel), in the order they fill; the last two are behind the
+// table.
+constexpr QRectF kSeatFrames[GuildHallModel::kSeatCount] = {
+    {540, 480, 192, 192},  {944, 480, 192, 192}, {400, 420, 192, 192},
+    {1080, 420, 192, 192}, {540, 220, 192, 192}, {944, 220, 192, 192},
+};
+constexpr qsizetype kFirstSeatBehind = 4;
+constexpr QRectF kTableRim{526, 330, 620, 320};
+
+QRectF projected(const KingdomMapProjection& p, const QRectF& frame) {
+  return QRectF(p.point(frame.topLeft()), QSizeF(p.length(frame.width()), p.length(frame.height())));
+}
+
+}  // namespace
+
+QList<GuildHallModel::Seat> GuildHallModel::seats(QSizeF size) const {
+  QList<Seat> out;
+  if (!board_) return out;
+  const KingdomMapProjection p(size);
+  for (const GuildBoard::Entry& entry : board_->board) {
+    const qsizetype i = out.size();
+    if (i >= kSeatCount) break;
+    out.append({entry.memberId, GuildMemberRow::spriteAsset(entry, localMode(), localVocation()),
+                projected(p, kSeatFrames[i]), i >= kFirstSeatBehind});
+  }
+  return out;
+}
+
+QRectF GuildHallModel::tableRim(QSizeF size) { return projected(KingdomMapProjection(size), kTableRim); }
 
 QPointF GuildHallModel::bossCardCentre(QSizeF size, const Geometry& g) {
   const double s = g.projection.scale();

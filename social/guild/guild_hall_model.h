@@ -88,6 +88,22 @@ class GuildHallModel : public QObject {
     QRectF xpHover;             // 92 × 62 map units, at least 24 × 24
   };
   static Geometry geometry(QSizeF size);
+
+  // The members at the round table, one figure a member, in the board's
+  // order and six at most: first the table's front and its two ends, then
+  // the far side, behind the table (its rim hides their lower half). No
+  // board, no figure: the hall stands empty rather than peopled by others.
+  struct Seat {
+    QString memberId;
+    std::optional<QString> asset;  // none: the emoji stands in
+    QRectF frame;                  // in the hall
+    bool behindTable = false;
+    bool operator==(const Seat&) const = default;
+  };
+  static constexpr qsizetype kSeatCount = 6;
+  QList<Seat> seats(QSizeF size) const;
+  // The table's rim in the hall, which covers whoever sits behind it.
+  static QRectF tableRim(QSizeF size);
   // The cards' centres, held inside the hall (the lower bound first, so the
   // upper one wins in a hall too small for both).
   static QPointF bossCardCentre(QSizeF size, const Geometry& geometry);

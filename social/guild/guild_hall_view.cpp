@@ -41,10 +41,23 @@ GuildHallView::GuildHallView(GuildHallModel* model, AnimationTick& tick, QWidget
   model_->setParent(this);
   setMinimumSize(GuildHallModel::kMinimumSize.toSize());
   setAttribute(Qt::WA_OpaquePaintEvent);
+  // A new picture of the boss redraws only where it stands (its glow and
+  // its growth under the pointer included), and the medallion only while
+  // its card shows: the hall's still parts are not drawn again for them.
   boss_ = new AnimatedBossSprite(
-      model_->bossAsset(), model_->bossEmoji(), &tick_, [this] { update(); }, this);
+      model_->bossAsset(), model_->bossEmoji(), &tick_,
+      [this] {
+        const QRectF sprite = GuildHallModel::geometry(size()).bossSprite;
+        const double reach = sprite.width() / 2 * 1.06 + 18 + 2;
+        update(QRectF(sprite.center() - QPointF(reach, reach), QSizeF(2 * reach, 2 * reach)).toAlignedRect());
+      },
+      this);
   medallion_ = new AnimatedBossSprite(
-      model_->bossAsset(), model_->bossEmoji(), &tick_, [this] { update(); }, this);
+      model_->bossAsset(), model_->bossEmoji(), &tick_,
+      [this] {
+        if (model_->season() && bossProgress_ > 0) update();
+      },
+      this);
 
   // Back to front: the XP area, the ranking badge, the boss's area.
   auto* xpHover = new HotSpot(QStringLiteral("guild-map-xp-hover"), this);
@@ -66,6 +79,13 @@ GuildHallView::GuildHallView(GuildHallModel* model, AnimationTick& tick, QWidget
   connect(model_, &GuildHallModel::changed, this, &GuildHallView::refresh);
   refresh();
 }
+
+GuildHallView::~GuildHallView() {
+  // The card shown in the window's host goes with the hall.
+  if (overlay_ && !isAncestorOf(overlay_) && ranking_) overlay_->closeLeaving(ranking_);
+}
+
+void GuildHallView::showPopoversIn(OverlayHost* host) { overlay_ = OverlayHost::handOver(overlay_, host, this); }
 
 GuildRosterPanel* GuildHallView::rankingPanel() const { return ranking_; }
 
@@ -190,6 +210,25 @@ void GuildHallView::paintInvitation(QPainter& p) {
   p.drawText(QRectF(0, y, width(), h2), Qt::AlignCenter, second);
 }
 
+void GuildHallView::paintSeats(QPainter& p) {
+  const QList<GuildHallModel::Seat> seats = model_->seats(size());
+  QPainterPath rim;
+  rim.addEllipse(GuildHallModel::tableRim(size()));
+  QPainterPath hall;
+  hall.addRect(QRectF(rect()));
+  const QPainterPath aboveTheTable = hall.subtracted(rim);
+  // Those behind the table first, cut by its rim, then those before it.
+  for (const bool behind : {true, false}) {
+    for (const GuildHallModel::Seat& seat : seats) {
+      if (seat.behindTable != behind) continue;
+      p.save();
+      if (behind) p.setClipPath(aboveTheTable, Qt::IntersectClip);
+      PixelSprite::paint(p, seat.frame, seat.asset, QStringLiteral("🧙"));
+      p.restore();
+    }
+  }
+}
+
 void GuildHallView::paintHall(QPainter& p) {
   const QRectF all(rect());
   p.fillRect(all, Theme::color(Theme::base, this));
@@ -201,6 +240,7 @@ void GuildHallView::paintHall(QPainter& p) {
   p.save();
   p.setClipRect(all);
   GuildHallMapBackground::paint(p, all, Theme::appearanceOf(this));
+  paintSeats(p);
   p.restore();
   QLinearGradient shade(all.topLeft(), all.bottomLeft());
   shade.setColorAt(0, QColor(0, 0, 0, int(0.05 * 255)));

@@ -9,12 +9,12 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "app/ui/overlay_host.h"
 #include "social/guild/guild_hall_model.h"
 
 class AnimatedBossSprite;
 class AnimationTick;
 class GuildRosterPanel;
-class OverlayHost;
 
 class GuildHallView : public QWidget {
   Q_OBJECT
@@ -24,6 +24,7 @@ class GuildHallView : public QWidget {
 
   // Takes the model (made its child).
   GuildHallView(GuildHallModel* model, AnimationTick& tick, QWidget* parent = nullptr);
+  ~GuildHallView() override;
 
   GuildHallModel& model() const { return *model_; }
   // The window title the hall asks for.
@@ -34,6 +35,9 @@ class GuildHallView : public QWidget {
   // The open ranking, if any.
   GuildRosterPanel* rankingPanel() const;
   QWidget* rankingBadge() const { return rankingBadge_; }
+  // The ranking card shows in the hall's own host, or in the window's
+  // (above its floating controls) once handed in; there it goes with the hall.
+  void showPopoversIn(OverlayHost* host);
   const AnimatedBossSprite& bossSprite() const { return *boss_; }
 
   // One frame of the hall (tests, the benchmark, the screenshots).
@@ -54,6 +58,8 @@ class GuildHallView : public QWidget {
   void openRanking();
   void animate();
   void paintInvitation(QPainter& p);
+  // The members round the table, one figure each.
+  void paintSeats(QPainter& p);
   QSizeF xpBadgeSize() const;
   QSizeF rankingBadgeSize() const;
 
@@ -61,7 +67,7 @@ class GuildHallView : public QWidget {
   AnimationTick& tick_;
   AnimatedBossSprite* boss_;
   AnimatedBossSprite* medallion_;
-  OverlayHost* overlay_;
+  QPointer<OverlayHost> overlay_;
   QWidget* bossHover_;
   QWidget* xpHover_;
   QWidget* xpBadge_;

@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
+#include <QSet>
 #include <QSignalSpy>
 
 #include "app/ui/animation_tick.h"
@@ -17,6 +21,23 @@
 #include "social/guild/guild_roster_panel.h"
 
 namespace {
+
+// The default board with its member list cut to `members` entries, more
+// made up beyond its three.
+QByteArray boardOf(qsizetype members) {
+  QJsonObject board = QJsonDocument::fromJson(threeMemberBoard()).object();
+  QJsonArray list = board.value(QStringLiteral("board")).toArray();
+  while (list.size() > members) list.removeLast();
+  for (qsizetype i = list.size(); i < members; ++i)
+    list.append(QJsonObject{{"memberId", QStringLiteral("m%1").arg(i + 1)},
+                            {"tovikName", QStringLiteral("Membre %1").arg(i + 1)},
+                            {"mode", "fairyTale"},
+                            {"vocation", "funambule"},
+                            {"weekXp", 100},
+                            {"isYou", false}});
+  board.insert(QStringLiteral("board"), list);
+  return QJsonDocument(board).toJson();
+}
 
 QByteArray emptyBoard() {
   QJsonObject board = QJsonDocument::fromJson(threeMemberBoard()).object();
@@ -48,6 +69,79 @@ struct Shown {
 };
 
 }  // namespace
+
+// The table seats the guild as it stands: one figure a member, each in their
+// own character, the far side (behind the table's rim) only for a fifth and
+// a sixth; the hall's picture itself holds no one.
+TEST(GuildHallView, TheTableSeatsOneFigurePerMember) {
+  const QSize size(1200, 760);
+  const auto paint = [&](qsizetype members) {
+    Shown s(true);
+    s.bed.answer("GET", "/api/guilds/board", 200, boardOf(members));
+    s.view->resize(size);
+    s.showAndSettle();
+    QImage frame(size, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&frame);
+    s.view->paintHall(painter);
+    return std::make_pair(s.view->model().seats(size), frame);
+  };
+  // The middle third of a seat: the figure's body, clear of the seats beside.
+  const auto middle = [](const QRectF& seat) {
+    return QRectF(seat.center() - QPointF(seat.width(), seat.height()) / 6, seat.size() / 3).toAlignedRect();
+  };
+  const auto [noSeats, empty] = paint(0);
+  EXPECT_TRUE(noSeats.isEmpty());
+  const struct {
+    qsizetype members;
+    qsizetype seated;
+    qsizetype behind;
+  } cases[] = {{1, 1, 0}, {3, 3, 0}, {4, 4, 0}, {5, 5, 1}, {8, 6, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.members);
+    const auto [seats, frame] = paint(c.members);
+    ASSERT_EQ(seats.size(), c.seated);
+    EXPECT_EQ(std::count_if(seats.cbegin(), seats.cend(), [](const auto& seat) { return seat.behindTable; }),
+              c.behind);
+    // Each seat taken is drawn; every other one shows the empty hall.
+    for (const GuildHallModel::Seat& seat : seats)
+      EXPECT_NE(frame.copy(middle(seat.frame)), empty.copy(middle(seat.frame)))
+          << seat.memberId.toStdString();
+  }
+  // The hall's picture itself: every colour at a seat's middle is one the
+  // hall shows away from the seats, its floor, table and walls.
+  const std::optional<QImage>& picture = GuildHallMapBackground::image();
+  ASSERT_TRUE(picture);
+  const QSizeF mapSize = picture->size();
+  const QList<GuildHallModel::Seat> allSeats = [&] {
+    Shown s(true);
+    s.bed.answer("GET", "/api/guilds/board", 200, boardOf(6));
+    s.view->resize(mapSize.toSize());
+    s.showAndSettle();
+    return s.view->model().seats(mapSize);
+  }();
+  ASSERT_EQ(allSeats.size(), 6);
+  QRegion seatsRegion;
+  for (const GuildHallModel::Seat& seat : allSeats) seatsRegion += seat.frame.toAlignedRect();
+  QSet<QRgb> elsewhere;
+  for (int y = 0; y < picture->height(); y += 2)
+    for (int x = 0; x < picture->width(); x += 2)
+      if (!seatsRegion.contains(QPoint(x, y))) elsewhere.insert(picture->pixel(x, y));
+  for (const GuildHallModel::Seat& seat : allSeats) {
+    const QRect probe = middle(seat.frame);
+    qsizetype strange = 0;
+    for (int y = probe.top(); y <= probe.bottom(); ++y)
+      for (int x = probe.left(); x <= probe.right(); ++x)
+        strange += elsewhere.contains(picture->pixel(x, y)) ? 0 : 1;
+    EXPECT_EQ(strange, 0) << "a figure painted into the hall at " << seat.memberId.toStdString();
+  }
+
+  const auto [three, frame] = paint(3);
+  EXPECT_EQ(three.at(1).asset, QStringLiteral("tovik_darkEpic_gardien"));  // Bruno's own character
+  const QList<GuildHallModel::Seat> six = paint(6).first;
+  for (qsizetype i = 3; i < six.size(); ++i)
+    EXPECT_EQ(frame.copy(middle(six.at(i).frame)), empty.copy(middle(six.at(i).frame)))
+        << "seat " << i << " stays empty for three members";
+}
 
 TEST(GuildHallView, WithoutAGuildTheInvitationHasNoHotSpots) {
   Shown s(false);

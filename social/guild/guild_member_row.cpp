@@ -10,8 +10,10 @@
 #include "app/ui/localized.h"
 #include "app/ui/pixel_sprite.h"
 #include "app/ui/theme.h"
+#include "rules/core/date_skeleton.h"
 #include "rules/core/enum_coding.h"
 #include "rules/core/format.h"
+#include "rules/core/loc.h"
 #include "rules/quest/tovik_sprites.h"
 #include "social/guild/guild_panel_chrome.h"
 
@@ -99,6 +101,16 @@ QString GuildMemberRow::titleHelp(const QString& key) {
   return {};
 }
 
+QString GuildMemberRow::readableDay(const QString& dayKey, const QString& todayKey) {
+  const QDate day = QDate::fromString(dayKey, QStringLiteral("yyyy-MM-dd"));
+  if (!day.isValid()) return dayKey;  // as the board sent it, rather than nothing
+  const QDate today = QDate::fromString(todayKey, QStringLiteral("yyyy-MM-dd"));
+  const QString skeleton =
+      today.isValid() && today.year() == day.year() ? QStringLiteral("MMMd") : QStringLiteral("yMMMd");
+  const QTimeZone utc = QTimeZone::utc();
+  return DateSkeleton::format(QDateTime(day, QTime(12, 0), utc), utc, skeleton, Loc::currentLanguage());
+}
+
 QString GuildMemberRow::activitySubtitle(const GuildBoard::Entry& entry, const QString& todayKey) {
   QStringList parts;
   if (entry.weekQuests == 1)
@@ -110,7 +122,7 @@ QString GuildMemberRow::activitySubtitle(const GuildBoard::Entry& entry, const Q
   else if (*entry.lastActiveDay == todayKey)
     parts << localized("actif aujourd'hui");
   else
-    parts << Format::format(localized("vu le %@"), {*entry.lastActiveDay});
+    parts << Format::format(localized("vu le %@"), {readableDay(*entry.lastActiveDay, todayKey)});
   return parts.join(QStringLiteral(" · "));
 }
 
@@ -139,14 +151,18 @@ std::optional<QList<GuildMemberRow::Badge>> GuildMemberRow::badgeLine(const Guil
 }
 
 std::optional<QString> GuildMemberRow::spriteAsset(const Inputs& inputs) {
-  const GuildBoard::Entry& e = inputs.entry;
+  return spriteAsset(inputs.entry, inputs.localMode, inputs.localVocation);
+}
+
+std::optional<QString> GuildMemberRow::spriteAsset(const GuildBoard::Entry& e, RPGMode localMode,
+                                                   const std::optional<QString>& localVocation) {
   std::optional<QString> vocation;
   if (!e.vocation.isEmpty()) vocation = e.vocation;
-  RPGMode mode = inputs.localMode;
+  RPGMode mode = localMode;
   if (e.isYou) {
-    if (inputs.localVocation) vocation = inputs.localVocation;
+    if (localVocation) vocation = localVocation;
   } else {
-    mode = fromString<RPGMode>(e.mode).value_or(inputs.localMode);
+    mode = fromString<RPGMode>(e.mode).value_or(localMode);
   }
   return TovikSprites::assetName(mode, vocation);
 }

@@ -58,12 +58,20 @@ class GuildMemberRow : public QWidget {
   static QString titleHelp(const QString& key);
   // "1 quête cette semaine · actif aujourd'hui", "pas encore de push"...
   static QString activitySubtitle(const GuildBoard::Entry& entry, const QString& todayKey);
+  // A day key as a reader reads it, in the app's language: "18 mars",
+  // "Mar 18", with its year when it is not this year's; a key that is not a
+  // date as it came.
+  static QString readableDay(const QString& dayKey, const QString& todayKey);
   // The strip, or none when it is hidden (no role, no titles, no streak);
   // titles it does not know make no badge yet still show the strip.
   static std::optional<QList<Badge>> badgeLine(const GuildBoard::Entry& entry, const QStringList& titles,
                                                const std::optional<GuildRole>& role);
   // The character's sprite; none shows the 🧙.
   static std::optional<QString> spriteAsset(const Inputs& inputs);
+  // A member's character: their own mode and vocation, the local ones for
+  // the user's own entry.
+  static std::optional<QString> spriteAsset(const GuildBoard::Entry& entry, RPGMode localMode,
+                                            const std::optional<QString>& localVocation);
   // "+35 aujourd'hui", none below 1.
   static std::optional<QString> todayLine(qint64 todayXp);
 

@@ -42,15 +42,17 @@ TEST(GuildMemberRow, TheActivityLineTellsTheQuestsAndTheLastPush) {
       {entry("a", 0), "pas encore de push"},
       {entry("b", -2), "pas encore de push"},
       {entry("c", 1, QStringLiteral("2025-03-04")), "1 quête cette semaine · actif aujourd'hui"},
-      {entry("d", 5, QStringLiteral("2025-03-14")), "5 quêtes cette semaine · vu le 2025-03-14"},
-      {entry("e", 0, QStringLiteral("2025-03-03")), "vu le 2025-03-03"},
+      {entry("d", 5, QStringLiteral("2025-03-14")), "5 quêtes cette semaine · vu le 14 mars"},
+      {entry("e", 0, QStringLiteral("2025-03-03")), "vu le 3 mars"},
+      {entry("f", 0, QStringLiteral("2024-12-18")), "vu le 18 déc. 2024"},
+      {entry("g", 0, QStringLiteral("la veille")), "vu le la veille"},  // not a date: as the board sent it
   };
   for (const auto& c : cases)
     EXPECT_EQ(GuildMemberRow::activitySubtitle(c.entry, today), QString::fromUtf8(c.line))
         << c.entry.memberId.toStdString();
   Loc::LanguageScope english(QStringLiteral("en"));
-  EXPECT_EQ(GuildMemberRow::activitySubtitle(cases[3].entry, today),
-            "5 quests this week · seen on 2025-03-14");
+  EXPECT_EQ(GuildMemberRow::activitySubtitle(cases[3].entry, today), "5 quests this week · seen on Mar 14");
+  EXPECT_EQ(GuildMemberRow::activitySubtitle(cases[5].entry, today), "seen on Dec 18, 2024");
 }
 
 TEST(GuildMemberRow, TodaysXpShowsFromOne) {

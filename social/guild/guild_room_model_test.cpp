@@ -76,7 +76,7 @@ TEST(GuildRoomModel, ARequestUnderWayHoldsTheButtonsAndFailuresKeepTheirStep) {
   EXPECT_FALSE(room.model.codeSent());
   EXPECT_EQ(
       room.model.errorText(),
-      "Une guilde est une entreprise : utilise ton adresse email professionnelle (pas Gmail, iCloud…).");
+      "Une guilde est une entreprise\u00A0: utilise ton adresse email professionnelle (pas Gmail, iCloud…).");
 
   room.bed.answer("POST", "/api/guilds/join", 200, "{}");
   room.bed.answer("POST", "/api/guilds/verify", 400, R"({"error": "bad_or_expired_code"})");
@@ -191,7 +191,7 @@ TEST(GuildRoomModel, ARefusedSecretStoreIsToldOnTheMembership) {
   finish(room.model.submitCode());
   EXPECT_TRUE(room.model.isMember());
   EXPECT_EQ(room.model.storeStatus(),
-            "Trousseau indisponible : clé de guilde gardée jusqu'à la fermeture de Kelvara.");
+            "Trousseau indisponible\u00A0: clé de guilde gardée jusqu'à la fermeture de Kelvara.");
   // The join form starts afresh should the membership end.
   EXPECT_EQ(room.model.email(), "");
   EXPECT_FALSE(room.model.codeSent());

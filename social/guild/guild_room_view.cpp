@@ -1,15 +1,13 @@
 #include "social/guild/guild_room_view.h"
 
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QProgressBar>
-#include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/ui/icon_catalogue.h"
+#include "app/ui/kit_buttons.h"
 #include "app/ui/localized.h"
 #include "app/ui/overlay_host.h"
 #include "app/ui/theme.h"
@@ -100,24 +98,20 @@ void GuildRoomView::buildJoin() {
   auto* buttons = new QWidget(form);
   auto* line = new QHBoxLayout(buttons);
   line->setContentsMargins(0, 0, 0, 0);
-  submit_ = new QPushButton(buttons);
+  submit_ = KitButtons::filled(localized("Recevoir mon code"), Theme::primary, buttons, Theme::onAccentText);
   submit_->setObjectName(QStringLiteral("guild-submit"));
   submit_->setDefault(true);
   submit_->setMinimumWidth(150);
-  auto* inside = new QHBoxLayout(submit_);
-  inside->setContentsMargins(12, 0, 12, 0);
   spinner_ = new QProgressBar(submit_);
   spinner_->setObjectName(QStringLiteral("guild-spinner"));
   spinner_->setRange(0, 0);  // turns without an end
   spinner_->setTextVisible(false);
   spinner_->setFixedSize(48, 6);
-  inside->addWidget(spinner_, 0, Qt::AlignCenter);
+  submit_->add(spinner_);
+  submit_->row()->setAlignment(spinner_, Qt::AlignCenter);
   line->addWidget(submit_);
-  changeAddress_ = new QPushButton(localized("Changer d'adresse"), buttons);
+  changeAddress_ = KitButtons::link(localized("Changer d'adresse"), Theme::primary, buttons);
   changeAddress_->setObjectName(QStringLiteral("guild-change-address"));
-  changeAddress_->setFlat(true);
-  changeAddress_->setCursor(Qt::PointingHandCursor);
-  changeAddress_->setStyleSheet(QStringLiteral("QPushButton { color: palette(link); border: none; }"));
   line->addWidget(changeAddress_);
   line->addStretch(1);
   form->addRow(buttons);
@@ -133,8 +127,8 @@ void GuildRoomView::buildJoin() {
   connect(code_, &QLineEdit::textEdited, model_, &GuildRoomModel::setCode);
   connect(email_, &QLineEdit::returnPressed, this, &GuildRoomView::pressDefault);
   connect(code_, &QLineEdit::returnPressed, this, &GuildRoomView::pressDefault);
-  connect(submit_, &QPushButton::clicked, this, &GuildRoomView::pressDefault);
-  connect(changeAddress_, &QPushButton::clicked, model_, &GuildRoomModel::changeAddress);
+  connect(submit_, &QAbstractButton::clicked, this, &GuildRoomView::pressDefault);
+  connect(changeAddress_, &QAbstractButton::clicked, model_, &GuildRoomModel::changeAddress);
 }
 
 void GuildRoomView::buildMembership() {
@@ -149,11 +143,10 @@ void GuildRoomView::buildMembership() {
   address_ = new ThemedLabel(QString(), Theme::textDim);
   address_->setObjectName(QStringLiteral("guild-address"));
   guild->addRow(identityRow(emblem_, headline_, address_, guild));
-  auto* open = new QPushButton(localized("Ouvrir la salle de guilde"), guild);
+  PanelButton* open =
+      KitButtons::withSymbol(KitButtons::link(localized("Ouvrir la salle de guilde"), Theme::primary, guild),
+                             QStringLiteral("shield.checkered"), Theme::primary);
   open->setObjectName(QStringLiteral("guild-open-hall"));
-  open->setFlat(true);
-  open->setIcon(QIcon(
-      IconCatalogue::pixmap(QStringLiteral("shield.checkered"), Theme::color(Theme::primary, this), 16)));
   QWidget* openRow = guild->addRow(open);
   openRow->layout()->setAlignment(open, Qt::AlignLeft);
   storeStatus_ = new ThemedLabel(QString(), Theme::amber, guild);
@@ -164,7 +157,7 @@ void GuildRoomView::buildMembership() {
   guild->setFooter(
       localized("Boss de la semaine, classement, titres et mur des trophées vivent dans la salle de "
                 "guilde — aussi accessible depuis la barre latérale."));
-  connect(open, &QPushButton::clicked, this, [this] { model_->openHall(); });
+  connect(open, &QAbstractButton::clicked, this, [this] { model_->openHall(); });
 
   Section* identity = membership_->addSection();
   share_ = new SettingsForm::Switch(identity);
@@ -177,13 +170,9 @@ void GuildRoomView::buildMembership() {
   connect(share_, &SettingsForm::Switch::clicked, model_, &GuildRoomModel::setShareIdentity);
 
   Section* leaving = membership_->addSection();
-  leave_ = new QPushButton(localized("Quitter la guilde"), leaving);
+  leave_ = KitButtons::withSymbol(KitButtons::link(localized("Quitter la guilde"), Theme::ember, leaving),
+                                  QStringLiteral("rectangle.portrait.and.arrow.right"), Theme::ember);
   leave_->setObjectName(QStringLiteral("guild-leave"));
-  leave_->setFlat(true);
-  leave_->setIcon(QIcon(IconCatalogue::pixmap(QStringLiteral("rectangle.portrait.and.arrow.right"),
-                                              Theme::color(Theme::ember, this), 16)));
-  leave_->setStyleSheet(
-      QStringLiteral("QPushButton { color: %1; }").arg(Theme::color(Theme::ember, this).name()));
   QWidget* leaveRow = leaving->addRow(leave_);
   leaveRow->layout()->setAlignment(leave_, Qt::AlignLeft);
   leaveError_ = errorLabel(leaving);
@@ -192,7 +181,7 @@ void GuildRoomView::buildMembership() {
   leaving->setFooter(
       localized("Départ RGPD : le serveur efface ton profil, ton historique et ta place au classement."));
   membership_->finish();
-  connect(leave_, &QPushButton::clicked, model_, &GuildRoomModel::askLeave);
+  connect(leave_, &QAbstractButton::clicked, model_, &GuildRoomModel::askLeave);
 }
 
 void GuildRoomView::pressDefault() {
@@ -224,21 +213,19 @@ void GuildRoomView::presentLeaveQuestion() {
   column->addWidget(title);
   auto* buttons = new QHBoxLayout();
   buttons->addStretch(1);
-  auto* cancel = new QPushButton(localized("Annuler"), question);
+  PanelButton* cancel = KitButtons::plain(localized("Annuler"), question);
   cancel->setObjectName(QStringLiteral("guild-leave-cancel"));
-  auto* confirm = new QPushButton(localized("Quitter et tout effacer"), question);
+  PanelButton* confirm = KitButtons::filled(localized("Quitter et tout effacer"), Theme::ember, question);
   confirm->setObjectName(QStringLiteral("guild-leave-confirm"));
-  confirm->setStyleSheet(
-      QStringLiteral("QPushButton { color: %1; }").arg(Theme::color(Theme::ember, this).name()));
   buttons->addWidget(cancel);
   buttons->addWidget(confirm);
   column->addLayout(buttons);
   question_ = question;
   QPointer<OverlayHost> shownIn(host);
-  connect(cancel, &QPushButton::clicked, this, [shownIn, question] {
+  connect(cancel, &QAbstractButton::clicked, this, [shownIn, question] {
     if (shownIn) shownIn->close(question);
   });
-  connect(confirm, &QPushButton::clicked, this, [this, shownIn, question] {
+  connect(confirm, &QAbstractButton::clicked, this, [this, shownIn, question] {
     model_->leave();
     if (shownIn) shownIn->close(question);
   });
@@ -263,9 +250,9 @@ void GuildRoomView::refresh() {
   email_->setReadOnly(model_->codeSent());
   code_->parentWidget()->setVisible(model_->codeSent());
   changeAddress_->setVisible(model_->codeSent());
-  submit_->setText(model_->busy()       ? QString()
-                   : model_->codeSent() ? localized("Rejoindre la guilde")
-                                        : localized("Recevoir mon code"));
+  KitButtons::setTitle(submit_, model_->busy()       ? QString()
+                                : model_->codeSent() ? localized("Rejoindre la guilde")
+                                                     : localized("Recevoir mon code"));
   submit_->setEnabled(model_->codeSent() ? model_->canSubmitCode() : model_->canRequestCode());
   spinner_->setVisible(model_->busy());
   joinError_->setText(model_->errorText().value_or(QString()));

@@ -9,8 +9,8 @@
 #include "app/settings/settings_form.h"
 #include "social/guild/guild_room_model.h"
 
+class PanelButton;
 class QLineEdit;
-class QPushButton;
 class QProgressBar;
 
 class GuildRoomView : public QStackedWidget {
@@ -25,9 +25,9 @@ class GuildRoomView : public QStackedWidget {
   QWidget* membershipPage() const { return membership_; }
   QLineEdit* emailField() const { return email_; }
   QLineEdit* codeField() const { return code_; }
-  QPushButton* defaultButton() const { return submit_; }
+  PanelButton* defaultButton() const { return submit_; }
   QProgressBar* spinner() const { return spinner_; }
-  QPushButton* changeAddressButton() const { return changeAddress_; }
+  PanelButton* changeAddressButton() const { return changeAddress_; }
   // The question while it is shown.
   QWidget* leaveQuestion() const { return question_; }
 
@@ -43,16 +43,16 @@ class GuildRoomView : public QStackedWidget {
   SettingsForm::Page* membership_ = nullptr;
   QLineEdit* email_ = nullptr;
   QLineEdit* code_ = nullptr;
-  QPushButton* submit_ = nullptr;
+  PanelButton* submit_ = nullptr;
   QProgressBar* spinner_ = nullptr;
-  QPushButton* changeAddress_ = nullptr;
+  PanelButton* changeAddress_ = nullptr;
   SettingsForm::ThemedLabel* joinError_ = nullptr;
   QLabel* emblem_ = nullptr;
   SettingsForm::ThemedLabel* headline_ = nullptr;
   SettingsForm::ThemedLabel* address_ = nullptr;
   SettingsForm::ThemedLabel* storeStatus_ = nullptr;
   SettingsForm::Switch* share_ = nullptr;
-  QPushButton* leave_ = nullptr;
+  PanelButton* leave_ = nullptr;
   SettingsForm::ThemedLabel* leaveError_ = nullptr;
   QWidget* question_ = nullptr;
   bool wasMember_ = false;

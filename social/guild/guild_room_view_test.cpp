@@ -1,12 +1,13 @@
 #include "social/guild/guild_room_view.h"
 
 #include <gtest/gtest.h>
+#include <QAbstractButton>
 #include <QLineEdit>
 #include <QProgressBar>
-#include <QPushButton>
 #include <QTest>
 
 #include "app/ui/overlay_host.h"
+#include "app/ui/panel_button.h"
 #include "services/testing/guild_test_bed.h"
 
 namespace {
@@ -80,15 +81,15 @@ TEST(GuildRoomView, LeavingIsAskedOnTheWindowsQuestionSheet) {
   share->click();
   EXPECT_EQ(pane.bed.preferences.boolValue("guild.shareIdentity"), false);
 
-  pane.view->findChild<QPushButton*>("guild-leave")->click();
+  pane.view->findChild<QAbstractButton*>("guild-leave")->click();
   ASSERT_TRUE(pane.view->leaveQuestion());
-  pane.view->leaveQuestion()->findChild<QPushButton*>("guild-leave-cancel")->click();
+  pane.view->leaveQuestion()->findChild<QAbstractButton*>("guild-leave-cancel")->click();
   EXPECT_FALSE(pane.view->leaveQuestion());
   EXPECT_TRUE(pane.bed.standin.log().isEmpty());
 
-  pane.view->findChild<QPushButton*>("guild-leave")->click();
+  pane.view->findChild<QAbstractButton*>("guild-leave")->click();
   ASSERT_TRUE(pane.view->leaveQuestion());
-  pane.view->leaveQuestion()->findChild<QPushButton*>("guild-leave-confirm")->click();
+  pane.view->leaveQuestion()->findChild<QAbstractButton*>("guild-leave-confirm")->click();
   settle(pane, 1);
   EXPECT_TRUE(QTest::qWaitFor([&] { return !pane.view->model().isMember(); }, 10000));
   EXPECT_EQ(pane.view->currentWidget(), pane.view->joinPage());

@@ -89,19 +89,36 @@ QString dayInitial(const QString& dayKey) {
 QList<Bar> bars(const GuildBoard& board, const QString& todayKey) {
   qint64 peak = 1;
   for (const auto& d : board.days) peak = std::max(peak, d.xp);
+  // Each day at its weekday when the days are dates of distinct weekdays;
+  // in their order otherwise.
+  QSet<int> weekdays;
+  for (const auto& d : board.days) {
+    const QDate date = QDate::fromString(d.day, QStringLiteral("yyyy-MM-dd"));
+    if (date.isValid()) weekdays.insert(date.dayOfWeek());
+  }
+  const bool byWeekday = weekdays.size() == board.days.size();
   QList<Bar> out;
   for (const auto& d : board.days) {
     Bar b;
     b.day = d.day;
+    b.slot =
+        byWeekday ? QDate::fromString(d.day, QStringLiteral("yyyy-MM-dd")).dayOfWeek() - 1 : int(out.size());
     b.height = std::max(double(d.xp) / double(peak) * kBarMax, kBarMin);
     b.today = d.day == todayKey;
     b.opacity = b.today ? 1.0 : d.xp > 0 ? 0.45 : 0.14;
     b.initial = dayInitial(d.day);
-    b.tooltip = d.day + QStringLiteral(" : ") + QString::number(d.xp) + QStringLiteral(" XP · ") +
-                QString::number(d.active) + QStringLiteral(" ⚔️");
+    b.tooltip = Format::format(localized("%@ : %@"), {d.day, QString::number(d.xp) + QStringLiteral(" XP · ") +
+                                                                  QString::number(d.active) + QStringLiteral(" ⚔️")});
     out.append(b);
   }
   return out;
+}
+
+QRectF column(const Bar& bar, qsizetype barCount, const QRectF& chart) {
+  constexpr double kGap = 8;
+  const double places = double(std::max<qsizetype>(barCount, 7));
+  const double width = (chart.width() - kGap * (places - 1)) / places;
+  return QRectF(chart.left() + double(bar.slot) * (width + kGap), chart.top(), width, chart.height());
 }
 
 double height(const GuildBoard& board, double width) {
@@ -158,13 +175,13 @@ void paint(QPainter& painter, const QRectF& rect, const GuildBoard& board, const
   const QList<Bar> columns = bars(board, todayKey);
   if (!columns.isEmpty()) {
     y += kRowSpacing;
-    const double n = double(columns.size());
-    const double columnW = (inner.width() - 8 * (n - 1)) / n;
     const double labelH = kChartHeight - kBarMax - 3;
     const QColor primary = Theme::color(Theme::primary, colors);
-    for (qsizetype i = 0; i < columns.size(); ++i) {
-      const Bar& b = columns[i];
-      const double x = inner.left() + double(i) * (columnW + 8);
+    const QRectF chart(inner.left(), y, inner.width(), kChartHeight);
+    for (const Bar& b : columns) {
+      const QRectF slot = column(b, columns.size(), chart);
+      const double x = slot.left();
+      const double columnW = slot.width();
       const QRectF bar(x, y + kBarMax - b.height, columnW, b.height);
       QPainterPath capsule;
       const double r = std::min(columnW, b.height) / 2;

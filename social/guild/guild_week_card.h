@@ -44,6 +44,9 @@ QString questsLine(const GuildBoard& board);
 
 struct Bar {
   QString day;
+  // Its place among the week's seven: its weekday (Monday 0) for a week of
+  // distinct days, else its rank. A short week keeps the width of a day.
+  int slot = 0;
   double height = 0;  // points
   bool today = false;
   double opacity = 1;  // of the primary colour
@@ -52,6 +55,8 @@ struct Bar {
   bool operator==(const Bar&) const = default;
 };
 QList<Bar> bars(const GuildBoard& board, const QString& todayKey);
+// The bar's column in a chart `width` wide: seven slots at least, 8 apart.
+QRectF column(const Bar& bar, qsizetype barCount, const QRectF& chart);
 
 // The narrow weekday name of a day key in the app's language, upper-cased;
 // empty for a key that is not a date.

@@ -92,7 +92,7 @@ TEST(GuildWeekCard, BarsGrowWithTheDaysXpTodayInFullPrimary) {
   EXPECT_TRUE(bars[1].today);
   EXPECT_EQ(bars[1].opacity, 1);
   EXPECT_EQ(bars[2].opacity, 0.14);
-  EXPECT_EQ(bars[0].tooltip, "2025-03-03 : 400 XP · 3 ⚔️");
+  EXPECT_EQ(bars[0].tooltip, "2025-03-03\u00A0: 400 XP · 3 ⚔️");
   EXPECT_EQ(bars[0].initial, "L");  // a Monday, in French
   EXPECT_EQ(bars[3].initial, "");   // not a date: the bar stays, its label is empty
   EXPECT_EQ(bars[3].height, 46);
@@ -104,6 +104,35 @@ TEST(GuildWeekCard, BarsGrowWithTheDaysXpTodayInFullPrimary) {
   EXPECT_EQ(stubs[0].height, 4);
   EXPECT_EQ(stubs[1].height, 4);
   EXPECT_EQ(stubs[1].opacity, 1);
+}
+
+// A week is seven days wide however few have come: a lone day keeps a
+// day's width, at its weekday, rather than spreading over the card.
+TEST(GuildWeekCard, EachDayTakesItsPlaceInASevenDayWeek) {
+  const QRectF chart(0, 0, 312, GuildWeekCard::kChartHeight);
+  const double day = (312 - 6 * 8) / 7.0;
+  const struct {
+    const char* what;
+    QList<GuildBoard::DayPoint> days;
+    QList<double> lefts;
+  } cases[] = {
+      {"Monday alone", {{"2025-03-03", 700, 9, 3}}, {0}},
+      {"Wednesday alone", {{"2025-03-05", 700, 9, 3}}, {2 * (day + 8)}},
+      {"Monday and Tuesday", {{"2025-03-03", 700, 9, 3}, {"2025-03-04", 750, 11, 2}}, {0, day + 8}},
+      {"keys that are no dates: in their order", {{"lundi", 1, 0, 0}, {"mardi", 1, 0, 0}}, {0, day + 8}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    GuildBoard board;
+    board.days = c.days;
+    const auto bars = GuildWeekCard::bars(board, QStringLiteral("2025-03-04"));
+    ASSERT_EQ(bars.size(), c.lefts.size());
+    for (qsizetype i = 0; i < bars.size(); ++i) {
+      const QRectF column = GuildWeekCard::column(bars[i], bars.size(), chart);
+      EXPECT_DOUBLE_EQ(column.left(), c.lefts[i]);
+      EXPECT_DOUBLE_EQ(column.width(), day);
+    }
+  }
 }
 
 TEST(GuildWeekCard, WeekdayInitialsAreInTheAppsLanguage) {
@@ -119,5 +148,5 @@ TEST(GuildWeekCard, NoDaysNoChart) {
   const double without = GuildWeekCard::height(board);
   board.days = {{QStringLiteral("2025-03-03"), 10, 1, 1}};
   EXPECT_EQ(GuildWeekCard::height(board), without + 10 + GuildWeekCard::kChartHeight);
-  EXPECT_EQ(GuildWeekCard::questsLine(board), "Quêtes accomplies : 2");
+  EXPECT_EQ(GuildWeekCard::questsLine(board), "Quêtes accomplies\u00A0: 2");
 }

@@ -69,7 +69,7 @@ TEST(InviteeField, OffersToInviteAnAddressOrAddAName) {
   EXPECT_TRUE(bed.named<QWidget>("inviteeField.companion").isEmpty());
   bed.type(QStringLiteral("Ma"));
   EXPECT_EQ(bed.texts("inviteeField.companion"),
-            QStringList{QStringLiteral("Ajouter « Ma » comme compagnon (sans invitation)")});
+            QStringList{QStringLiteral("Ajouter «\u00A0Ma\u00A0» comme compagnon (sans invitation)")});
   QTest::keyClick(bed.field.textField(), Qt::Key_Return);
   bed.settle();
   EXPECT_EQ(bed.model->companions(), QStringList{QStringLiteral("Ma")});

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QVBoxLayout>
 
 #include "app/tovik_bar_view.h"
 #include "app/ui/theme.h"
@@ -164,6 +165,52 @@ TEST_F(OnboardingViewTest, ReturnPressesEachStepsMainButtonAndKeyboardFocusShows
   ASSERT_EQ(view->model().step(), OnboardStep::done);
   press(Qt::Key_Return);
   EXPECT_EQ(finished, 1);
+}
+
+// A permission granted by its card's button, clicked or pressed with Space,
+// takes the button away with the card: the keyboard stays in the step, on
+// "Continuer", and Return goes on at once. The view sits in a window, as in
+// the app: a key that reaches the window alone never reaches the steps.
+void grantThenPressReturn(OnboardingViewTest& t, bool byKeys) {
+  t.calendars = OnboardingTestBed::storeAt(t.defaultFolder());
+  t.open();
+  QWidget window;
+  auto* column = new QVBoxLayout(&window);
+  column->addWidget(t.view.get());
+  // The view is the test's: out of the window before the window goes.
+  const std::unique_ptr<QWidget, void (*)(QWidget*)> lent(t.view.get(),
+                                                          [](QWidget* v) { v->setParent(nullptr); });
+  window.resize(700, 640);
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  t.walkTo(OnboardStep::permissions);
+  QApplication::processEvents();  // the step laid out
+  QAbstractButton* grant =
+      t.buttonOf(QStringLiteral("Autoriser"), t.current()->findChildren<PermissionCard*>().first());
+  ASSERT_NE(grant, nullptr);
+  if (byKeys) {
+    grant->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(grant, Qt::Key_Space);
+  } else {
+    QTest::mouseClick(grant, Qt::LeftButton);
+  }
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_TRUE(t.view->model().calendarGranted());
+  auto* focused = qobject_cast<PanelButton*>(QApplication::focusWidget());
+  ASSERT_NE(focused, nullptr);
+  EXPECT_EQ(focused->text(), QStringLiteral("Continuer"));
+  EXPECT_EQ(focused->showsFocusRing(), byKeys);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(t.view->model().step(), OnboardStep::demo);
+}
+
+TEST_F(OnboardingViewTest, ReturnGoesOnRightAfterAPermissionIsGrantedByAClick) {
+  grantThenPressReturn(*this, false);
+}
+
+TEST_F(OnboardingViewTest, ReturnGoesOnRightAfterAPermissionIsGrantedBySpace) {
+  grantThenPressReturn(*this, true);
 }
 
 TEST_F(OnboardingViewTest, EveryControlTabReachesShowsItHasTheKeyboard) {

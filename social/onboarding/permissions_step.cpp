@@ -1,5 +1,6 @@
 #include "social/onboarding/permissions_step.h"
 
+#include <QApplication>
 #include <QLayoutItem>
 #include <QVBoxLayout>
 
@@ -10,6 +11,7 @@
 #include "social/onboarding/onboarding_layout.h"
 #include "social/onboarding/onboarding_model.h"
 #include "social/onboarding/permission_card.h"
+#include "social/onboarding/primary_button.h"
 
 namespace {
 
@@ -62,8 +64,18 @@ PermissionsStep::PermissionsStep(OnboardingModel& model, std::function<void()> o
 }
 
 void PermissionsStep::showCards() {
+  // A card's button that had the keyboard goes with its card: the keyboard
+  // moves to the step's main button, so that Return goes on at once.
+  QWidget* focused = QApplication::focusWidget();
+  const auto* button = qobject_cast<PanelButton*>(focused);
+  const Qt::FocusReason reason =
+      button && button->showsFocusRing() ? Qt::TabFocusReason : Qt::OtherFocusReason;
+  bool cardHadKeys = false;
   while (QLayoutItem* item = cards_->takeAt(0)) {
-    if (QWidget* card = item->widget()) card->deleteLater();
+    if (QWidget* card = item->widget()) {
+      cardHadKeys = cardHadKeys || (focused && card->isAncestorOf(focused));
+      card->deleteLater();
+    }
     delete item;
   }
   QWidget* column = cards_->parentWidget();
@@ -90,4 +102,6 @@ void PermissionsStep::showCards() {
     cards_->addWidget(card);
   }
   hint_->setVisible(!model_.calendarGranted());
+  if (cardHadKeys)
+    if (auto* main = findChild<PrimaryButton*>()) main->setFocus(reason);
 }

@@ -9,6 +9,7 @@
 #include "rules/progression/achievements.h"
 #include "rules/progression/equipment.h"
 #include "rules/quest/tovik_sprites.h"
+#include "rules/quest/vocations.h"
 #include "rules/quest/xp.h"
 
 #ifndef KELVARA_WEBSITE
@@ -42,6 +43,12 @@ QString ShareCardModel::levelText() const { return formatted("%lld", {level().le
 QString ShareCardModel::subtitle() const { return cardSubtitle(mode_); }
 
 std::optional<VocationMini::Entry> ShareCardModel::voc() const {
+  // The record's name was the vocation's name in the language of the day it
+  // was chosen: a vocation the catalogue knows is named again in the
+  // language shown now.
+  if (payload_.vocationName)
+    if (const auto display = Vocations::display(payload_.vocation, mode_))
+      return VocationMini::Entry{display->emoji, display->name};
   if (payload_.vocationName)
     return VocationMini::Entry{payload_.vocationEmoji.value_or(QStringLiteral("🎽")), *payload_.vocationName};
   return VocationMini::find(payload_.vocation);

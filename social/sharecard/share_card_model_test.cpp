@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "rules/core/loc.h"
 #include "rules/progression/achievements.h"
+#include "rules/quest/vocations.h"
 #include "rules/quest/xp.h"
 #include "social/sharecard/testing/share_card_samples.h"
 
@@ -76,8 +78,8 @@ TEST(ShareCardModel, AMottoShowsBetweenGuillemetsUnlessAbsentOrEmpty) {
   } cases[] = {
       {std::nullopt, std::nullopt},
       {QString(), std::nullopt},
-      {QStringLiteral("   "), QStringLiteral("«     »")},
-      {QStringLiteral("Toujours prêt"), QStringLiteral("« Toujours prêt »")},
+      {QStringLiteral("   "), QStringLiteral("«\u00A0   \u00A0»")},
+      {QStringLiteral("Toujours prêt"), QStringLiteral("«\u00A0Toujours prêt\u00A0»")},
   };
   for (const auto& c : cases) {
     TovikSyncPayload p = hero();
@@ -95,7 +97,10 @@ TEST(ShareCardModel, TheVocationIsTheRecordsNameElseTheCardsTable) {
     const char* line;
   } cases[] = {
       {std::nullopt, QStringLiteral("Dresseuse"), std::nullopt, "🎽", "DRESSEUSE"},
-      {QStringLiteral("rodeur"), QStringLiteral("Gardien"), QStringLiteral("🛡️"), "🛡️", "GARDIEN"},
+      // A record's name of a vocation the catalogue knows is named again in the
+      // language shown (rodeur is the funambule).
+      {QStringLiteral("rodeur"), QStringLiteral("Gardien"), QStringLiteral("🛡️"), "🤹", "FUNAMBULE DU QUOTIDIEN"},
+      {QStringLiteral("Sentinelle"), QStringLiteral("Gardien"), QStringLiteral("🛡️"), "🛡️", "GARDIEN"},
       {QStringLiteral("rodeur"), std::nullopt, std::nullopt, "🏹", "RÔDEUR SEREIN"},
       {QStringLiteral("Rodeur"), std::nullopt, std::nullopt, "🧭", "AVENTURIER·ÈRE"},
       {QStringLiteral("funambule"), std::nullopt, std::nullopt, "🧭", "AVENTURIER·ÈRE"},
@@ -110,6 +115,16 @@ TEST(ShareCardModel, TheVocationIsTheRecordsNameElseTheCardsTable) {
     EXPECT_EQ(m.vocationEmoji(), QString::fromUtf8(c.shownEmoji)) << c.line;
     EXPECT_EQ(m.vocationLine(), QString::fromUtf8(c.line));
   }
+  // Chosen in French, shown in English: the card speaks English.
+  TovikSyncPayload chosenInFrench = hero();
+  chosenInFrench.vocation = QStringLiteral("funambule");
+  chosenInFrench.vocationName = QStringLiteral("Funambule du Quotidien");
+  EXPECT_EQ(Loc::withLanguage(QStringLiteral("en"), [&] { return card(chosenInFrench).vocationLine(); }),
+            Loc::withLanguage(QStringLiteral("en"), [] {
+              return Vocations::display(VocationRole::funambule, RPGMode::heroicPapa).name.toUpper();
+            }));
+  EXPECT_NE(Loc::withLanguage(QStringLiteral("en"), [&] { return card(chosenInFrench).vocationLine(); }),
+            QStringLiteral("FUNAMBULE DU QUOTIDIEN"));
   TovikSyncPayload rodeur = hero();
   rodeur.vocation = QStringLiteral("rodeur");
   EXPECT_EQ(card(rodeur).voc(),

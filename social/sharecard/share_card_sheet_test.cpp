@@ -133,11 +133,11 @@ TEST(ShareCardSheet, SavingWritesThePngAndSaysWhereOrWhatFailed) {
   QImageReader reader(*s.share.savePath);
   const QImage saved = reader.read();
   EXPECT_EQ(saved.size(), QSize(1080, 1920));
-  EXPECT_EQ(s.sheet->statusText(), QStringLiteral("Image enregistrée : legende.png"));
+  EXPECT_EQ(s.sheet->statusText(), QStringLiteral("Image enregistrée\u00A0: legende.png"));
 
   s.share.savePath = dir.filePath(QStringLiteral("absent/legende.png"));
   s.sheet->saveImage();
-  EXPECT_TRUE(s.sheet->statusText().startsWith(QStringLiteral("Échec du partage : ")));
+  EXPECT_TRUE(s.sheet->statusText().startsWith(QStringLiteral("Échec du partage\u00A0: ")));
   EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("absent"))));
   // Cancelling the dialog says nothing.
   s.share.savePath = std::nullopt;

@@ -5,7 +5,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -14,8 +13,10 @@
 #include "app/ui/icon_catalogue.h"
 #include "app/ui/overlay_host.h"
 #include "app/ui/painted_accessible.h"
+#include "app/ui/panel_button.h"
 #include "app/ui/pixel_sprite.h"
 #include "app/ui/theme.h"
+#include "app/ui/themed_text.h"
 #include "app/ui/title_text.h"
 #include "rules/core/loc.h"
 #include "services/vigil/vigil_service.h"
@@ -47,21 +48,18 @@ class LobbyHeader : public QWidget {
   LobbyHeader(Model& model, QWidget* parent) : QWidget(parent), model_(model) {
     setFixedHeight(kHeaderHeight);
     if (model_.inputs().onOpenVigil) {
-      open_ = new QPushButton(Loc::text("Voir la veillée"), this);
+      open_ = new PanelButton(PanelStyle{.stroke = Theme::ember, .strokeWidth = 1, .radius = 8}, this);
       open_->setObjectName(QStringLiteral("vigil-lobby-open-sheet"));
+      open_->row()->setContentsMargins(6, 1, 6, 1);
+      open_->add(new ThemedText(Loc::text("Voir la veillée"), Theme::body(9, true), Theme::ember, open_));
+      open_->setText(Loc::text("Voir la veillée"));
       open_->setAccessibleName(Loc::text("Voir la veillée"));
-      open_->setCursor(Qt::PointingHandCursor);
-      open_->setFont(Theme::body(9, true));
-      open_->setFlat(true);
-      open_->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: 1px solid %1; border-radius: 8px;"
-                                          " padding: 1px 6px; background: transparent; }")
-                               .arg(Theme::color(Theme::ember, this).name()));
-      open_->adjustSize();
-      connect(open_, &QPushButton::clicked, this, [this] { model_.inputs().onOpenVigil(); });
+      open_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+      connect(open_, &QAbstractButton::clicked, this, [this] { model_.inputs().onOpenVigil(); });
     }
   }
 
-  QPushButton* openButton() const { return open_; }
+  PanelButton* openButton() const { return open_; }
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -111,7 +109,7 @@ class LobbyHeader : public QWidget {
 
  private:
   Model& model_;
-  QPushButton* open_ = nullptr;
+  PanelButton* open_ = nullptr;
 };
 
 }  // namespace

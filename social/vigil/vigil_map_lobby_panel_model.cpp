@@ -64,7 +64,7 @@ QString VigilMapLobbyPanelModel::statusTitle(const QDateTime&) const {
   const std::optional<VigilRoom> room = displayedRoom();
   if (resolving(sessionFinished(), room)) return Loc::text("Résolution du butin");
   if (isBurning()) return Loc::text("Le feu est allumé");
-  if (room && room->phase == QLatin1String("lobby")) return Loc::text("Lobby ouvert");
+  if (room && room->phase == QLatin1String("lobby")) return Loc::text("Rassemblement ouvert");
   return Loc::text("Prochaine veillée");
 }
 
@@ -109,17 +109,17 @@ qint64 VigilMapLobbyPanelModel::stake(const std::optional<VigilRoom>& room, cons
 }
 
 QString VigilMapLobbyPanelModel::stakeText(qint64 gold) {
-  return QStringLiteral("🪙 ") + QString::number(gold) + QStringLiteral(" or");
+  return QStringLiteral("🪙 ") + Format::format(Loc::text("%lld or"), {gold});
 }
 QString VigilMapLobbyPanelModel::capText() { return QStringLiteral("max ") + QString::number(kStakeCap); }
 QString VigilMapLobbyPanelModel::finalText(qint64 gold) {
-  return QStringLiteral("+") + QString::number(gold) + QStringLiteral(" or");
+  return Format::format(Loc::text("+%lld or"), {gold});
 }
 
 QString VigilMapLobbyPanelModel::joinTitle() const {
   if (isBurning()) return Loc::text("Veillée en cours");
-  if (service_.stage().is(Kind::lobby)) return Loc::text("Lobby rejoint");
-  if (service_.stage().is(Kind::arming)) return Loc::text("Bougie armée · en attente du lobby");
+  if (service_.stage().is(Kind::lobby)) return Loc::text("Rassemblement rejoint");
+  if (service_.stage().is(Kind::arming)) return Loc::text("Bougie armée · en attente du rassemblement");
   return Loc::text("Rejoindre la prochaine veillée");
 }
 

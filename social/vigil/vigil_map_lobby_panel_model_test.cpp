@@ -78,10 +78,10 @@ TEST(VigilMapLobbyPanelModel, TheStatusAndTheCountdownFollowTheStageAndTheVigils
        "11:00",
        Loot::stake,
        false,
-       "Bougie armée · en attente du lobby",
+       "Bougie armée · en attente du rassemblement",
        false},
-      {"lobby", "lobby", R"(, "startsInSec": 5400)", VigilTestBed::utc(11, 5), "Lobby ouvert", "90:00",
-       Loot::stake, false, "Lobby rejoint", false},
+      {"lobby", "lobby", R"(, "startsInSec": 5400)", VigilTestBed::utc(11, 5), "Rassemblement ouvert", "90:00",
+       Loot::stake, false, "Rassemblement rejoint", false},
       {"burning", "burning", R"(, "startsInSec": 7200, "endsInSec": 75)", VigilTestBed::utc(11, 24, 59),
        "Le feu est allumé", "01:15", Loot::stake, true, "Veillée en cours", false},
       {"burning, a negative end", "burning", R"(, "endsInSec": -4)", VigilTestBed::utc(11, 5),
@@ -135,6 +135,11 @@ TEST(VigilMapLobbyPanelModel, TheStakeCountsTheOtherLitCandlesAndAtMostThreeTick
     EXPECT_EQ(VigilMapLobbyPanelModel::stake(c.room, c.checks), c.stake);
   }
   EXPECT_EQ(VigilMapLobbyPanelModel::stakeText(40), "🪙 40 or");
+  // The gold says its name in English too.
+  EXPECT_EQ(Loc::withLanguage(QStringLiteral("en"), [] { return VigilMapLobbyPanelModel::stakeText(40); }),
+            "🪙 40 gold");
+  EXPECT_EQ(Loc::withLanguage(QStringLiteral("en"), [] { return VigilMapLobbyPanelModel::finalText(7); }),
+            "+7 gold");
   EXPECT_EQ(VigilMapLobbyPanelModel::capText(), "max 115");
 }
 
@@ -261,7 +266,7 @@ TEST(VigilMapLobbyPanelModel, ACryGreysAllSixForTenSecondsAndTwelveEndThem) {
   Loc::LanguageScope english(QStringLiteral("en-GB"));
   EXPECT_EQ(model.cryButtons().at(0).tooltip, "Hold fast!");
   Loc::LanguageScope french(QStringLiteral("fr"));
-  EXPECT_EQ(model.cryButtons().at(0).tooltip, "Tenez bon !");
+  EXPECT_EQ(model.cryButtons().at(0).tooltip, "Tenez bon\u00A0!");
 }
 
 TEST(VigilMapLobbyPanelModel, ThePledgeEditorTypesInMemoryAndStoresOnSaveOrPick) {

@@ -4,13 +4,14 @@
 #include "social/vigil/vigil_map_lobby_panel.h"
 
 #include <gtest/gtest.h>
+#include <QAbstractButton>
 #include <QLineEdit>
-#include <QMenu>
-#include <QPushButton>
 #include <QToolButton>
 
 #include "app/testing/painted_things.h"
+#include "app/ui/choice_list.h"
 #include "app/ui/overlay_host.h"
+#include "app/ui/panel_button.h"
 #include "services/testing/vigil_test_bed.h"
 #include "social/vigil/vigil_pledge_editor.h"
 
@@ -93,11 +94,13 @@ TEST(VigilMapLobbyPanel, ThePledgeEditorEditsTheServicesLinesAndTheStoredOnesCom
   EXPECT_EQ(VigilService::persistedLines(bed.preferences, slot),
             (QStringList{"Relire", "Écrire", "Appeler"}));
 
-  QMenu* menu = editor->suggestionMenu(2);
-  ASSERT_TRUE(menu);
-  ASSERT_EQ(menu->actions().size(), 2);  // the group's section, its title
-  EXPECT_EQ(menu->actions().at(1)->text(), "Payer 50 % && plus");
-  menu->actions().at(1)->trigger();
+  ChoiceList* list = editor->openSuggestions(2);
+  ASSERT_TRUE(list);
+  EXPECT_EQ(list->shownTexts(),
+            (QStringList{"Agenda", "Payer 50 % & plus"}));  // the group's heading, its title
+  EXPECT_TRUE(shown.overlay->isShowing(list));
+  list->pick(0);
+  EXPECT_FALSE(shown.overlay->isShowing(list));
   EXPECT_EQ(VigilService::persistedLines(bed.preferences, slot),
             (QStringList{"Relire", "Écrire", "Payer 50 % & plus"}));
   EXPECT_EQ(editor->field(2)->text(), "Payer 50 % & plus");
@@ -116,7 +119,7 @@ TEST(VigilMapLobbyPanel, TheHeaderButtonOpensTheVigilSheetWhenTheHostGivesTheWay
   auto* panel = new VigilMapLobbyPanel(new VigilMapLobbyPanelModel(*bed.vigil, inputs), bed.scheduler, overlay);
   overlay->showCardlessPopover(panel, &window);
   QCoreApplication::processEvents();
-  auto* button = panel->findChild<QPushButton*>(QStringLiteral("vigil-lobby-open-sheet"));
+  auto* button = panel->findChild<QAbstractButton*>(QStringLiteral("vigil-lobby-open-sheet"));
   ASSERT_NE(button, nullptr);
   EXPECT_EQ(button->text(), QStringLiteral("Voir la veillée"));
   panel->repaint();
@@ -126,7 +129,7 @@ TEST(VigilMapLobbyPanel, TheHeaderButtonOpensTheVigilSheetWhenTheHostGivesTheWay
   EXPECT_EQ(opened, 1);
 
   auto* plain = new VigilMapLobbyPanel(new VigilMapLobbyPanelModel(*bed.vigil, {}), bed.scheduler, overlay);
-  EXPECT_EQ(plain->findChild<QPushButton*>(QStringLiteral("vigil-lobby-open-sheet")), nullptr);
+  EXPECT_EQ(plain->findChild<QAbstractButton*>(QStringLiteral("vigil-lobby-open-sheet")), nullptr);
   delete plain;
 }
 

@@ -3,22 +3,15 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
-#include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/ui/choice_list.h"
 #include "app/ui/icon_catalogue.h"
+#include "app/ui/kit_buttons.h"
 #include "app/ui/theme.h"
 #include "rules/core/loc.h"
 #include "social/vigil/vigil_map_lobby_panel_model.h"
-
-namespace {
-
-// A title in a menu shows as typed: an ampersand is not a shortcut.
-QString asTyped(QString text) { return text.replace(QLatin1Char('&'), QStringLiteral("&&")); }
-
-}  // namespace
 
 VigilPledgeEditor::VigilPledgeEditor(VigilMapLobbyPanelModel& model, QWidget* parent)
     : QWidget(parent), model_(model) {
@@ -53,24 +46,17 @@ VigilPledgeEditor::VigilPledgeEditor(VigilMapLobbyPanelModel& model, QWidget* pa
                                             Theme::color(Theme::textDim, this), 14, devicePixelRatioF()));
       button->setToolTip(Loc::text("Choisir une tâche du jour"));
       button->setAccessibleName(Loc::text("Choisir une tâche du jour"));
-      button->setPopupMode(QToolButton::InstantPopup);
-      button->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
-      auto* menu = new QMenu(button);
-      for (const VigilSuggestionGroup& group : groups) {
-        menu->addSection(asTyped(group.label));
-        for (const QString& suggestion : group.titles)
-          menu->addAction(asTyped(suggestion), this,
-                          [this, i, suggestion] { model_.pickSuggestion(i, suggestion); });
-      }
-      button->setMenu(menu);
+      connect(button, &QToolButton::clicked, this, [this, i] { openSuggestions(i); });
       row->addWidget(button);
       menus_.append(button);
     }
     column->addLayout(row);
   }
-  save_ = new QPushButton(Loc::text("Garder pour la prochaine veillée"), this);
+  save_ = KitButtons::filled(Loc::text("Garder pour la prochaine veillée"), Theme::primary, this,
+                             Theme::onAccentText);
+  save_->setObjectName(QStringLiteral("vigil-pledges-save"));
   save_->setDefault(true);
-  connect(save_, &QPushButton::clicked, this, [this] { model_.savePledges(); });
+  connect(save_, &QAbstractButton::clicked, this, [this] { model_.savePledges(); });
   column->addWidget(save_, 0, Qt::AlignLeft);
   column->addStretch(1);
 
@@ -78,9 +64,18 @@ VigilPledgeEditor::VigilPledgeEditor(VigilMapLobbyPanelModel& model, QWidget* pa
   refresh();
 }
 
-QMenu* VigilPledgeEditor::suggestionMenu(qsizetype line) const {
-  const QToolButton* button = menus_.value(line);
-  return button ? button->menu() : nullptr;
+ChoiceList* VigilPledgeEditor::openSuggestions(qsizetype line) {
+  QToolButton* button = menus_.value(line);
+  if (!button) return nullptr;
+  QList<ChoiceList::Section> sections;
+  for (const VigilSuggestionGroup& group : model_.suggestionGroups()) {
+    ChoiceList::Section section{group.label, {}};
+    for (const QString& suggestion : group.titles)
+      section.choices.append(
+          {suggestion, [this, line, suggestion] { model_.pickSuggestion(line, suggestion); }});
+    sections.append(section);
+  }
+  return ChoiceList::popOver(button, sections);
 }
 
 void VigilPledgeEditor::refresh() {

@@ -8,9 +8,9 @@
 #include <QList>
 #include <QWidget>
 
+class ChoiceList;
+class PanelButton;
 class QLineEdit;
-class QMenu;
-class QPushButton;
 class QToolButton;
 class VigilMapLobbyPanelModel;
 
@@ -27,9 +27,10 @@ class VigilPledgeEditor : public QWidget {
 
   QLineEdit* field(qsizetype line) const { return fields_.value(line); }
   QToolButton* menuButton(qsizetype line) const { return menus_.value(line); }
-  QPushButton* saveButton() const { return save_; }
-  // The suggestions of a line, as its button opens them (none without groups).
-  QMenu* suggestionMenu(qsizetype line) const;
+  PanelButton* saveButton() const { return save_; }
+  // Opens the suggestions of a line over the editor, as its button does
+  // (none without groups); a pick writes the line.
+  ChoiceList* openSuggestions(qsizetype line);
 
  private:
   void refresh();
@@ -37,5 +38,5 @@ class VigilPledgeEditor : public QWidget {
   VigilMapLobbyPanelModel& model_;
   QList<QLineEdit*> fields_;
   QList<QToolButton*> menus_;
-  QPushButton* save_;
+  PanelButton* save_;
 };

@@ -86,7 +86,7 @@ std::optional<VigilSheetModel::StatusCard> VigilSheetModel::statusCard() const {
     case Kind::arming: {
       const std::optional<QDateTime> opens = WorldBossVigil::lobbyOpens(stage.slot);
       return StatusCard{Loc::text("Ta bougie est prête"),
-                        Format::format(Loc::text("Le lobby ouvre à %@."), {localTime(opens, zone)}), opens};
+                        Format::format(Loc::text("Le rassemblement ouvre à %@."), {localTime(opens, zone)}), opens};
     }
     case Kind::lobby: {
       const std::optional<QDateTime> start = WorldBossVigil::slotStart(stage.slot);

@@ -86,7 +86,7 @@ TEST(VigilSheetModel, TheStatusCardCountsDownToTheNextMomentInLocalTime) {
   bed.vigil->joinNext();  // arming for 20:30, lobby at 20:20
   card = model->statusCard();
   EXPECT_EQ(card->title, "Ta bougie est prête");
-  EXPECT_EQ(card->detail, "Le lobby ouvre à 20:20.");
+  EXPECT_EQ(card->detail, "Le rassemblement ouvre à 20:20.");
   EXPECT_EQ(VigilSheetModel::countdownString(*card->target, card->target->addSecs(3)), "00:00");
 
   const struct {
@@ -167,7 +167,7 @@ TEST(VigilSheetModel, TheChecklistAndTheLiveEstimateFollowTheTicksAndTheCandles)
   EXPECT_EQ(model->checklist()->badge, "⚔️ 1/2");
   EXPECT_FALSE(model->checklist()->complete);
   EXPECT_EQ(model->liveEstimate(), 80);
-  EXPECT_EQ(VigilSheetModel::liveGoldAccessibility(80), "Or en jeu : 80, estimation");
+  EXPECT_EQ(VigilSheetModel::liveGoldAccessibility(80), "Or en jeu\u00A0: 80, estimation");
 
   const struct {
     const char* room;
@@ -296,9 +296,9 @@ TEST(VigilSheetModel, TheFireReadsItsLevel) {
   } cases[] = {
       {0, 0.55, 0.45, "Le feu couve — les premières bougies arrivent.", false},
       {3, 0.88, 0.9625, "Le feu crépite, le cercle tient bon.", true},
-      {4, 0.99, 1.0, "Le feu flambe ! Vous ébranlez le Fléau ensemble.", true},
-      {9, 0.99, 1.0, "Le feu flambe ! Vous ébranlez le Fléau ensemble.", true},
-      {-1, 0.55, 0.45, "Le feu flambe ! Vous ébranlez le Fléau ensemble.", false},
+      {4, 0.99, 1.0, "Le feu flambe\u00A0! Vous ébranlez le Fléau ensemble.", true},
+      {9, 0.99, 1.0, "Le feu flambe\u00A0! Vous ébranlez le Fléau ensemble.", true},
+      {-1, 0.55, 0.45, "Le feu flambe\u00A0! Vous ébranlez le Fléau ensemble.", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.level);

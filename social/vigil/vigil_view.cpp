@@ -4,13 +4,14 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollArea>
 #include <functional>
 
 #include "app/ui/animation_tick.h"
+#include "app/ui/choice_list.h"
 #include "app/ui/icon_catalogue.h"
 #include "app/ui/painted_accessible.h"
 #include "app/ui/theme.h"
@@ -44,7 +45,6 @@ const QString kCoin = QStringLiteral("🪙");
 qreal lineHeight(const QFont& font) { return QFontMetricsF(font).height(); }
 
 // A title in a menu shows as typed: an ampersand is not a shortcut.
-QString menuText(QString text) { return text.replace(QLatin1Char('&'), QStringLiteral("&&")); }
 
 }  // namespace
 
@@ -162,24 +162,27 @@ class VigilColumn : public QWidget, public PaintedItems {
     }
   }
 
-  QMenu* openMenu(qsizetype line) {
+  ChoiceList* openMenu(qsizetype line) {
     const QList<VigilSuggestionGroup> groups = model_.menuSuggestions(line);
     if (groups.isEmpty()) return nullptr;
-    auto* menu = new QMenu(this);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QList<ChoiceList::Section> sections;
     for (const VigilSuggestionGroup& group : groups) {
-      menu->addSection(menuText(group.label));
+      ChoiceList::Section section{group.label, {}};
       for (const QString& title : group.titles)
-        menu->addAction(menuText(title), this, [this, line, title] { model_.setPledge(line, title); });
+        section.choices.append({title, [this, line, title] { model_.setPledge(line, title); }});
+      sections.append(section);
     }
-    if (!model_.service().pledgeLines().value(line).isEmpty()) {
-      menu->addSeparator();
-      menu->addAction(Loc::text("Effacer la ligne"), this, [this, line] { model_.setPledge(line, QString()); });
-    }
+    if (!model_.service().pledgeLines().value(line).isEmpty())
+      sections.append({QString(), {{Loc::text("Effacer la ligne"), [this, line] {
+                                      model_.setPledge(line, QString());
+                                    }}}});
     const QList<QRectF> chevrons = targets(Target::pledgeMenu);
-    const QRectF anchor = line < chevrons.size() ? chevrons.at(line) : QRectF();
-    menu->popup(mapToGlobal(anchor.bottomLeft().toPoint()));
-    return menu;
+    if (!menuAnchor_) {
+      menuAnchor_ = new QWidget(this);
+      menuAnchor_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    menuAnchor_->setGeometry(line < chevrons.size() ? chevrons.at(line).toAlignedRect() : QRect());
+    return ChoiceList::popOver(menuAnchor_, sections);
   }
 
  protected:
@@ -649,6 +652,8 @@ class VigilColumn : public QWidget, public PaintedItems {
   QRectF campfire_;
   QRectF liveGold_;
   bool sceneMoves_ = false;
+  // Where the pledge list opens: the chevron the list belongs to.
+  QPointer<QWidget> menuAnchor_;
 };
 
 VigilView::VigilView(VigilSheetModel* model, Scheduler& scheduler, AnimationTick& tick, QWidget* parent)
@@ -674,7 +679,7 @@ VigilView::~VigilView() { stopRedraws(); }
 QWidget* VigilView::column() const { return column_; }
 QLineEdit* VigilView::pledgeField(qsizetype line) const { return column_->field(line); }
 QList<QRectF> VigilView::targets(Target target) const { return column_->targets(target); }
-QMenu* VigilView::openPledgeMenu(qsizetype line) { return column_->openMenu(line); }
+ChoiceList* VigilView::openPledgeMenu(qsizetype line) { return column_->openMenu(line); }
 
 void VigilView::refresh() {
   if (model_->sections().contains(Section::liveGold))
@@ -727,7 +732,7 @@ void VigilView::updateRedraws() {
   if (animate && !animating_) {
     fireFrame_ = VigilCampfire::frame(tick_.now());
     flickerFrame_ = VigilCandleSlot::flickerFrame(tick_.now());
-    tick_.subscribe(this, [this](qint64 now) { onFrame(now); });
+    tick_.subscribeAt(this, tick_.now(), [this](qint64 now) { return onFrame(now); });
   } else if (!animate && animating_) {
     tick_.unsubscribe(this);
   }
@@ -749,15 +754,19 @@ void VigilView::stopRedraws() {
   }
 }
 
-void VigilView::onFrame(qint64 nowMs) {
+qint64 VigilView::onFrame(qint64 nowMs) {
   // Only when the picture changes: the fire at 8 frames a second, the
-  // candles at 7.
+  // candles at 7; the tick wakes for the first of their next frames.
   const qint64 fire = VigilCampfire::frame(nowMs);
   const qint64 flicker = VigilCandleSlot::flickerFrame(nowMs);
-  if (fire == fireFrame_ && flicker == flickerFrame_) return;
-  fireFrame_ = fire;
-  flickerFrame_ = flicker;
-  column_->update(column_->campfire().toAlignedRect());
+  if (fire != fireFrame_ || flicker != flickerFrame_) {
+    fireFrame_ = fire;
+    flickerFrame_ = flicker;
+    column_->update(column_->campfire().toAlignedRect());
+  }
+  const qint64 nextFlicker = (1000 * (flicker + 1) + VigilCandleSlot::kFlickersPerSecond - 1) /
+                             VigilCandleSlot::kFlickersPerSecond;
+  return std::min((fire + 1) * VigilCampfire::kFrameMs, nextFlicker);
 }
 
 void VigilView::showEvent(QShowEvent* event) {

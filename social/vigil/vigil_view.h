@@ -24,7 +24,7 @@
 
 class AnimationTick;
 class QLineEdit;
-class QMenu;
+class ChoiceList;
 class QScrollArea;
 class ScourgeSheetHeader;
 class VigilColumn;
@@ -47,7 +47,7 @@ class VigilView : public QWidget {
   // screen (empty when not shown).
   QList<QRectF> targets(Target target) const;
   // The suggestions of a pledge line, as its chevron opens them.
-  QMenu* openPledgeMenu(qsizetype line);
+  ChoiceList* openPledgeMenu(qsizetype line);
 
   // Which redraws run.
   bool redrawsEverySecond() const { return second_.has_value(); }
@@ -68,7 +68,8 @@ class VigilView : public QWidget {
   // Starts or stops the redraws for what is shown now.
   void updateRedraws();
   void stopRedraws();
-  void onFrame(qint64 nowMs);
+  // Redraws what changed; the time of the next change.
+  qint64 onFrame(qint64 nowMs);
   // Follows the tick while the live gold counts to a new estimate.
   void followGold();
 

@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QLineEdit>
-#include <QMenu>
 
 #include "app/testing/painted_things.h"
 #include "app/ui/animation_tick.h"
+#include "app/ui/choice_list.h"
 #include "app/ui/spring_easing.h"
 #include "platform/clock/manual_scheduler.h"
 #include "platform/color_scheme/desktop_motion.h"
@@ -122,22 +122,45 @@ TEST(VigilView, ThePledgeMenuAndTheFieldsWriteTheLines) {
   EXPECT_EQ(VigilService::persistedLines(bed.preferences, bed.vigil->pledgeSlot()),
             (QStringList{"", "   ", ""}));
 
-  QMenu* menu = shown.sheet->openPledgeMenu(1);
-  ASSERT_NE(menu, nullptr);
-  QStringList texts;
-  for (QAction* action : menu->actions()) texts.append(action->text());
-  // A title's ampersand is shown, not taken as a shortcut; the line of
-  // spaces can be cleared.
-  EXPECT_EQ(texts, (QStringList{"Agenda du jour", "Point && bilan", "Relire", "", "Effacer la ligne"}));
-  menu->actions().at(1)->trigger();
+  ChoiceList* list = shown.sheet->openPledgeMenu(1);
+  ASSERT_NE(list, nullptr);
+  // A title's ampersand is shown as written; the line of spaces can be
+  // cleared.
+  EXPECT_EQ(list->shownTexts(),
+            (QStringList{"Agenda du jour", "Point & bilan", "Relire", "Effacer la ligne"}));
+  list->pick(0);
   EXPECT_EQ(bed.vigil->pledgeLines(), (QStringList{"", "Point & bilan", ""}));
   EXPECT_EQ(shown.sheet->pledgeField(1)->text(), "Point & bilan");
-  menu->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-  menu = shown.sheet->openPledgeMenu(1);
-  menu->actions().last()->trigger();
+  list = shown.sheet->openPledgeMenu(1);
+  ASSERT_NE(list, nullptr);
+  list->pick(list->choiceCount() - 1);
   EXPECT_EQ(bed.vigil->pledgeLines(), (QStringList{"", "", ""}));
-  menu->close();
+}
+
+// The list of the day's items fits the sheet and cuts a title too long for
+// it, its whole text in the tooltip: four groups of 110-character titles.
+TEST(VigilView, ThePledgeListFitsItsWindowAndCutsLongTitles) {
+  VigilTestBed bed;
+  QList<VigilSuggestionGroup> groups;
+  for (const char* label : {"Agenda du jour", "Rappels", "Tâches", "Tickets"}) {
+    VigilSuggestionGroup group{QString::fromUtf8(label), {}};
+    for (int i = 0; i < 10; ++i)
+      group.titles.append(group.label + QStringLiteral(" %1 ").arg(i) + QString(100, u'x'));
+    groups.append(group);
+  }
+  ShownVigil shown(bed, groups);
+  shown.sheet->resize(460, 600);
+  ChoiceList* list = shown.sheet->openPledgeMenu(0);
+  ASSERT_NE(list, nullptr);
+  EXPECT_LE(list->height(), shown.sheet->height() - 2 * ChoiceList::kWindowMargin);
+  EXPECT_LE(list->width(), ChoiceList::kWidth + 20);
+  const QStringList texts = list->shownTexts();
+  ASSERT_EQ(texts.size(), 4 + 4 * 6);  // four headings, six titles a group
+  EXPECT_TRUE(texts.at(1).endsWith(QChar(0x2026))) << texts.at(1).toStdString();
+  EXPECT_LT(texts.at(1).size(), 110);
+  EXPECT_GE(list->choiceTitle(0).size(), 110);
 }
 
 TEST(VigilView, RedrawsRunOnlyWhileTheSheetIsShown) {
@@ -174,6 +197,7 @@ TEST(VigilView, TheFireBreathesOnTheTickUnlessMotionIsReduced) {
     ShownVigil shown(bed);
     EXPECT_EQ(shown.sheet->followsAnimationTick(), motion);
     EXPECT_EQ(shown.tick.subscriberCount(), motion ? 1 : 0);
+    EXPECT_FALSE(shown.tick.isRunningEveryFrame());  // woken for the fire's and candles' next frames
     const QImage still = shown.campfire();
     shown.frameMs = 500;  // sin(1.5): the fire 2 % larger
     EXPECT_EQ(shown.campfire() != still, motion);
@@ -226,7 +250,7 @@ TEST(VigilView, AssistiveToolsReadTheSceneAndPressItsPlaces) {
                           "Lune, bougie vacillante",
                           "Place libre autour du feu",
                           "Place libre autour du feu",
-                          "Or en jeu : 40, estimation",
+                          "Or en jeu\u00A0: 40, estimation",
                           "Relire",
                           "Appeler"};
   for (const WorldBossVigil::Cry& cry : WorldBossVigil::cries()) expected.append(cry.localizedMessage());
@@ -244,7 +268,7 @@ TEST(VigilView, AssistiveToolsReadTheSceneAndPressItsPlaces) {
   // A press works as a click; the figure follows the pledge kept.
   things.press(QStringLiteral("Appeler"));
   EXPECT_EQ(bed.vigil->doneChecks(), (QList<bool>{false, true}));
-  EXPECT_TRUE(things.named(QStringLiteral("Or en jeu : 50, estimation")));
+  EXPECT_TRUE(things.named(QStringLiteral("Or en jeu\u00A0: 50, estimation")));
 
   // Resolved: the scene and its places are gone, the close is a button.
   bed.room("resolved", R"(, "you": {"held": true, "reward": 40})");

@@ -114,11 +114,11 @@ QPointF WorldBossArenaModel::hoverLabelCentre(Marker marker, QSizeF size) {
 
 WorldBossArenaModel::HoverLabel WorldBossArenaModel::hoverLabel(Marker marker) const {
   switch (marker) {
-    case Marker::contribution: {
-      const std::optional<WorldBossBoard> current = board();
-      const qint64 dealt = current ? myDealtToday(*current) : service_.myDealtToday();
-      return {Loc::text("Tes dégâts"), Format::format(Loc::text("%lld PV aujourd'hui"), {dealt})};
-    }
+    case Marker::contribution:
+      // Today's damage as the Mac knows it, the figure the sheet it opens
+      // shows: the banner roster's figure is the week's ranking.
+      return {Loc::text("Tes dégâts"),
+              Format::format(Loc::text("%lld PV aujourd'hui"), {service_.myDealtToday()})};
     case Marker::ranking:
       return {Loc::text("Classement du Fléau"), std::nullopt};
     case Marker::banner:
@@ -169,14 +169,6 @@ bool WorldBossArenaModel::hovered(Marker marker) const {
       break;
   }
   return isBannerHovered_;
-}
-
-qint64 WorldBossArenaModel::myDealtToday(const WorldBossBoard& board) const {
-  if (board.banner) {
-    for (const WorldBossBoard::RosterMember& member : board.banner->roster)
-      if (member.isYou) return member.dealt;
-  }
-  return service_.myDealtToday();
 }
 
 std::optional<WorldBossArenaModel::MapToast> WorldBossArenaModel::mapToast(const VigilRoom::Candle& member,
@@ -240,8 +232,8 @@ QString WorldBossArenaModel::vigilHoverLabel() const {
   if (room && room->phase == QLatin1String("burning"))
     return Loc::text("Veillée en cours · clique pour rejoindre le cercle");
   if (room && room->phase == QLatin1String("lobby"))
-    return Loc::text("Lobby ouvert · rejoins les héros autour du feu");
-  return Loc::text("Prochaine veillée · clique pour voir le lobby");
+    return Loc::text("Rassemblement ouvert · rejoins les héros autour du feu");
+  return Loc::text("Prochaine veillée · clique pour voir le rassemblement");
 }
 
 void WorldBossArenaModel::setShown(bool shown) {

@@ -169,8 +169,6 @@ class WorldBossArenaModel : public QObject {
   void click(Marker marker);
   void setHovered(Marker marker, bool hovered);
   bool hovered(Marker marker) const;
-  // The user's banner line of the board, else the service's count of today.
-  qint64 myDealtToday(const WorldBossBoard& board) const;
 
   // The nine flags.
   bool showRanking() const { return showRanking_; }

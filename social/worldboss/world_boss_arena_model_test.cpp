@@ -166,7 +166,9 @@ TEST(WorldBossArenaModel, TheBossIsNamedInTheLanguageInEffect) {
   EXPECT_EQ(arena.model->bossMarker()->accessibility, "The Ticket Kraken, 750 HP left");
 }
 
-TEST(WorldBossArenaModel, TodaysDamageIsTheUsersBannerLineElseTheServicesCount) {
+// The marker's "aujourd'hui" is the day's damage as the service knows it,
+// whatever the banner's roster, which ranks the week, says of the user.
+TEST(WorldBossArenaModel, TodaysDamageIsTheServicesCountOfTodayWhateverTheRoster) {
   WorldBossBoard noYou = standinBoard();
   for (auto& member : noYou.banner->roster) member.isYou = false;
   WorldBossBoard noBanner = standinBoard();
@@ -175,19 +177,17 @@ TEST(WorldBossArenaModel, TodaysDamageIsTheUsersBannerLineElseTheServicesCount) 
     const char* name;
     WorldBossBoard board;
     std::optional<qint64> local;
-    qint64 dealt;
     const char* figure;
   } cases[] = {
-      {"the user third in the roster", standinBoard(), 777, 495, "495 PV aujourd'hui"},
-      {"nobody is the user", noYou, 12000, 12000, "12000 PV aujourd'hui"},
-      {"no banner", noBanner, 31, 31, "31 PV aujourd'hui"},
-      {"nothing today", noBanner, std::nullopt, 0, "0 PV aujourd'hui"},
+      {"the user third in the roster with 495", standinBoard(), 777, "777 PV aujourd'hui"},
+      {"the roster's 495, nothing pushed today", standinBoard(), std::nullopt, "0 PV aujourd'hui"},
+      {"nobody is the user", noYou, 12000, "12000 PV aujourd'hui"},
+      {"no banner", noBanner, 31, "31 PV aujourd'hui"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Arena arena(true, {c.board});
     if (c.local) arena.dealtToday(*c.local);
-    EXPECT_EQ(arena.model->myDealtToday(c.board), c.dealt);
     const WorldBossArenaModel::HoverLabel label = arena.model->hoverLabel(Marker::contribution);
     EXPECT_EQ(label.title, "Tes dégâts");
     EXPECT_EQ(label.figure, QString::fromUtf8(c.figure));
@@ -246,7 +246,7 @@ TEST(WorldBossArenaModel, ACryShowsFourAndAHalfSecondsAndASeedRoomsCryWhateverIt
       int afterMs;
       const char* language;
       std::optional<QString> text;
-    } cases[] = {{4500, "fr", QStringLiteral("Tenez bon !")},
+    } cases[] = {{4500, "fr", QStringLiteral("Tenez bon\u00A0!")},
                  {4500, "en-GB", QStringLiteral("Hold fast!")},
                  {4600, "fr", std::nullopt}};
     for (const auto& c : cases) {
@@ -263,7 +263,7 @@ TEST(WorldBossArenaModel, ACryShowsFourAndAHalfSecondsAndASeedRoomsCryWhateverIt
   Arena arena(true, {std::nullopt, seed});
   const auto toast = arena.model->mapToast(lune, VigilTestBed::utc(23, 0));
   ASSERT_TRUE(toast);
-  EXPECT_EQ(toast->text, "Tenez bon !");
+  EXPECT_EQ(toast->text, "Tenez bon\u00A0!");
   EXPECT_EQ(toast->emoji, "\U0001F525");
   seed.cries = {{QStringLiteral("Lune"), QStringLiteral("pas-un-cri"), 1}};
   Arena unknown(true, {std::nullopt, seed});
@@ -329,7 +329,7 @@ TEST(WorldBossArenaModel, TheVigilMarkerShowsTheRoomsCandlesTheUsersFigureAndThe
     }
     return room;
   };
-  const QString next = QStringLiteral("Prochaine veillée · clique pour voir le lobby");
+  const QString next = QStringLiteral("Prochaine veillée · clique pour voir le rassemblement");
   const QStringList five{"A", "B", "C", "D", "E"};
   const struct {
     const char* name;
@@ -346,18 +346,18 @@ TEST(WorldBossArenaModel, TheVigilMarkerShowsTheRoomsCandlesTheUsersFigureAndThe
       {"burning", roomOf("burning", {"B"}), std::nullopt, QStringLiteral("Anne"), 1, true, 2,
        QStringLiteral("Veillée en cours · clique pour rejoindre le cercle")},
       {"lobby", roomOf("lobby", {}), std::nullopt, QStringLiteral("Anne"), 0, true, 2,
-       QStringLiteral("Lobby ouvert · rejoins les héros autour du feu")},
+       QStringLiteral("Rassemblement ouvert · rejoins les héros autour du feu")},
       {"five members", roomOf("lobby", five), std::nullopt, QStringLiteral("Anne"), 4, true, 2,
-       QStringLiteral("Lobby ouvert · rejoins les héros autour du feu")},
+       QStringLiteral("Rassemblement ouvert · rejoins les héros autour du feu")},
       {"the user fifth", roomOf("lobby", five), std::nullopt, QStringLiteral("E"), 4, false, 2,
-       QStringLiteral("Lobby ouvert · rejoins les héros autour du feu")},
+       QStringLiteral("Rassemblement ouvert · rejoins les héros autour du feu")},
       {"the name in other capitals", roomOf("lobby", {"ANNE"}), std::nullopt, QStringLiteral("Anne"), 1, true,
-       2, QStringLiteral("Lobby ouvert · rejoins les héros autour du feu")},
+       2, QStringLiteral("Rassemblement ouvert · rejoins les héros autour du feu")},
       {"the name composed otherwise", roomOf("lobby", {QStringLiteral("Zoe\u0301")}), std::nullopt,
        QStringLiteral("Zo\u00e9"), 1, false, 2,
-       QStringLiteral("Lobby ouvert · rejoins les héros autour du feu")},
+       QStringLiteral("Rassemblement ouvert · rejoins les héros autour du feu")},
       {"no record", roomOf("lobby", {}), std::nullopt, std::nullopt, 0, false, 2,
-       QStringLiteral("Lobby ouvert · rejoins les héros autour du feu")},
+       QStringLiteral("Rassemblement ouvert · rejoins les héros autour du feu")},
       {"a seed room over the service's", roomOf("burning", {"Anne"}), roomOf("resolved", {"X", "Y"}, 4),
        QStringLiteral("Anne"), 2, true, 4, next},
   };

@@ -74,6 +74,8 @@ WorldBossArenaView::WorldBossArenaView(WorldBossArenaModel* model, AnimationTick
     : QWidget(parent), model_(model), scheduler_(scheduler), tick_(tick) {
   PaintedAccessible::install();
   setObjectName(QStringLiteral("worldboss-arena"));
+  // The markers are painted: Tab walks them, Return presses one.
+  setFocusPolicy(Qt::StrongFocus);
   model_->setParent(this);
   setAttribute(Qt::WA_OpaquePaintEvent);
   const std::optional<WorldBossArenaModel::BossMarker> boss = model_->bossMarker();
@@ -117,7 +119,16 @@ QWidget* WorldBossArenaView::markerButton(Marker marker) const {
   return bannerButton_;
 }
 
-WorldBossArenaView::~WorldBossArenaView() { stopRedraws(); }
+WorldBossArenaView::~WorldBossArenaView() {
+  stopRedraws();
+  if (!overlay_ || isAncestorOf(overlay_)) return;
+  // What is shown in the window's host goes with the arena.
+  for (QWidget* content : {static_cast<QWidget*>(sheet_), static_cast<QWidget*>(ranking_),
+                           static_cast<QWidget*>(lobby_), static_cast<QWidget*>(banner_)})
+    if (content) overlay_->closeLeaving(content);
+}
+
+void WorldBossArenaView::showPopoversIn(OverlayHost* host) { overlay_ = OverlayHost::handOver(overlay_, host, this); }
 
 VigilMapLobbyPanel* WorldBossArenaView::lobbyPanel() const { return lobby_; }
 
@@ -232,12 +243,15 @@ void WorldBossArenaView::startRedraws() {
   if (!animating_ && DesktopMotion::animationsEnabled()) {
     animating_ = true;
     fireFrame_ = VigilCampfire::frame(tick_.now());
-    tick_.subscribe(fireButton_, [this](qint64 now) {
-      // Only when the fire's picture changes, and only over it.
+    tick_.subscribeAt(fireButton_, tick_.now(), [this](qint64 now) {
+      // Only when the fire's picture changes, and only over it: the tick
+      // wakes for the fire's next frame alone.
       const qint64 frame = VigilCampfire::frame(now);
-      if (frame == fireFrame_) return;
-      fireFrame_ = frame;
-      update(fireButton_->geometry());
+      if (frame != fireFrame_) {
+        fireFrame_ = frame;
+        update(fireButton_->geometry());
+      }
+      return (frame + 1) * VigilCampfire::kFrameMs;
     });
   }
 }

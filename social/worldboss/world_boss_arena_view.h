@@ -21,13 +21,13 @@
 
 #include <optional>
 
+#include "app/ui/overlay_host.h"
 #include "app/ui/painted_accessible.h"
 #include "platform/clock/scheduler.h"
 #include "social/worldboss/world_boss_arena_model.h"
 
 class AnimatedBossSprite;
 class AnimationTick;
-class OverlayHost;
 class VigilMapLobbyPanel;
 class WorldBossBannerPanel;
 class WorldBossRankingPanel;
@@ -48,7 +48,11 @@ class WorldBossArenaView : public QWidget, public PaintedItems {
   ~WorldBossArenaView() override;
 
   WorldBossArenaModel& model() const { return *model_; }
+  // Where the popovers and the contribution sheet show: the arena's own
+  // host, or the window's (above its floating controls) once handed in.
   OverlayHost* overlay() const { return overlay_; }
+  // What the arena shows there goes with it.
+  void showPopoversIn(OverlayHost* host);
   // The clickable places: the boss's whole stack, each marker's icon.
   QWidget* bossButton() const { return bossButton_; }
   QWidget* markerButton(Marker marker) const;
@@ -99,7 +103,7 @@ class WorldBossArenaView : public QWidget, public PaintedItems {
 
   WorldBossArenaModel* model_;
   AnimatedBossSprite* sprite_;
-  OverlayHost* overlay_;
+  QPointer<OverlayHost> overlay_;
   QWidget* bossButton_;
   QWidget* contributionButton_;
   QWidget* rankingButton_;

@@ -98,6 +98,27 @@ TEST(WorldBossArenaView, EachPopoverFollowsItsFlagAndItsOwnCloseOrAClickOutsideC
   EXPECT_FALSE(model.showRanking());
 }
 
+// One figure, one meaning: the damage marker and the sheet it opens both
+// say the day's damage, while the banner's roster keeps the week's.
+TEST(WorldBossArenaView, TheMarkerAndItsSheetSayTheSameDamageOfTheDay) {
+  ShownArena arena(true, arenaBoard());
+  arena.bed.preferences.set(QString::fromLatin1(WorldBossService::kDealtDayKey),
+                            QStringLiteral("2025-03-04"));
+  arena.bed.preferences.set(QString::fromLatin1(WorldBossService::kDealtTodayKey), 120);
+  WorldBossArenaModel& model = arena.view->model();
+  const WorldBossArenaModel::HoverLabel label = model.hoverLabel(Marker::contribution);
+  EXPECT_EQ(label.figure, QStringLiteral("120 PV aujourd'hui"));
+  model.click(Marker::contribution);
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(arena.view->contributionSheet());
+  const WorldBossSheetModel& sheet = arena.view->contributionSheet()->model();
+  EXPECT_EQ(sheet.myDamageText(), QStringLiteral("120 points portés au Fléau"));
+  const QList<WorldBossSheetModel::Row> rows = sheet.visibleRows();
+  const auto you = std::find_if(rows.cbegin(), rows.cend(), [](const auto& row) { return row.member.isYou; });
+  ASSERT_NE(you, rows.cend());
+  EXPECT_NE(you->member.dealt, 120) << "the roster ranks the week";
+}
+
 TEST(WorldBossArenaView, TheBannerPanelStartsOverAtEachOpeningAndClosesOnSuccess) {
   ShownArena arena(false, std::nullopt);
   WorldBossArenaModel& model = arena.view->model();
@@ -211,6 +232,8 @@ TEST(WorldBossArenaView, TheCandlesRedrawOnTheHalfSecondAndTheFireMovesOnlyWhile
     ShownArena arena(true, arenaBoard());
     EXPECT_TRUE(arena.view->redrawsCandles());
     EXPECT_EQ(arena.view->followsAnimationTick(), motion);
+    // The fire's eight frames a second wake the tick, not every frame of it.
+    EXPECT_FALSE(arena.tick.isRunningEveryFrame());
     arena.view->hide();
     EXPECT_FALSE(arena.view->redrawsCandles());
     EXPECT_FALSE(arena.view->followsAnimationTick());

@@ -59,7 +59,7 @@ WorldBossSheetModel::HitPoints WorldBossSheetModel::hitPoints(const WorldBossBoa
   const qint64 shown = hp.slain ? boss.hp : Numeric::saturatingSub(boss.hp, boss.dealt);
   hp.figure = QString::number(shown) + u'/' + QString::number(boss.hp);
   hp.fraction = boss.hp < 1 ? 0.0 : std::clamp(double(boss.dealt) / double(boss.hp), 0.0, 1.0);
-  hp.heroes = Format::format(Loc::text("%lld héros au front"), {boss.enlisted});
+  hp.heroes = Format::format(Loc::plural("worldBoss.heroes", boss.enlisted, "%lld héros au front", "%lld héros au front"), {boss.enlisted});
   return hp;
 }
 
@@ -77,18 +77,13 @@ QString WorldBossSheetModel::rageNote() {
 }
 
 qint64 WorldBossSheetModel::myDealtToday() const {
-  // Only the seed board is searched: the service's own board has the
-  // service's figure beside it.
-  if (inputs_.seedBoard && inputs_.seedBoard->banner) {
-    for (const WorldBossBoard::RosterMember& member : inputs_.seedBoard->banner->roster) {
-      if (member.isYou) return member.dealt;
-    }
-  }
+  // The day's damage as the Mac pushed it (or the phone did): a board's
+  // roster ranks the banner by the week's damage, another figure.
   return service_.myDealtToday();
 }
 
 QString WorldBossSheetModel::myDamageText() const {
-  return Format::format(Loc::text("%lld points portés au Fléau"), {myDealtToday()});
+  return Format::format(Loc::plural("worldBoss.myDamage", myDealtToday(), "%lld point porté au Fléau", "%lld points portés au Fléau"), {myDealtToday()});
 }
 
 QList<WorldBossBoard::RosterMember> WorldBossSheetModel::roster() const {

@@ -140,19 +140,21 @@ TEST(WorldBossSheetModel, RageLightsOneSegmentPerQuarterAndTurnsEmberAt75) {
     EXPECT_EQ(rage.hot, c.hot);
     EXPECT_EQ(rage.figure, QString::number(c.rage) + QStringLiteral(" %"));
   }
-  EXPECT_EQ(WorldBossSheetModel::rage(boss(1, 0, "active", 50)).accessibility, "Rage du Fléau : 50 sur 100");
+  EXPECT_EQ(WorldBossSheetModel::rage(boss(1, 0, "active", 50)).accessibility, "Rage du Fléau\u00A0: 50 sur 100");
 }
 
-TEST(WorldBossSheetModel, TodaysDamageComesFromTheSeedRosterElseFromTheService) {
+// "Tes dégâts du jour" is the day's damage as the service knows it: the
+// roster of a seed board ranks the banner by the week's damage.
+TEST(WorldBossSheetModel, TodaysDamageComesFromTheServiceWhateverTheRoster) {
   Sheet seeded(true, withRoster({member("Lune", 900), member("Anne", 340, true)}));
   seeded.bed.preferences.set("worldboss.dealtDay", "2025-03-04");
-  seeded.bed.preferences.set("worldboss.dealtToday", 495);
-  EXPECT_EQ(seeded.model->myDamageText(), "340 points portés au Fléau");
+  seeded.bed.preferences.set("worldboss.dealtToday", 120);
+  EXPECT_EQ(seeded.model->myDamageText(), "120 points portés au Fléau");
 
   Sheet fetched(true);
   fetched.bed.preferences.set("worldboss.dealtDay", "2025-03-04");
   fetched.bed.preferences.set("worldboss.dealtToday", 495);
-  finish(fetched.model->appear());  // the fetched board's own roster is not searched
+  finish(fetched.model->appear());
   EXPECT_EQ(fetched.model->myDealtToday(), 495);
 }
 
@@ -274,7 +276,7 @@ TEST(WorldBossSheetModel, AKeyTheSecretStoreRefusedIsSaidOnTheSheet) {
   finish(sheet.model->enlist());
   EXPECT_EQ(sheet.model->layout(), Layout::fight);
   EXPECT_EQ(sheet.model->storeStatus(),
-            QStringLiteral("Trousseau indisponible : clé du Fléau gardée jusqu'à la fermeture de Kelvara."));
+            QStringLiteral("Trousseau indisponible\u00A0: clé du Fléau gardée jusqu'à la fermeture de Kelvara."));
 }
 
 TEST(WorldBossSheetModel, WithoutABackendTheCardIsShutAndSaysWhy) {

@@ -125,8 +125,9 @@ struct Reader {
       one.vars.insert(QStringLiteral("frame"), QString::number(frame));
       one.vars.insert(QStringLiteral("name"), name);
       // The frames of one animation share their noise, so that it holds
-      // still while they play.
-      one.vars.insert(QStringLiteral("seed"), picture.name);
+      // still while they play; a picture may take another's ("seed=") to be
+      // that one but for what it draws differently.
+      one.vars.insert(QStringLiteral("seed"), picture.vars.value(QStringLiteral("seed"), picture.name));
       book.pictures << one;
     };
     if (picture.layout == u"still" || picture.layout == u"walk9" || picture.layout == u"walk4") {

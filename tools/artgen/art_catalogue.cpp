@@ -61,7 +61,7 @@ QList<Entry> build() {
   for (const char* name :
        {"kingdom_live_map", "kingdom_live_map_no_buildings", "kingdom_calendar_map", "kingdom_live_map_snow",
         "kingdom_live_map_ravaged", "kingdom_ticket_forge_map", "kingdom_deadlines_map",
-        "kingdom_reminders_map", "kingdom_task_map", "kingdom_week_observatory_map", "kingdom_guild_hall_map",
+        "kingdom_reminders_map", "kingdom_task_map", "kingdom_task_map_en", "kingdom_week_observatory_map", "kingdom_guild_hall_map",
         "kingdom_world_boss_map"})
     add(QLatin1String(name), Family::map, 1672, 941);
   for (const char* weather : {"overcast", "rain", "snow_fog", "storm"})

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <algorithm>
 #include <QImage>
 #include <QRectF>
 #include <algorithm>
@@ -184,6 +185,7 @@ TEST(ArtMapGeometry, EveryStationZoneAndDistrictStandsOnAPaintedPlace) {
                           KingdomTaskMapPlacement::personPoint(member, slot, kImage)};
   }
   expectPaintedPlaces("kingdom_task_map", household);
+  expectPaintedPlaces("kingdom_task_map_en", household);
 
   // The tower: each zone's middle, the character's stand and celebration
   // points, and the hub it walks through.
@@ -218,6 +220,26 @@ TEST(ArtMapGeometry, EveryStationZoneAndDistrictStandsOnAPaintedPlace) {
     observatory << Anchor{QStringLiteral("day ") + QString::number(day), QPointF(slot.center().x(), slot.bottom() - 1)};
   }
   expectPaintedPlaces("kingdom_week_observatory_map", observatory);
+}
+
+// The household map in English is the French one but for the names painted
+// on three signs (MAISON, COURSES and À RÉPARTIR; ADMIN, ROUTINES and FOCUS
+// are English too).
+TEST(ArtMapGeometry, TheEnglishTaskMapDiffersFromTheFrenchOnlyOnTheSignsItsNamesChangeOn) {
+  const QImage french = map("kingdom_task_map"), english = map("kingdom_task_map_en");
+  ASSERT_EQ(french.size(), english.size());
+  // Each word and the accents above it, on the picture's grid of 4.
+  const QRect signs[] = {{444, 256, 148, 48}, {712, 52, 172, 48}, {752, 384, 236, 48}};
+  int changedOnSign[3] = {0, 0, 0};
+  int changedElsewhere = 0;
+  for (int y = 0; y < french.height(); ++y)
+    for (int x = 0; x < french.width(); ++x) {
+      if (french.pixel(x, y) == english.pixel(x, y)) continue;
+      const auto on = std::find_if(std::begin(signs), std::end(signs), [&](const QRect& r) { return r.contains(x, y); });
+      on == std::end(signs) ? ++changedElsewhere : ++changedOnSign[on - std::begin(signs)];
+    }
+  EXPECT_EQ(changedElsewhere, 0);
+  for (const int changed : changedOnSign) EXPECT_GT(changed, 0);
 }
 
 TEST(ArtMapGeometry, AMapOfBareGroundHasNoPaintedPlace) {

@@ -14,14 +14,14 @@ TEST(QuickAddPreviewCommand, PrintsTheTitleRowsAndSignatureOfASentence) {
     QByteArray out;
   } cases[] = {
       {{QStringLiteral("Sport à Lyon le 30 juin 15h")},
-       R"({"rows":[{"icon":"calendar","id":"date","rolls":true,"text":"lun. 30 juin · 15h00 → 16h00"},)"
+       R"({"rows":[{"icon":"calendar","id":"date","rolls":true,"text":"lun. 30 juin · 15:00 → 16:00"},)"
        R"({"icon":"mappin.and.ellipse","id":"loc","rolls":false,"text":"Lyon"}],)"
-       R"("signature":"Sport‖date:lun. 30 juin · 15h00 → 16h00‖loc:Lyon‖⚠","title":"Sport"})"},
+       R"("signature":"Sport‖date:lun. 30 juin · 15:00 → 16:00‖loc:Lyon‖⚠","title":"Sport"})"},
       {{QStringLiteral("Bonjour")}, R"({"rows":[],"signature":"∅‖‖⚠","title":null})"},
       {{QStringLiteral("--place"), QStringLiteral("Gare"), QStringLiteral("Sport demain 15h")},
-       R"({"rows":[{"icon":"calendar","id":"date","rolls":true,"text":"jeu. 22 mai · 15h00 → 16h00"},)"
+       R"({"rows":[{"icon":"calendar","id":"date","rolls":true,"text":"jeu. 22 mai · 15:00 → 16:00"},)"
        R"({"icon":"mappin.and.ellipse","id":"loc","rolls":false,"text":"Gare"}],)"
-       R"("signature":"Sport‖date:jeu. 22 mai · 15h00 → 16h00‖loc:Gare‖⚠","title":"Sport"})"},
+       R"("signature":"Sport‖date:jeu. 22 mai · 15:00 → 16:00‖loc:Gare‖⚠","title":"Sport"})"},
   };
   for (const auto& c : cases) {
     const dev_run::Outcome r = dev_run::run(clock + c.arguments);

@@ -4,10 +4,9 @@
 // of range); "focus": a 25-minute run, 11 minutes in; "victory": 4 seconds
 // into the walk home after the deadline; "retreat": 5 seconds after falling
 // back, at the first halt.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QTest>
 
 #include "app/ui/animation_tick.h"
 #include "app/ui/localized.h"
@@ -19,6 +18,7 @@
 #include "social/expeditions/expedition_picker_view.h"
 #include "social/expeditions/expedition_result_view.h"
 #include "tools/screenshots/shot_setup.h"
+#include "tools/screenshots/typed_keys.h"
 
 namespace {
 
@@ -83,10 +83,10 @@ int main(int argc, char** argv) {
     view.reset(picker);
     picker->model().select(QStringLiteral("linear:iss-42"));
     picker->show();
-    picker->findChild<QPushButton*>(QStringLiteral("duration0"))->click();
+    picker->findChild<QAbstractButton*>(QStringLiteral("segment0"))->click();
     auto* field = picker->findChild<QLineEdit*>(QStringLiteral("customMinutes"));
     field->selectAll();
-    QTest::keyClicks(field, QStringLiteral("181"));
+    typeInto(field, QStringLiteral("181"));
   } else if (screen == QLatin1String("focus")) {
     clock.setNow(kStart.addSecs(11 * 60 + 40));
     view = std::make_unique<ExpeditionFocusView>(

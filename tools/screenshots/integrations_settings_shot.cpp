@@ -16,6 +16,7 @@
 #include "platform/clock/manual_clock.h"
 #include "platform/clock/manual_scheduler.h"
 #include "platform/keychain/memory_keychain.h"
+#include "platform/paths/temporary_app_folders.h"
 #include "platform/preferences/memory_preferences.h"
 #include "platform/url_opener/recording_url_opener.h"
 #include "services/backend/backend_channel.h"
@@ -74,7 +75,10 @@ int main(int argc, char** argv) {
   LinearAuthStore linear(LinearAuthStore::Services{preferences, keychain, clock, opener, transport, graphQL,
                                                    linearClient, pictures});
   VaultWriteQueue writes;
-  auto vault = std::make_shared<VaultStore>(VaultStore::Services{preferences, clock, scheduler, writes});
+  TemporaryAppFolders folders;
+  SideQuestTickStore ticks(folders, clock);
+  auto vault =
+      std::make_shared<VaultStore>(VaultStore::Services{preferences, clock, scheduler, writes, ticks});
 
   auto* model = new IntegrationsSettingsModel(
       {linear, todoist, notion, google, microsoft, asana, pipeline, preferences, clock}, vault,

@@ -4,9 +4,9 @@
 // which takes it (sent) or answers 500 "boom" (failed).
 #include <QApplication>
 #include <QCoroTask>
-#include <QStyleFactory>
 #include <QTemporaryDir>
 
+#include "app/ui/kit_style.h"
 #include "app/ui/theme.h"
 #include "calendar/screen/invite_toast_overlay.h"
 #include "calendar/screen/week_calendar_page.h"
@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
     qWarning("usage: invite-toast-shot light|dark sent|failed OUTPUT.png");
     return 1;
   }
-  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  KitStyle::install();
   Theme::registerFontsIfNeeded();
   QApplication::setPalette(
       Theme::palette(args.at(1) == QLatin1String("dark") ? Appearance::dark : Appearance::light));

@@ -1,9 +1,11 @@
 // kingdom-campaigns-shot light|dark SCENE OUTPUT.png: the campaign panels
 // and the day's journey card. Scenes: anchor, chapters, confirm, refusal
 // (the creation sheet's steps, the last one refused for its territory),
-// sheet and chronicle (campaigns of every status, then the list scrolled
-// down to the chronicle), completed and closed
-// (end reports), tracker, folded and empty (the "Voyage du jour" card).
+// target (the confirm step with the month of its target day open), sheet
+// and chronicle (campaigns of every status, then the list scrolled down to
+// the chronicle), question (the kingdom's question before one is closed),
+// completed and closed (end reports), tracker, switch (its list of other
+// quests to follow open), folded and empty (the "Voyage du jour" card).
 #include <QAbstractButton>
 #include <QApplication>
 #include <QImage>
@@ -11,12 +13,15 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include "app/ui/localized.h"
+#include "app/ui/overlay_host.h"
 #include "app/ui/theme.h"
 #include "kingdom/campaigns/kingdom_campaign_bilan_view.h"
 #include "kingdom/campaigns/kingdom_campaign_creation_model.h"
 #include "kingdom/campaigns/kingdom_campaign_creation_sheet.h"
 #include "kingdom/campaigns/kingdom_campaign_sheet.h"
 #include "kingdom/journey/kingdom_journey_tracker_view.h"
+#include "kingdom/shell/kingdom_question.h"
 #include "kingdom/stores/kingdom_campaign_chronicle_store.h"
 #include "kingdom/stores/kingdom_campaign_store.h"
 #include "platform/clock/manual_clock.h"
@@ -103,9 +108,26 @@ void click(QWidget& sheet, const char* name, int index = 0) {
   QApplication::processEvents();
 }
 
+QImage render(QWidget& widget);
+
+// `content` in `window`, and what `open` opens over it on the window's overlay.
+QImage withOverlay(QWidget& window, QWidget* content, const std::function<void()>& open) {
+  new OverlayHost(&window);
+  content->setParent(&window);
+  content->show();
+  window.show();
+  QApplication::processEvents();
+  open();
+  QApplication::processEvents();
+  return render(window);
+}
+
 QImage creation(const QString& scene) {
-  KingdomCampaignCreationSheet sheet(options(), {Realm::family, Realm::tickets}, clock(),
-                                     [](const Campaign&) { return false; }, [] {});
+  QWidget window;
+  auto* made = new KingdomCampaignCreationSheet(
+      options(), {Realm::family, Realm::tickets}, clock(), [](const Campaign&) { return false; }, [] {});
+  const std::unique_ptr<QWidget> owned(made);
+  KingdomCampaignCreationSheet& sheet = *made;
   auto& m = sheet.model();
   const bool refusal = scene == QLatin1String("refusal");
   click(sheet, "campaign-anchor", refusal ? 1 : 0);
@@ -113,16 +135,20 @@ QImage creation(const QString& scene) {
     if (!refusal) m.bindingForTitle(0).set(QStringLiteral("Maquettes et parcours"));
     click(sheet, "campaign-primary");
   }
-  if (scene == QLatin1String("confirm") || refusal) {
+  const bool target = scene == QLatin1String("target");
+  if (scene == QLatin1String("confirm") || refusal || target) {
     m.setIntent(QStringLiteral("Un site qui se charge en une seconde."));
     m.setHasTargetDate(true);
     click(sheet, "campaign-primary");
   }
   if (refusal) click(sheet, "campaign-primary");
-  return render(sheet);
+  if (!target) return render(sheet);
+  // The month under the target's field, as a press on it opens it.
+  window.resize(sheet.size());
+  return withOverlay(window, &sheet, [&] { click(sheet, "campaign-target-date"); });
 }
 
-QImage campaignsSheet(bool scrolled) {
+QImage campaignsSheet(bool scrolled, bool question = false) {
   static TemporaryAppFolders folders;
   auto* chronicle = new KingdomCampaignChronicleStore(folders, clock());
   auto* store = new KingdomCampaignStore(folders, clock(), *chronicle);
@@ -157,10 +183,24 @@ QImage campaignsSheet(bool scrolled) {
                                {chapter("f0", QStringLiteral("Inventaire"), project, {}, 5, true),
                                 chapter("f1", QStringLiteral("Bascule"), project, {}, 5, true)}),
                       Outcome::completed, day(12, 10), false});
-  KingdomCampaignSheet sheet(*store, clock(),
-                             {{"3", "4", "5"}, [](const Anchor&) { return true; }, [] {}, [] {}, {}, std::nullopt});
+  QWidget window;
+  // Closing a campaign asks first, as the kingdom asks it.
+  const auto askClose = [&window](const QString& title, const QString& message, std::function<void()> confirm,
+                                  std::function<void()> keep) {
+    KingdomQuestion::ask(*window.findChild<OverlayHost*>(), title, message, localized("Clore la campagne"),
+                         localized("Garder"), std::move(confirm), std::move(keep));
+  };
+  auto* made = new KingdomCampaignSheet(
+      *store, clock(),
+      {{"3", "4", "5"}, [](const Anchor&) { return true; }, [] {}, [] {}, askClose, std::nullopt});
+  const std::unique_ptr<QWidget> owned(made);
+  KingdomCampaignSheet& sheet = *made;
   store->setParent(&sheet);
   chronicle->setParent(&sheet);
+  if (question) {
+    window.resize(sheet.size());
+    return withOverlay(window, &sheet, [&] { click(sheet, "campaign-close"); });
+  }
   if (scrolled) {
     sheet.show();
     QApplication::processEvents();
@@ -223,7 +263,10 @@ QImage tracker(const QString& scene) {
   auto* view = new KingdomJourneyTrackerView(prefs, clock(), inputs, {}, nullptr, &map);
   view->move(16, 16);
   map.resize(view->width() + 32, view->height() + 32);
-  return render(map);
+  if (scene != QLatin1String("switch")) return render(map);
+  // The other quests to follow, under the switch that lists them.
+  map.resize(view->width() + 320, view->height() + 32);
+  return withOverlay(map, view, [&] { click(*view, "journey-tracker-switch"); });
 }
 
 }  // namespace
@@ -231,19 +274,26 @@ QImage tracker(const QString& scene) {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const QStringList args = takeLanguage(app.arguments());
-  if (!takeLook(args, 4, "kingdom-campaigns-shot light|dark anchor|chapters|confirm|refusal|sheet|chronicle|completed|closed|"
-                         "tracker|folded|empty OUTPUT.png"))
+  if (!takeLook(
+          args, 4,
+          "kingdom-campaigns-shot light|dark anchor|chapters|confirm|refusal|target|sheet|chronicle|question|"
+          "completed|closed|tracker|switch|folded|empty OUTPUT.png"))
     return 2;
   const QString scene = args.at(2);
   QImage image;
   if (scene == QLatin1String("anchor") || scene == QLatin1String("chapters") || scene == QLatin1String("confirm") ||
       scene == QLatin1String("refusal"))
     image = creation(scene);
+  else if (scene == QLatin1String("target"))
+    image = creation(scene);
   else if (scene == QLatin1String("sheet") || scene == QLatin1String("chronicle"))
     image = campaignsSheet(scene == QLatin1String("chronicle"));
+  else if (scene == QLatin1String("question"))
+    image = campaignsSheet(false, true);
   else if (scene == QLatin1String("completed") || scene == QLatin1String("closed"))
     image = report(scene == QLatin1String("completed"));
-  else if (scene == QLatin1String("tracker") || scene == QLatin1String("folded") || scene == QLatin1String("empty"))
+  else if (scene == QLatin1String("tracker") || scene == QLatin1String("switch") ||
+           scene == QLatin1String("folded") || scene == QLatin1String("empty"))
     image = tracker(scene);
   else {
     qWarning("unknown scene %s", qPrintable(scene));

@@ -3,14 +3,15 @@
 // people at their stacks in their sprites, one speaking, a followed ticket,
 // a card halfway between two stacks and the targeted person's inbox;
 // "board" the same with the board of everyone's tickets in progress; "menus"
-// the top bar's team filter and member target opened under it; "workspace"
-// the workspace badge, compact and full, with its menu.
+// the top bar's member target opened under it; "workspace" the workspace
+// badge, compact and full, with its menu.
 #include <QApplication>
-#include <QMenu>
 #include <QImage>
 #include <QPainter>
 
 #include "app/ui/animation_tick.h"
+#include "app/ui/choice_list.h"
+#include "app/ui/overlay_host.h"
 #include "kingdom/forge/forge_choice_menu.h"
 #include "kingdom/forge/forge_top_bar.h"
 #include "kingdom/forge/kingdom_ticket_forge_map_view.h"
@@ -55,19 +56,20 @@ int workspaceShot(const QString& output) {
   second.id = QStringLiteral("w2");
   second.name = QStringLiteral("Atelier du dimanche");
   KingdomTicketWorkspaceMenu::Inputs in{QStringLiteral("Kelvara"), {first, second}, QStringLiteral("w1"), {}, {}, true};
-  KingdomTicketWorkspaceMenu compact(in);
+  // The badges, and the list a click on the compact one opens, on its card.
+  QWidget window;
+  window.setAutoFillBackground(true);
+  window.resize(480, 320);
+  auto* compact = new KingdomTicketWorkspaceMenu(in, &window);
+  compact->move(20, 20);
   in.compactBadge = false;
-  KingdomTicketWorkspaceMenu full(in);
-  const std::unique_ptr<QMenu> menu(compact.buildMenu());
-  menu->adjustSize();
-  QImage shot(QSize(80 + menu->width(), std::max(120, menu->height() + 40)), QImage::Format_ARGB32_Premultiplied);
-  shot.fill(Theme::color(Theme::base, &compact));
-  QPainter painter(&shot);
-  compact.render(&painter, QPoint(20, 20));
-  full.render(&painter, QPoint(20, 60));
-  menu->render(&painter, QPoint(64, 20));
-  painter.end();
-  return shot.save(output) ? 0 : 1;
+  auto* full = new KingdomTicketWorkspaceMenu(in, &window);
+  full->move(60, 16);
+  window.show();
+  ChoiceList* list = compact->openMenu();
+  QApplication::processEvents();
+  const QPoint end = list->mapTo(&window, QPoint(list->width(), list->height())) + QPoint(28, 28);
+  return window.grab(QRect(QPoint(0, 0), QSize(end.x(), std::max(120, end.y())))).save(output) ? 0 : 1;
 }
 
 }  // namespace
@@ -117,23 +119,17 @@ int main(int argc, char** argv) {
   view.resize(1440, 900);
   view.show();
   QApplication::processEvents();
+  if (args.at(2) == QLatin1String("menus")) {
+    // The member list under its label, as a click opens it, on the map's
+    // overlay.
+    new OverlayHost(&view);
+    view.topBar()->memberMenu()->openMenu();
+    QApplication::processEvents();
+  }
 
   QImage shot = shotImage(view);
   QPainter painter(&shot);
   view.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
-  if (args.at(2) == QLatin1String("menus")) {
-    // Each menu under its label, as a click opens it, the second moved
-    // clear of the first.
-    int clear = 0;
-    for (ForgeMenuLabel* label : {view.topBar()->teamMenu(), view.topBar()->memberMenu()}) {
-      const std::unique_ptr<QMenu> menu(label->buildMenu());
-      menu->adjustSize();
-      QPoint at = label->mapTo(&view, QPoint(0, label->height() + 10));
-      at.setX(std::max(at.x(), clear));
-      menu->render(&painter, at);
-      clear = at.x() + menu->width() + 12;
-    }
-  }
   painter.end();
   return shot.save(output) ? 0 : 1;
 }

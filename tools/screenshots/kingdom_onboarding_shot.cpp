@@ -17,6 +17,7 @@
 #include "platform/clock/manual_clock.h"
 #include "platform/clock/manual_scheduler.h"
 #include "platform/keychain/memory_keychain.h"
+#include "platform/paths/temporary_app_folders.h"
 #include "platform/preferences/memory_preferences.h"
 #include "platform/url_opener/recording_url_opener.h"
 #include "services/backend/backend_channel.h"
@@ -88,8 +89,11 @@ int identity(const QString& output) {
                    {QStringLiteral("lea"), QStringLiteral("Léa"), QString()},
                    {QStringLiteral("jules"), QStringLiteral("Jules"), QStringLiteral("enfant")}};
   VaultWriteQueue writes;
-  VaultStore vault(VaultStore::Services{preferences, clock, scheduler, writes,
-                                        [scan](const QString&, const QDateTime&, const QTimeZone&) { return scan; }});
+  TemporaryAppFolders folders;
+  SideQuestTickStore ticks(folders, clock);
+  VaultStore vault(
+      VaultStore::Services{preferences, clock, scheduler, writes, ticks,
+                           [scan](const QString&, const QDateTime&, const QTimeZone&) { return scan; }});
   vault.setHasFolder(true);
   QCoro::waitFor(vault.refresh());
 

@@ -14,11 +14,11 @@
 #include <QEventLoop>
 #include <QLayout>
 #include <QPainter>
-#include <QStyleFactory>
 #include <QTimer>
 
 #include "app/link_services.h"
 #include "app/place_services.h"
+#include "app/ui/kit_style.h"
 #include "app/ui/overlay_host.h"
 #include "app/ui/theme.h"
 #include "calendar/card/chips_row.h"
@@ -151,7 +151,7 @@ int main(int argc, char** argv) {
     qWarning("usage: quest-card-shot light|dark card|threat|xp|companions|allday|weekdays OUTPUT.png [en]");
     return 1;
   }
-  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  KitStyle::install();
   if (english) Loc::setAppLanguage(QStringLiteral("en"));
   QLocale::setDefault(english ? QLocale(QLocale::English, QLocale::UnitedKingdom)
                               : QLocale(QLocale::French, QLocale::France));

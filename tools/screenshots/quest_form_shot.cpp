@@ -10,11 +10,10 @@
 #include <QEventLoop>
 #include <QLayout>
 #include <QLineEdit>
-#include <QStyleFactory>
-#include <QTest>
 #include <QTimer>
 
 #include "app/place_services.h"
+#include "app/ui/kit_style.h"
 #include "app/ui/overlay_host.h"
 #include "app/ui/theme.h"
 #include "calendar/card/quest_card.h"
@@ -27,6 +26,7 @@
 #include "platform/url_opener/recording_url_opener.h"
 #include "services/places/fake_driving_routes.h"
 #include "services/places/map_tiles.h"
+#include "tools/screenshots/typed_keys.h"
 #include "tools/screenshots/whole_days_folder.h"
 
 namespace {
@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   const QString part = args.at(2);
-  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  KitStyle::install();
   QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
   Theme::registerFontsIfNeeded();
   QApplication::setPalette(
@@ -162,7 +162,7 @@ int main(int argc, char** argv) {
     // Someone being typed into the people's field.
     auto* people = card->findChild<QLineEdit*>(QStringLiteral("inviteeField.text"));
     people->setFocus();
-    QTest::keyClicks(people, QStringLiteral("sa"));
+    typeInto(people, QStringLiteral("sa"));
     settle();
   } else if (part == QLatin1String("times")) {
     click("questCard.start");
@@ -174,7 +174,7 @@ int main(int argc, char** argv) {
     auto* place = card->findChild<QLineEdit*>(QStringLiteral("questCard.location"));
     place->setFocus();
     place->clear();
-    QTest::keyClicks(place, QStringLiteral("Gare"));
+    typeInto(place, QStringLiteral("Gare"));
     f.scheduler.advance(std::chrono::milliseconds(220));
     location.suggestions = {
         PlaceCompletion{QStringLiteral("Gare de Lyon"), QStringLiteral("Place Louis-Armand, Paris"), {}},

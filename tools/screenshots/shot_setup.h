@@ -1,17 +1,17 @@
 #pragma once
 // What the shot programs start with: their arguments checked, "light" or
-// "dark" first, then the look of the app (Fusion, the bundled faces, the
+// "dark" first, then the look of the app (its style, the bundled faces, the
 // theme's palette in that appearance); and the loopback stand-in answering a
 // script.
 
 #include <QApplication>
-#include <QImage>
-#include <QWidget>
 #include <QFile>
+#include <QImage>
 #include <QLocale>
 #include <QStringList>
-#include <QStyleFactory>
+#include <QWidget>
 
+#include "app/ui/kit_style.h"
 #include "app/ui/theme.h"
 #include "rules/core/loc.h"
 #include "tools/backend_standin/backend_standin.h"
@@ -24,7 +24,7 @@ inline bool takeLook(const QStringList& args, qsizetype count, const char* usage
     qWarning("usage: %s", usage);
     return false;
   }
-  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  KitStyle::install();
   Theme::registerFontsIfNeeded();
   QApplication::setPalette(
       Theme::palette(args.at(1) == QLatin1String("dark") ? Appearance::dark : Appearance::light));
@@ -48,6 +48,14 @@ inline QStringList takeLanguage(QStringList args) {
   Loc::setAppLanguage(QStringLiteral("en"));
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
   return args;
+}
+
+// The window size KELVARA_SHOT_SIZE names ("1180x760"), else `usual`: a shot
+// taken at the size of the smallest window.
+inline QSize shotSize(QSize usual) {
+  const QStringList parts = qEnvironmentVariable("KELVARA_SHOT_SIZE").split(u'x');
+  if (parts.size() != 2 || parts.at(0).toInt() <= 0 || parts.at(1).toInt() <= 0) return usual;
+  return {parts.at(0).toInt(), parts.at(1).toInt()};
 }
 
 // A transparent picture of `widget`'s size at its device pixel ratio: under

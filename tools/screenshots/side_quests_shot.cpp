@@ -98,9 +98,10 @@ int main(int argc, char** argv) {
   SilentQuestNotifier notifier;
   QuestStore quests({calendars, preferences, cloud, clock, scheduler, pipeline, notifier});
   TovikStore tovik(folders, cloud, scheduler, clock);
-  RemindersStore reminders(calendars, preferences, clock);
+  SideQuestTickStore ticks(folders, clock);
+  RemindersStore reminders(calendars, preferences, clock, ticks);
   VaultWriteQueue writes;
-  VaultStore vault({preferences, clock, scheduler, writes});
+  VaultStore vault({preferences, clock, scheduler, writes, ticks});
   vault.service().setFolder(vaultCopy.path());
   vault.setHasFolder(true);
 

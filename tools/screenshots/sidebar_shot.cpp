@@ -5,7 +5,7 @@
 // gives it), and the guild. The inspector: the organiser identity folded
 // into its summary, and the booking link with the requests the stand-in
 // holds. "page" adds the invitation toast of a sending just made; "omen"
-// opens the omen's popover instead.
+// opens the omen's popover instead. A last "en" shows it in English.
 //
 // The app reaches the backend only with an account held in the desktop's
 // secret store; this program gives the stores the stand-in's address and a
@@ -77,8 +77,8 @@ void settle(int ms) {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  const QStringList args = app.arguments();
-  if (!takeLook(args, 5, "sidebar-shot light|dark page|omen SCRIPT OUTPUT.png") ||
+  const QStringList args = takeLanguage(app.arguments());
+  if (!takeLook(args, 5, "sidebar-shot light|dark page|omen SCRIPT OUTPUT.png [en]") ||
       (args.at(2) != QLatin1String("page") && args.at(2) != QLatin1String("omen")))
     return 1;
   BackendStandin standin;
@@ -122,7 +122,7 @@ int main(int argc, char** argv) {
                      SecretCalls::Run::inPlace);
 
   QWidget window;
-  window.resize(1400, 860);
+  window.resize(shotSize({1400, 860}));
   auto* page = new WeekCalendarPage(store, preferences, &window);
   page->resize(window.size());
   new OverlayHost(&window);

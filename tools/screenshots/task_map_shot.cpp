@@ -130,7 +130,7 @@ int main(int argc, char** argv) {
   inputs.locale = QLocale(QLocale::French);
   KingdomTaskMapView view(scheduler, clock, opener);
   view.setWindowTitle(QStringLiteral("Kelvara"));
-  view.resize(1100, 720);
+  view.resize(shotSize({1100, 720}));
   view.setInputs(inputs);
   if (step.startsWith(QLatin1String("panel-"))) {
     // The pick runs on a tick of the shot's own time, stopped mid-way.

@@ -11,9 +11,9 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
-#include <QStyleFactory>
 
 #include "app/ui/animation_tick.h"
+#include "app/ui/kit_style.h"
 #include "app/ui/theme.h"
 #include "calendar/grid/week_calendar_view.h"
 #include "data/quest_store.h"
@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
     qWarning("usage: week-effects-shot light|dark burst-0.25|burst-1.5|meetings OUTPUT.png");
     return 1;
   }
-  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  KitStyle::install();
   Theme::registerFontsIfNeeded();
   QApplication::setPalette(
       Theme::palette(args.at(1) == QLatin1String("dark") ? Appearance::dark : Appearance::light));

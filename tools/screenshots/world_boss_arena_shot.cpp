@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
   view.setWindowTitle(QStringLiteral("Kelvara"));
   // The vigil's candles keep their 64 points whatever the scale: the map at
   // its own size gives them room.
-  view.resize(vigilStep ? QSize(1672, 941) : QSize(1254, 706));
+  view.resize(shotSize(vigilStep ? QSize(1672, 941) : QSize(1254, 706)));
   QEventLoop appeared;
   bool ended = false;
   QObject::connect(model, &WorldBossArenaModel::appearEnded, &appeared, [&] {

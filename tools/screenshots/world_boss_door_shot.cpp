@@ -5,16 +5,16 @@
 // and the backend's loopback stand-in with its default script. Each STEP
 // plays the road from the start up to it:
 // "bridge", the bridge's caption "Hisser sa bannière" under the pointer;
-// "enlist", the Scourge's sheet the bridge opens, at its enlisting card with
-// a pseudonym typed; "arena", the arena the bridge opens once enlisted and
-// the board has come; "lobby", the campfire's lobby over the arena, with its
-// button to the vigil's sheet; "vigil", the vigil's sheet that button opens,
-// after joining the next vigil, in its lobby.
+// "enlist", the Scourge's map the bridge opens, with no board yet, and the
+// panel its banner opens, a pseudonym typed; "arena", the same map once
+// enlisted there and the board has come; "lobby", the campfire's lobby over
+// the arena, with its button to the vigil's sheet; "vigil", the vigil's
+// sheet that button opens, after joining the next vigil, in its lobby.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QImage>
 #include <QLineEdit>
-#include <QPushButton>
 
 #include "app/tovik_mac_app.h"
 #include "app/ui/animation_tick.h"
@@ -23,7 +23,6 @@
 #include "kingdom/shell/kingdom_world_boss_screens.h"
 #include "kingdom/testing/kingdom_app_test_bed.h"
 #include "kingdom/weeklyboss/kingdom_world_boss_bridge_hotspot.h"
-#include "kingdom/weeklyboss/kingdom_world_boss_hover_label.h"
 #include "platform/color_scheme/desktop_motion.h"
 #include "services/backend/backend_settings.h"
 #include "services/vigil/vigil_service.h"
@@ -31,7 +30,7 @@
 #include "social/vigil/vigil_map_lobby_panel.h"
 #include "social/vigil/vigil_view.h"
 #include "social/worldboss/world_boss_arena_view.h"
-#include "social/worldboss/world_boss_sheet.h"
+#include "social/worldboss/world_boss_banner_panel.h"
 #include "tools/screenshots/app_bed_settle.h"
 #include "tools/screenshots/shot_setup.h"
 
@@ -104,27 +103,26 @@ int main(int argc, char** argv) {
     settle(bed, 500);
   } else {
     bridge()->onClick();
-    if (!until(bed, [&] { return shownSheet<WorldBossSheet>(&home) != nullptr; })) return 1;
-    WorldBossSheet* sheet = shownSheet<WorldBossSheet>(&home);
-    sheet->pseudoField()->setText(QStringLiteral("Heron"));
-    sheet->model().setPseudo(QStringLiteral("Heron"));
+    auto* arena = qobject_cast<WorldBossArenaView*>(home.stage()->surfaceWidget());
+    if (!arena) return 1;
+    using Marker = WorldBossArenaView::Marker;
+    if (!until(bed, [&] { return arena->markerButton(Marker::banner)->isVisible(); })) return 1;
+    arena->model().click(Marker::banner);
+    if (!until(bed, [&] { return arena->bannerPanel() != nullptr; })) return 1;
+    WorldBossBannerPanel* panel = arena->bannerPanel();
+    panel->pseudoField()->setText(QStringLiteral("Heron"));
+    panel->model().setPseudo(QStringLiteral("Heron"));
     if (reaches("arena")) {
-      QCoro::Task<> enlisting = sheet->model().enlist();
-      if (!until(bed, [&] { return worldBoss.latestBoard().has_value(); })) return 1;
-      home.sheets().close(KingdomSheet::worldBoss);
-      auto* label = qobject_cast<KingdomMapView*>(home.stage()->surfaceWidget())
-                        ->findChild<KingdomWorldBossHoverLabel*>();
-      if (!until(bed, [&] { return bridge() && bridge()->isVisible() && label && !label->raisesBanner(); }))
-        return 1;
-      bridge()->onClick();
-      auto* arena = qobject_cast<WorldBossArenaView*>(home.stage()->surfaceWidget());
-      if (!arena) return 1;
+      QCoro::Task<> enlisting = panel->model().enlist();
+      if (!until(bed, [&] { return worldBoss.latestBoard().has_value() && !arena->bannerPanel(); })) return 1;
+      if (!until(bed, [&] { return arena->bossButton()->isVisible(); })) return 1;
       if (reaches("lobby")) {
         arena->model().setShowVigilLobby(true);
         if (!until(bed, [&] { return arena->lobbyPanel() != nullptr; })) return 1;
       }
       if (reaches("vigil")) {
-        auto* open = arena->lobbyPanel()->findChild<QPushButton*>(QStringLiteral("vigil-lobby-open-sheet"));
+        auto* open =
+            arena->lobbyPanel()->findChild<QAbstractButton*>(QStringLiteral("vigil-lobby-open-sheet"));
         if (!open) return 1;
         open->click();
         if (!until(bed, [&] { return shownSheet<VigilView>(&home) != nullptr; })) return 1;

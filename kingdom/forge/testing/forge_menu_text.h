@@ -1,16 +1,17 @@
 #pragma once
 // A forge menu as one line for the tests: "✓Toute l'équipe | Zoé · moi — 3",
-// the checked rows marked, the divider a bar. Deletes the menu.
+// the checked rows marked, the hairline between sections a bar.
 
-#include <QMenu>
 #include <QStringList>
 
-inline QString forgeMenuText(QMenu* menu) {
+#include "app/ui/choice_list.h"
+
+inline QString forgeMenuText(const QList<ChoiceList::Section>& sections) {
   QStringList rows;
-  for (const QAction* action : menu->actions())
-    rows.append(action->isSeparator() ? QStringLiteral("|")
-                                      : (action->objectName() == QStringLiteral("checkmark.circle.fill") ? "✓" : "") +
-                                            action->text());
-  delete menu;
+  for (qsizetype s = 0; s < sections.size(); ++s) {
+    if (s > 0) rows.append(QStringLiteral("|"));
+    for (const ChoiceList::Choice& choice : sections.at(s).choices)
+      rows.append((choice.symbol == QStringLiteral("checkmark.circle.fill") ? "✓" : "") + choice.title);
+  }
   return rows.join(QLatin1Char(' '));
 }

@@ -1,13 +1,23 @@
 #include "kingdom/panels/roster/kingdom_roster_feed.h"
 
 #include "data/inhabitant_store.h"
+#include "data/kingdom_actor_identity_store.h"
 #include "services/guild/guild_service.h"
 #include "services/linear/linear_auth_store.h"
 
 KingdomRosterFeed::KingdomRosterFeed(KingdomRosterModel& model, InhabitantStore& inhabitants,
-                                     LinearAuthStore& linear, GuildService& guild, std::function<RPGMode()> mode)
-    : QObject(&model), model_(model), inhabitants_(inhabitants), linear_(linear), guild_(guild), mode_(std::move(mode)) {
+                                     LinearAuthStore& linear, GuildService& guild,
+                                     const KingdomActorIdentityStore& identity, std::function<RPGMode()> mode)
+    : QObject(&model),
+      model_(model),
+      inhabitants_(inhabitants),
+      linear_(linear),
+      guild_(guild),
+      identity_(identity),
+      mode_(std::move(mode)) {
   connect(&inhabitants_, &InhabitantStore::bookChanged, this, &KingdomRosterFeed::pushBook);
+  connect(&identity_, &KingdomActorIdentityStore::changed, this, &KingdomRosterFeed::pushBook);
+  connect(&linear_, &LinearAuthStore::viewerNameChanged, this, &KingdomRosterFeed::pushBook);
   connect(&linear_, &LinearAuthStore::teamsChanged, this, &KingdomRosterFeed::pushTeams);
   connect(&guild_, &GuildService::changed, this, &KingdomRosterFeed::pushGuild);
   pushBook();
@@ -15,7 +25,10 @@ KingdomRosterFeed::KingdomRosterFeed(KingdomRosterModel& model, InhabitantStore&
   pushGuild();
 }
 
-void KingdomRosterFeed::pushBook() { model_.setBook(inhabitants_.book()); }
+void KingdomRosterFeed::pushBook() {
+  model_.setBook(KingdomRosterModel::withoutTheUsersOtherEntries(inhabitants_.book(), identity_.identity(),
+                                                                 linear_.viewerName()));
+}
 
 void KingdomRosterFeed::pushTeams() { model_.setTeams(linear_.teams()); }
 

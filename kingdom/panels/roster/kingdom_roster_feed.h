@@ -14,6 +14,7 @@
 
 class GuildService;
 class InhabitantStore;
+class KingdomActorIdentityStore;
 class LinearAuthStore;
 
 class KingdomRosterFeed : public QObject {
@@ -22,7 +23,8 @@ class KingdomRosterFeed : public QObject {
  public:
   // Everything outlives the feed; the feed is the model's child.
   KingdomRosterFeed(KingdomRosterModel& model, InhabitantStore& inhabitants, LinearAuthStore& linear,
-                    GuildService& guild, std::function<RPGMode()> mode);
+                    GuildService& guild, const KingdomActorIdentityStore& identity,
+                    std::function<RPGMode()> mode);
 
   // The two loads of a roster coming on screen; each ends on its own.
   void start();
@@ -38,5 +40,6 @@ class KingdomRosterFeed : public QObject {
   InhabitantStore& inhabitants_;
   LinearAuthStore& linear_;
   GuildService& guild_;
+  const KingdomActorIdentityStore& identity_;
   std::function<RPGMode()> mode_;
 };

@@ -56,6 +56,28 @@ KingdomRosterModel::KingdomRosterModel(QObject* parent)
   collator_.setCaseSensitivity(Qt::CaseInsensitive);
 }
 
+QList<Inhabitant> KingdomRosterModel::withoutTheUsersOtherEntries(
+    QList<Inhabitant> book, const KingdomActorIdentity& identity,
+    const std::optional<QString>& linearViewerName) {
+  const QString viewer = KingdomActorIdentity::normalized(linearViewerName.value_or(QString()));
+  const auto isTheUser = [&](const Inhabitant& person) {
+    if (person.kind == Inhabitant::Kind::current) return false;
+    bool linearMember = false;
+    for (const AliasKey& key : person.aliases) {
+      if (key.kind == AliasKey::Kind::email &&
+          identity.emailAliases.contains(KingdomActorIdentity::normalized(key.value)))
+        return true;
+      if (key.kind != AliasKey::Kind::linearMember) continue;
+      if (identity.linearMemberID && key.value == *identity.linearMemberID) return true;
+      linearMember = true;
+    }
+    return linearMember && !viewer.isEmpty() &&
+           KingdomActorIdentity::normalized(person.displayName) == viewer;
+  };
+  book.removeIf(isTheUser);
+  return book;
+}
+
 void KingdomRosterModel::setBook(QList<Inhabitant> book) {
   book_ = std::move(book);
   searched_.clear();

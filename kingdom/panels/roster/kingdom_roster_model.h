@@ -18,6 +18,7 @@
 #include <functional>
 #include <optional>
 
+#include "data/kingdom_actor_identity.h"
 #include "kingdom/panels/roster/kingdom_roster_row.h"
 #include "rules/kingdom/inhabitant.h"
 #include "rules/kingdom/kingdom_linear_sprite_profile.h"
@@ -40,6 +41,15 @@ class KingdomRosterModel : public QObject {
   using MemberLookup = std::function<std::optional<GuildMemberProfile>(const QStringList& emails)>;
 
   explicit KingdomRosterModel(QObject* parent = nullptr);
+
+  // The book without the user's other entries: the user is listed once, as
+  // themself, never as a colleague. An entry other than the user's own is
+  // the user's when it holds one of their declared addresses or their
+  // declared Linear member, or is the Linear member named as the account the
+  // app reads Linear with.
+  static QList<Inhabitant> withoutTheUsersOtherEntries(QList<Inhabitant> book,
+                                                       const KingdomActorIdentity& identity,
+                                                       const std::optional<QString>& linearViewerName);
 
   // What the roster reads; each change is said once.
   void setBook(QList<Inhabitant> book);

@@ -1,6 +1,5 @@
 #include "kingdom/panels/roster/kingdom_roster_view.h"
 
-#include <QComboBox>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -8,11 +7,13 @@
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "app/ui/hot_spot.h"
 #include "app/ui/icon_catalogue.h"
 #include "app/ui/theme.h"
+#include "kingdom/forge/forge_choice_menu.h"
 #include "kingdom/panels/archives_painter.h"
 
 namespace {
@@ -205,19 +206,14 @@ KingdomRosterView::KingdomRosterView(KingdomRosterModel* model, bool embedded, Q
 
   auto* teamRow = new QHBoxLayout();
   teamRow->setSpacing(8);
-  auto* people = new QToolButton(filters_);
-  people->setObjectName(QStringLiteral("roster-team-symbol"));
-  people->setEnabled(false);
-  teams_ = new QComboBox(filters_);
+  teams_ = new ForgeMenuLabel({12, Theme::textFaint, Theme::body(12), 7, Theme::textDim}, filters_);
   teams_->setObjectName(QStringLiteral("roster-team-filter"));
   teams_->setAccessibleName(KingdomRosterModel::teamFilterLabel());
-  teams_->setFont(Theme::body(12));
   sort_ = new QToolButton(filters_);
   sort_->setObjectName(QStringLiteral("roster-sort-toggle"));
   sort_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   sort_->setFont(Theme::body(11, true));
   sort_->setCursor(Qt::PointingHandCursor);
-  teamRow->addWidget(people);
   teamRow->addWidget(teams_);
   teamRow->addStretch(1);
   teamRow->addSpacing(8);
@@ -257,10 +253,6 @@ KingdomRosterView::KingdomRosterView(KingdomRosterModel* model, bool embedded, Q
 
   connect(search_, &QLineEdit::textChanged, model_, &KingdomRosterModel::setSearch);
   connect(clear_, &QToolButton::clicked, this, [this] { search_->clear(); });
-  connect(teams_, &QComboBox::activated, this, [this](int index) {
-    const QVariant id = teams_->itemData(index);
-    model_->setSelectedTeamID(id.isValid() ? std::optional(id.toString()) : std::nullopt);
-  });
   connect(sort_, &QToolButton::clicked, model_, &KingdomRosterModel::toggleSortMode);
   connect(&kinds_, &QButtonGroup::idClicked, this,
           [this](int id) { model_->setKindFilter(KingdomRosterModel::KindFilter(id)); });
@@ -284,18 +276,20 @@ void KingdomRosterView::rebuild() {
   clear_->setVisible(model_->showsClearButton());
 
   // The menu: all teams, then the store's teams in order; the choice kept by id.
-  QList<std::pair<QString, QString>> wanted;
-  for (const LinearTeamContext& team : model_->teams()) wanted.append({team.id, team.name});
-  bool same = teams_->count() == wanted.size() + 1;
-  for (qsizetype i = 0; same && i < wanted.size(); ++i)
-    same = teams_->itemData(int(i + 1)).toString() == wanted.at(i).first && teams_->itemText(int(i + 1)) == wanted.at(i).second;
-  if (!same) {
-    teams_->clear();
-    teams_->addItem(KingdomRosterModel::allTeamsLabel());
-    for (const auto& [id, name] : wanted) teams_->addItem(name, id);
-  }
-  const int selected = model_->selectedTeamID() ? teams_->findData(*model_->selectedTeamID()) : 0;
-  teams_->setCurrentIndex(std::max(selected, 0));
+  QString title = KingdomRosterModel::allTeamsLabel();
+  for (const LinearTeamContext& team : model_->teams())
+    if (model_->selectedTeamID() == team.id) title = team.name;
+  teams_->set(QStringLiteral("person.2.badge.gearshape"), title, [this] {
+    const std::optional<QString> selected = model_->selectedTeamID();
+    const bool known = std::any_of(model_->teams().cbegin(), model_->teams().cend(),
+                                   [&](const LinearTeamContext& team) { return selected == team.id; });
+    QList<ForgeMenuChoice> choices{
+        {KingdomRosterModel::allTeamsLabel(), !known, [this] { model_->setSelectedTeamID(std::nullopt); }}};
+    for (const LinearTeamContext& team : model_->teams())
+      choices.append(
+          {team.name, selected == team.id, [this, id = team.id] { model_->setSelectedTeamID(id); }});
+    return choices;
+  });
 
   const KingdomRosterModel::SortMode mode = model_->sortMode();
   const QColor tint = Theme::color(KingdomRosterModel::sortColor(mode), this);
@@ -327,7 +321,6 @@ void KingdomRosterView::restyle() {
                      "QToolButton { border: none; background: transparent; }"
                      "#roster-sort-toggle { background: %1; border: 1px solid %2; border-radius: 8px;"
                      " padding: 6px 9px; }"
-                     "QComboBox { color: %3; }"
                      "#roster-kind { background: %1; color: %4; border: 1px solid %2; padding: 4px; }"
                      "#roster-kind:checked { background: %6; color: %5; border-color: %5; }")
           .arg(hex(card), hex(faintBorder), hex(text), hex(dim), hex(primary), hex(primarySoft)));
@@ -335,8 +328,6 @@ void KingdomRosterView::restyle() {
   const qreal ratio = devicePixelRatioF();
   findChild<QToolButton*>(QStringLiteral("roster-search-glass"))
       ->setIcon(IconCatalogue::pixmap(QStringLiteral("magnifyingglass"), faint, 12, ratio));
-  findChild<QToolButton*>(QStringLiteral("roster-team-symbol"))
-      ->setIcon(IconCatalogue::pixmap(QStringLiteral("person.2.badge.gearshape"), faint, 12, ratio));
   clear_->setIcon(IconCatalogue::pixmap(QStringLiteral("xmark.circle.fill"), faint, 12, ratio));
 }
 

@@ -14,7 +14,7 @@
 #include "kingdom/panels/roster/kingdom_roster_model.h"
 
 class HotSpot;
-class QComboBox;
+class ForgeMenuLabel;
 class QLineEdit;
 class QScrollArea;
 class QToolButton;
@@ -37,7 +37,7 @@ class KingdomRosterView : public QWidget {
   HotSpot* closeButton() const { return close_; }
   QLineEdit* searchField() const { return search_; }
   QToolButton* clearButton() const { return clear_; }
-  QComboBox* teamMenu() const { return teams_; }
+  ForgeMenuLabel* teamMenu() const { return teams_; }
   QToolButton* sortToggle() const { return sort_; }
   QList<QToolButton*> kindButtons() const;
   QWidget* filterBar() const { return filters_; }
@@ -60,7 +60,7 @@ class KingdomRosterView : public QWidget {
   QWidget* filters_;
   QLineEdit* search_;
   QToolButton* clear_;
-  QComboBox* teams_;
+  ForgeMenuLabel* teams_;
   QToolButton* sort_;
   QButtonGroup kinds_;
   QScrollArea* scroll_;

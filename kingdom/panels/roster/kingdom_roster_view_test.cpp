@@ -5,11 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include <QComboBox>
 #include <QLineEdit>
 #include <QToolButton>
 
 #include "app/ui/hot_spot.h"
+#include "kingdom/forge/forge_choice_menu.h"
+#include "kingdom/forge/testing/forge_menu_text.h"
 
 namespace {
 
@@ -48,8 +49,8 @@ TEST(KingdomRosterView, TheFormsDifferByTheirHeaderAndSize) {
 
 TEST(KingdomRosterView, TheFilterBarDrivesTheList) {
   auto view = open(true, {person("a", "Anne"), person("b", "Bruno")});
-  EXPECT_EQ(view->teamMenu()->count(), 1);
-  EXPECT_EQ(view->teamMenu()->itemText(0), QStringLiteral("Toutes les équipes"));
+  EXPECT_EQ(forgeMenuText(view->teamMenu()->menuSections()), QStringLiteral("✓Toutes les équipes |"));
+  EXPECT_EQ(view->teamMenu()->title(), QStringLiteral("Toutes les équipes"));
   EXPECT_EQ(view->rowRects().size(), 2);
   EXPECT_EQ(view->dividerCount(), 1);
 
@@ -82,8 +83,11 @@ TEST(KingdomRosterView, TheFilterBarDrivesTheList) {
   core.id = QStringLiteral("t1");
   core.name = QStringLiteral("Core");
   view->model().setTeams({core});
-  EXPECT_EQ(view->teamMenu()->count(), 2);
-  EXPECT_EQ(view->teamMenu()->itemText(1), QStringLiteral("Core"));
+  EXPECT_EQ(forgeMenuText(view->teamMenu()->menuSections()), QStringLiteral("✓Toutes les équipes | Core"));
+  view->teamMenu()->menuSections().last().choices.first().pick();
+  EXPECT_EQ(view->model().selectedTeamID(), std::optional<QString>(QStringLiteral("t1")));
+  EXPECT_EQ(view->teamMenu()->title(), QStringLiteral("Core"));
+  EXPECT_EQ(forgeMenuText(view->teamMenu()->menuSections()), QStringLiteral("Toutes les équipes | ✓Core"));
 }
 
 TEST(KingdomRosterView, AnEmptyBookSaysSo) {

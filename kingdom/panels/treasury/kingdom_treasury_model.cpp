@@ -109,7 +109,7 @@ KingdomTreasuryModel::LootSlot KingdomTreasuryModel::lootSlot(Slot slot, const s
   card.emoji = item ? item->emoji : kDash;
   card.name = item ? item->name : kDash;
   card.tint = item ? Theme::rarityColor(item->rarity) : Theme::border;
-  card.accessibleName = item ? label + QStringLiteral(" : ") + item->name : localized("Emplacement vide");
+  card.accessibleName = item ? Format::format(localized("%@ : %@"), {label, item->name}) : localized("Emplacement vide");
   return card;
 }
 

@@ -108,7 +108,7 @@ TEST_F(KingdomTreasuryModelTest, TheLootShowsTheFirstItemOfEachSlotAndTheSortedS
   }
 
   const Model::LootSlot hand = Model::lootSlot(Slot::main, loot("Épée", Slot::main, {}, Rarity::epic));
-  EXPECT_EQ(hand.accessibleName, QStringLiteral("Main : Épée"));
+  EXPECT_EQ(hand.accessibleName, QStringLiteral("Main\u00A0: Épée"));
   EXPECT_EQ(hand.label, QStringLiteral("MAIN"));
   EXPECT_EQ(hand.tint, Theme::rarityColor(Rarity::epic));
   const Model::LootSlot talisman = Model::lootSlot(Slot::talisman, std::nullopt);

@@ -9,6 +9,7 @@ const std::vector<Allowed>& allowedLoose() {
       {"rules/quest/", "", "narrative tables, walked by their English check"},
       {"rules/progression/", "", "narrative tables, walked by their English check"},
       {"rules/kingdom/", "", "narrative tables, walked by their English check"},
+      {"rules/core/french_text.cpp", "", "the letters and signs French typography looks at"},
       {"data/quest_store_events.cpp", "", "demo day, looked up as questStore.demo.<id>.*, walked in English"},
       // Sample data of programs no user runs.
       {"bench/", "", "benchmark samples"},

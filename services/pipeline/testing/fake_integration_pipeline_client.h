@@ -26,6 +26,9 @@ class FakeIntegrationPipelineClient : public IntegrationPipelineClient {
   HeldCalls heldFetchCalls;
   HeldCalls heldActionCalls;
 
+  // False plays a user with no backend configured.
+  bool configured = true;
+
   QList<Fetch> fetches;
   QList<IntegrationPipelineAction> performed;
 
@@ -48,4 +51,6 @@ class FakeIntegrationPipelineClient : public IntegrationPipelineClient {
     co_await heldActionCalls.wait();
     if (actionFailure) std::rethrow_exception(actionFailure);
   }
+
+  bool isConfigured() const override { return configured; }
 };

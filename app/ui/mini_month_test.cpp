@@ -1,4 +1,4 @@
-#include "calendar/sidebar/sidebar_mini_cal_model.h"
+#include "app/ui/mini_month.h"
 
 #include <gtest/gtest.h>
 
@@ -95,13 +95,6 @@ TEST(MiniMonth, TitleIsTheStandAloneMonthInTheLocaleCapitalised) {
   // A Sunday-first locale changes the language of the title, never the grid.
   EXPECT_EQ(monthTitle(QDate(2025, 3, 1), QLocale(QLocale::English, QLocale::UnitedStates)), "March 2025");
   EXPECT_EQ(monthTitle(QDate(2025, 8, 1), QLocale(QLocale::French, QLocale::France)), "Août 2025");
-}
-
-TEST(MiniMonth, TheSidebarMarksTheAgendaFocusOnlyOnTheAgendaPage) {
-  const QDate anchor(2025, 3, 5), focus(2025, 4, 20);
-  EXPECT_EQ(sidebarSelection(anchor, false, focus), anchor);
-  EXPECT_EQ(sidebarSelection(anchor, true, focus), focus);
-  EXPECT_EQ(sidebarSelection(anchor, true, std::nullopt), anchor);
 }
 
 TEST(MiniMonth, ClicksHitTheArrowsAndTheCellsButNotTheGaps) {

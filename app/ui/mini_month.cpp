@@ -1,4 +1,4 @@
-#include "calendar/sidebar/sidebar_mini_cal_model.h"
+#include "app/ui/mini_month.h"
 
 #include "rules/core/text_case.h"
 
@@ -31,11 +31,6 @@ std::optional<QDate> shiftMonth(const QDate& visibleMonth, int step) {
   const QDate moved = startOfMonth(visibleMonth).addMonths(step);
   if (!moved.isValid()) return std::nullopt;
   return startOfMonth(moved);
-}
-
-QDate sidebarSelection(const QDate& anchor, bool isAgenda, const std::optional<QDate>& agendaFocus) {
-  if (isAgenda && agendaFocus && agendaFocus->isValid()) return *agendaFocus;
-  return anchor;
 }
 
 NumberTone DayCell::tone() const {

@@ -1,5 +1,5 @@
 #pragma once
-// The mini month picker as numbers and marks, without widget code: the six
+// The kit's month picker as numbers and marks, without widget code: the six
 // Monday-first weeks of the month shown, the look of each day cell, the month
 // title, paging by the arrows, where each part sits and what a click hits.
 //
@@ -31,10 +31,6 @@ QString monthTitle(const QDate& visibleMonth, const QLocale& locale);
 // The first day of the month `step` months away; none when the calendar
 // cannot reach it (the view then stays where it is).
 std::optional<QDate> shiftMonth(const QDate& visibleMonth, int step);
-
-// The day the sidebar marks: on the agenda page the agenda's focused day when
-// it has reported one, else the anchor.
-QDate sidebarSelection(const QDate& anchor, bool isAgenda, const std::optional<QDate>& agendaFocus);
 
 // The colour of a cell's number.
 enum class NumberTone { onAccent, primary, text, faint };

@@ -1,0 +1,30 @@
+#pragma once
+// The bundled pixel face redrawn for one pixel size, every edge on a whole
+// pixel.
+//
+// The face is a pixel design in outlines: its cells are 88.5 units wide and
+// 85.33 high (of 1000 to the em), and its bold weight is each shape grown by
+// 38.5 units to the right and 51 up. The growth leaves 34 units between the
+// stem of an "i" and its dot, 49 between two columns: at a title's 14 pixels
+// that is half a pixel, and whether a pixel's centre falls in the gap decides
+// whether the dot is drawn apart or the "i" reads as an "l". Where the
+// centres fall changes from one size to the next, so no list of sizes keeps
+// every letter whole.
+//
+// The fitted face puts each cell's edges on whole pixels (a cell smaller than
+// a pixel takes one), and the growth takes what it would take at that size
+// as long as a pixel stays free before the next cell: a gap of the design is
+// always at least a pixel wide, a stroke at least a pixel thick. Advances are
+// whole pixels. Drawn unsmoothed at that pixel size, the face shows each
+// letter as its design has it; at another size it is only a close copy.
+
+#include <QByteArray>
+#include <QString>
+
+namespace PixelFaceGrid {
+
+// The TrueType file `font` fitted to `pixelSize` and named `family`, or an
+// empty array when the file is not a TrueType font this can read.
+QByteArray fitted(const QByteArray& font, int pixelSize, const QString& family);
+
+}  // namespace PixelFaceGrid

@@ -1,0 +1,200 @@
+#include "app/ui/pixel_face_grid.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QHash>
+#include <QImage>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QSet>
+#include <cmath>
+#include <vector>
+
+#include "app/ui/theme.h"
+
+namespace {
+
+// The pieces of ink (touching by a side or a corner) and the holes in them
+// (background enclosed, touching by a side) of a black-on-white picture.
+struct Shape {
+  int pieces = 0;
+  int holes = 0;
+  bool operator==(const Shape&) const = default;
+};
+
+Shape shapeOf(const QImage& image) {
+  const int w = image.width(), h = image.height();
+  std::vector<char> ink(size_t(w) * h), seen(size_t(w) * h, 0);
+  for (int y = 0; y < h; ++y) {
+    const uchar* line = image.constScanLine(y);
+    for (int x = 0; x < w; ++x) ink[size_t(y) * w + x] = line[x] < 128;
+  }
+  // Marks the region of `want` around (x0, y0); whether it reaches the edge.
+  const auto flood = [&](int x0, int y0, char want, bool corners) {
+    std::vector<std::pair<int, int>> stack{{x0, y0}};
+    seen[size_t(y0) * w + x0] = 1;
+    bool edge = false;
+    while (!stack.empty()) {
+      const auto [x, y] = stack.back();
+      stack.pop_back();
+      edge |= x == 0 || y == 0 || x == w - 1 || y == h - 1;
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+          if ((!dx && !dy) || (!corners && dx && dy)) continue;
+          const int nx = x + dx, ny = y + dy;
+          if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
+          const size_t i = size_t(ny) * w + nx;
+          if (seen[i] || ink[i] != want) continue;
+          seen[i] = 1;
+          stack.push_back({nx, ny});
+        }
+    }
+    return edge;
+  };
+  Shape shape;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const size_t i = size_t(y) * w + x;
+      if (seen[i]) continue;
+      if (ink[i]) {
+        flood(x, y, 1, true);
+        ++shape.pieces;
+      } else if (!flood(x, y, 0, false)) {
+        ++shape.holes;
+      }
+    }
+  return shape;
+}
+
+QImage drawn(const QString& text, const QFont& font) {
+  const int size = font.pixelSize();
+  QImage image(QFontMetrics(font).horizontalAdvance(text) + size, size * 2, QImage::Format_Grayscale8);
+  image.fill(255);
+  QPainter p(&image);
+  p.setFont(font);
+  p.setPen(Qt::black);
+  p.drawText(QPointF(size / 2, size * 1.4), text);
+  return image;
+}
+
+// The bundled face drawn large, every gap of the design two pixels wide or
+// more: the shape each letter must keep.
+QFont designFace() {
+  Theme::registerFontsIfNeeded();
+  QFont font(QStringLiteral("Pixelify Sans"));
+  font.setWeight(QFont::Bold);
+  font.setPixelSize(72);
+  font.setStyleStrategy(QFont::NoAntialias);
+  return font;
+}
+
+Shape designShape(QChar letter) {
+  static QHash<QChar, Shape> shapes;
+  const auto known = shapes.constFind(letter);
+  if (known != shapes.constEnd()) return *known;
+  return *shapes.insert(letter, shapeOf(drawn(letter, designFace())));
+}
+
+const QString kLetters = QString::fromUtf8(
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"
+    "àâçéèêëîïôùûüÿœæÀÂÇÉÈÊËÎÏÔÙÛÜŒ");
+// The sizes the titles ask for, among them the hero card's name (14), the
+// vigil's titles (13 to 18) and its figures (28, 34).
+constexpr int kAsked[] = {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 23, 24, 25, 28, 34, 38, 54};
+
+// The cedilla is a hook open by a slit of 5 units, which only a large size
+// shows: its pieces count, not its holes.
+Shape compared(QChar letter, Shape shape) {
+  if (letter.toLower() == u'ç') shape.holes = 0;
+  return shape;
+}
+
+TEST(PixelFaceGrid, EveryLetterKeepsItsDotsAccentsAndCountersAtEverySizeTheTitlesUse) {
+  QSet<int> sizes;
+  for (const int asked : kAsked) sizes.insert(Theme::display(asked).pixelSize());
+  Shape design;
+  QString spaced;
+  for (const QChar letter : kLetters) {
+    const Shape shape = compared(letter, designShape(letter));
+    design = {design.pieces + shape.pieces, design.holes + shape.holes};
+    spaced += letter + QStringLiteral(" ");
+  }
+  for (const int size : sizes) {
+    const QFont font = Theme::display(size);
+    // All letters at once, and one by one to name those that differ.
+    Shape line = shapeOf(drawn(spaced, font));
+    for (const QChar letter : kLetters)
+      if (letter.toLower() == u'ç') line.holes -= shapeOf(drawn(letter, font)).holes;
+    if (line == design) continue;
+    QString broken;
+    for (const QChar letter : kLetters)
+      if (!(compared(letter, shapeOf(drawn(letter, font))) == compared(letter, designShape(letter)))) broken += letter;
+    ADD_FAILURE() << "at " << size << ": " << broken.toStdString();
+  }
+}
+
+TEST(PixelFaceGrid, TheDotOfAnIStandsAPixelAboveItsStem) {
+  for (const int asked : kAsked) {
+    const QImage i = drawn(QStringLiteral("i"), Theme::display(asked));
+    // Down the middle of the stem: ink, at least one blank row, ink.
+    int column = -1;
+    for (int x = 0; x < i.width() && column < 0; ++x)
+      for (int y = 0; y < i.height(); ++y)
+        if (i.constScanLine(y)[x] < 128) column = x;
+    ASSERT_GE(column, 0) << asked;
+    QString rows;
+    for (int y = 0; y < i.height(); ++y) rows += i.constScanLine(y)[column] < 128 ? u'#' : u'.';
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\.*#+\\.+#+\\.*$")).match(rows).hasMatch())
+        << "at " << asked << ": " << rows.toStdString();
+  }
+}
+
+// The titles as drawn: no letter touches its neighbour and each "i" keeps its
+// dot, so the whole line has as many pieces as its letters.
+TEST(PixelFaceGrid, TitlesWithIKeepEachLetterApart) {
+  for (const QString& title : {QStringLiteral("Aline"), QStringLiteral("Brise"),
+                              QStringLiteral("Prochaine veillée"), QStringLiteral("Rassemblement ouvert · Veillée d'armes")}) {
+    int pieces = 0;
+    for (const QChar letter : title)
+      if (!letter.isSpace()) pieces += designShape(letter).pieces;
+    for (const int asked : {13, 14, 15, 16, 17, 18, 20}) {
+      const QFont font = Theme::display(asked);
+      EXPECT_EQ(shapeOf(drawn(title, font)).pieces, pieces) << title.toStdString() << " at " << asked;
+    }
+  }
+}
+
+TEST(PixelFaceGrid, TheFittedFaceIsNamedAndMeasuredAsAskedAndRefusesWhatIsNoFont) {
+  Theme::registerFontsIfNeeded();
+  QFile file(QStringLiteral(":/kelvara/fonts/PixelifySans_700Bold.ttf"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray original = file.readAll();
+  const QByteArray fitted = PixelFaceGrid::fitted(original, 14, QStringLiteral("Grid Test 14"));
+  ASSERT_FALSE(fitted.isEmpty());
+  const int id = QFontDatabase::addApplicationFontFromData(fitted);
+  ASSERT_GE(id, 0);
+  EXPECT_EQ(QFontDatabase::applicationFontFamilies(id), QStringList{QStringLiteral("Grid Test 14")});
+  QFont font(QStringLiteral("Grid Test 14"));
+  font.setPixelSize(14);
+  font.setWeight(QFont::Bold);
+  EXPECT_EQ(QFontInfo(font).weight(), QFont::Bold);
+  // Each advance a whole number of pixels; the line's height is the face's.
+  QFont plain(QStringLiteral("Pixelify Sans"));
+  plain.setPixelSize(14);
+  plain.setWeight(QFont::Bold);
+  EXPECT_EQ(QFontMetrics(font).height(), QFontMetrics(plain).height());
+  for (const QChar c : QStringLiteral("iAmW0")) {
+    const qreal advance = QFontMetricsF(font).horizontalAdvance(c);
+    EXPECT_NEAR(advance, std::round(advance), 1.0 / 32) << int(c.unicode());
+  }
+  QFontDatabase::removeApplicationFont(id);
+
+  for (const QByteArray& junk : {QByteArray(), QByteArray("not a font at all"), original.left(200)})
+    EXPECT_TRUE(PixelFaceGrid::fitted(junk, 14, QStringLiteral("x")).isEmpty());
+}
+
+}  // namespace
