@@ -4,12 +4,14 @@
 #include <algorithm>
 #include <bit>
 #include <numeric>
+#include <unordered_set>
 #include <vector>
 
 #include "app/ui/color_hex.h"
 #include "data/quest_store.h"
 #include "kingdom/core/kingdom_productive_projection.h"
 #include "kingdom/core/kingdom_snapshot_household.h"
+#include "kingdom/core/kingdom_text_hash.h"
 #include "kingdom/deadlines/kingdom_deadlines_resolver.h"
 #include "platform/threads/worker_pool.h"
 #include "rules/core/calendar_time.h"
@@ -272,6 +274,16 @@ KingdomRealmSnapshot KingdomRealmSnapshot::build(const KingdomSnapshotSources& s
   std::merge(family.cbegin(), family.cend(), personal.cbegin(), personal.cend(), std::back_inserter(personalRealm),
              [&](qsizetype a, qsizetype b) { return startsBefore(snap.quests.at(a), snap.quests.at(b)); });
   const KingdomQuestSelection personalQuests(snap.quests, personal);
+  // The ids of the two realms, then every quest that bears one of them.
+  std::unordered_set<QStringView, KingdomTextHash> personalIDs;
+  personalIDs.reserve(size_t(personalRealm.size()));
+  for (const qsizetype i : std::as_const(personalRealm))
+    personalIDs.insert(QStringView(snap.quests.at(i).id));
+  snap.personalIDsByQuestPosition = QList<bool>(count, false);
+  if (!personalIDs.empty()) {
+    bool* const flag = snap.personalIDsByQuestPosition.data();
+    for (qsizetype i = 0; i < count; ++i) flag[i] = personalIDs.contains(QStringView(snap.quests.at(i).id));
+  }
   snap.questsByRealm = {{KingdomRealmID::family, KingdomQuestSelection(snap.quests, family)},
                         {KingdomRealmID::personal, KingdomQuestSelection(snap.quests, personalRealm)},
                         {KingdomRealmID::factions, {}},

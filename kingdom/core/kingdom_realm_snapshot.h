@@ -71,6 +71,12 @@ struct KingdomRealmSnapshot {
   // every quest's occurrence key again. Empty when a snapshot is put
   // together by hand; calendarID(quest) then serves.
   QList<std::optional<QString>> calendarIDsByQuestPosition;
+  // Whether the quest at each position of `quests` shares its id with a
+  // quest of the personal or family realm, as the builder found them: the
+  // calendars take every occurrence of such an event for personal, and a
+  // week turned to reads its own quests' instead of gathering the whole
+  // window's ids again. Empty when a snapshot is put together by hand.
+  QList<bool> personalIDsByQuestPosition;
   TerritoryOverrides territoryOverrides;
   // The quests not forced out of the deadlines realm, a selection of `quests`.
   KingdomQuestSelection deadlineResolverQuests;
