@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -255,6 +256,52 @@ TEST(KeptWindow, AStartTakesTheKeptWindowOnlyWhenNothingItWasMadeFromChanged) {
     auto reference = runs.run(false, c.before);
     expectSameWindow(*started->f.store, *reference->f.store);
   }
+}
+
+// A window is kept for the next start once the user settles on it: loads
+// across windows write nothing meanwhile, and only the last window is
+// written, kKeepAfter after it (a store that goes writes the one waiting).
+TEST(KeptWindow, TheWindowSettledOnIsKeptOnceAfterTheLoadsAcrossWindows) {
+  KeptWindowRuns runs;
+  auto r = runs.run(true);
+  QuestStore& store = *r->f.store;
+  const auto keptInterval = [&]() -> std::optional<DateInterval> {
+    const std::optional<KeptWindows::Head> head = KeptWindows::readHead(runs.keptFile());
+    return head ? std::optional(head->interval) : std::nullopt;
+  };
+  // Written once kKeepAfter is over, on the keeping thread.
+  const auto settle = [&] {
+    r->f.scheduler.advance(QuestStore::kKeepAfter);
+    QDeadlineTimer patience(10'000);
+    while (keptInterval() != store.currentInterval() && !patience.hasExpired())
+      QCoreApplication::processEvents();
+  };
+  EXPECT_FALSE(keptInterval()) << "nothing before the user settles";
+  settle();
+  EXPECT_EQ(keptInterval(), store.currentInterval());
+  const std::optional<DateInterval> today = store.currentInterval();
+
+  // Three windows in a row: nothing is written until the last is settled on.
+  const auto loadAround = [&](int days) {
+    QCoro::waitFor(store.loadWindow(r->f.clock.now().addDays(days), 120));
+    r->f.idle();
+    return store.currentInterval();
+  };
+  for (const int days : {20, 40}) {
+    loadAround(days);
+    r->f.scheduler.advance(QuestStore::kKeepAfter / 2);
+  }
+  const std::optional<DateInterval> last = loadAround(60);
+  EXPECT_EQ(keptInterval(), today);
+  settle();
+  EXPECT_EQ(keptInterval(), last);
+
+  // Away and back to the window the file holds: the one away is not
+  // written, not even as the store goes.
+  loadAround(20);
+  loadAround(60);
+  r->f.store.reset();
+  EXPECT_EQ(keptInterval(), last);
 }
 
 // In another language the quests are forged in it: a window kept in French
