@@ -29,6 +29,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "data/edited_event.h"
 #include "data/google_calendar_meet_creating.h"
@@ -719,8 +720,8 @@ class QuestStore : public QObject {
   // The quests of the events (the first `timedCount` of them timed, the
   // rest all-day), taken from `known` or forged; with `keepCache` the cache
   // after them holds `known` too. Any thread.
-  static ForgedWindow forgeWindow(const QList<DayEvent>& all, qsizetype timedCount, KnownQuests known,
-                                  bool keepCache, RPGMode mode, const QTimeZone& zone);
+  static ForgedWindow forgeWindow(const std::vector<const DayEvent*>& all, qsizetype timedCount,
+                                  KnownQuests known, bool keepCache, RPGMode mode, const QTimeZone& zone);
   // What a load publishes, made on a worker from what it read: the events
   // kept, by occurrence key, their quests, the deletion marks still waiting
   // for their event, and the events that wait for the user's answer.
@@ -795,6 +796,10 @@ class QuestStore : public QObject {
                                                          const QTimeZone& zone);
   static QList<Quest> forgeSideBySide(const QList<DayEvent>& events, const QList<qsizetype>* which,
                                       RPGMode mode, const QTimeZone& zone);
+  // The same of the `count` events `eventAt` gives.
+  static QList<Quest> forgeSideBySide(qsizetype count,
+                                      const std::function<const DayEvent&(qsizetype)>& eventAt, RPGMode mode,
+                                      const QTimeZone& zone);
   QCoro::Task<> scheduleNotifications();
   // After a load of the user's own calendars: announces the invitations
   // still waiting for an answer that were not announced before, and

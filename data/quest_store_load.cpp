@@ -3,6 +3,7 @@
 #include <QtConcurrent/QtConcurrentMap>
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
+#include <deque>
 #include <functional>
 #include <numeric>
 #include <utility>
@@ -618,35 +619,52 @@ QuestStore::SettledWindow QuestStore::settle(DayEvents events, const QList<Integ
     out.marks = std::move(remaining);
     events = splitByAllDay(kept);
   }
-  // Every event once, timed first: forged, then moved into the raw events.
+  // Every event once, timed first.
   const qsizetype timedCount = events.timed.size();
-  QList<DayEvent> all = std::move(events.timed);
-  all.reserve(timedCount + events.allDay.size());
-  for (DayEvent& e : events.allDay) all.append(std::move(e));
-  events.allDay = {};
-  out.eventCount = all.size();
-  // The events by occurrence key need nothing forged: they are gathered
-  // while the quests are forged (copied, the forge reading them too).
-  const QList<DayEvent>& read = all;
-  const std::optional<QString> language = Loc::currentLanguage();
-  WorkerPool::forEachPiece(2, [&](qsizetype piece) {
-    Loc::LanguageScope scope(language);
-    if (piece == 0) {
-      out.forged = forgeWindow(read, timedCount, std::move(known), keepCache, mode, zone);
-      return;
-    }
-    QList<QString> keys(read.size());
-    QString* key = keys.data();
-    windowSideBySide(read.size(),
-                     [&](qsizetype n) { key[n] = occurrenceKey(read.at(n).id, read.at(n).startDate); });
-    out.raw.reserve(read.size());
-    // Of two events with the same key, the later one stays.
-    for (qsizetype n = 0; n < read.size(); ++n) {
-      const DayEvent& e = read.at(n);
-      if (e.needsResponse) out.awaitingAnswer.append(e);
-      out.raw.insert(std::move(key[n]), e);
-    }
+  const qsizetype count = timedCount + events.allDay.size();
+  out.eventCount = count;
+  const auto eventAt = [&](qsizetype n) -> DayEvent& {
+    return n < timedCount ? events.timed[n] : events.allDay[n - timedCount];
+  };
+  QList<QString> keys(count);
+  QString* key = keys.data();
+  const DayEvents& read = events;
+  windowSideBySide(count, [&](qsizetype n) {
+    const DayEvent& e = n < timedCount ? read.timed.at(n) : read.allDay.at(n - timedCount);
+    key[n] = occurrenceKey(e.id, e.startDate);
   });
+  // The events move into the table by occurrence key, and are forged from
+  // there: a window's worth of them is not held twice. Of two events with
+  // the same key, the later one stays in the table; the earlier is kept
+  // aside for its quest.
+  std::vector<char> later(size_t(count), 0);
+  {
+    QSet<QStringView> seen;
+    seen.reserve(count);
+    for (qsizetype n = count - 1; n >= 0; --n) {
+      const QStringView seenKey(keys.at(n));
+      later[size_t(n)] = !seen.contains(seenKey);
+      seen.insert(seenKey);
+    }
+  }
+  std::deque<DayEvent> aside;
+  std::vector<const DayEvent*> all(size_t(count), nullptr);
+  out.raw.reserve(count);
+  for (qsizetype n = 0; n < count; ++n) {
+    DayEvent& e = eventAt(n);
+    if (e.needsResponse) out.awaitingAnswer.append(e);
+    if (later[size_t(n)]) {
+      out.raw.insert(keys.at(n), std::move(e));
+    } else {
+      aside.push_back(std::move(e));
+      all[size_t(n)] = &aside.back();
+    }
+  }
+  events = {};
+  // The table no longer grows: its events stay where they are.
+  for (qsizetype n = 0; n < count; ++n)
+    if (!all[size_t(n)]) all[size_t(n)] = &*out.raw.constFind(keys.at(n));
+  out.forged = forgeWindow(all, timedCount, std::move(known), keepCache, mode, zone);
   return out;
 }
 
@@ -728,25 +746,28 @@ void QuestStore::keepMarks(const QList<CalendarDeletionTombstone>& before,
   tombstones_ = kept;
 }
 
-QuestStore::ForgedWindow QuestStore::forgeWindow(const QList<DayEvent>& all, qsizetype timedCount,
-                                                 KnownQuests known, bool keepCache, RPGMode mode,
-                                                 const QTimeZone& zone) {
+QuestStore::ForgedWindow QuestStore::forgeWindow(const std::vector<const DayEvent*>& all,
+                                                 qsizetype timedCount, KnownQuests known, bool keepCache,
+                                                 RPGMode mode, const QTimeZone& zone) {
+  const qsizetype count = qsizetype(all.size());
   // Each signature is asked about and kept by its key, made once.
-  QList<KnownQuests::Key> keys(all.size());
+  QList<KnownQuests::Key> keys(count);
   KnownQuests::Key* key = keys.data();
-  windowSideBySide(all.size(), [&](qsizetype n) {
-    key[n] = KnownQuests::keyOf(QuestEngine::eventToQuestSignature(all.at(n), mode, zone));
+  windowSideBySide(count, [&](qsizetype n) {
+    key[n] = KnownQuests::keyOf(QuestEngine::eventToQuestSignature(*all[size_t(n)], mode, zone));
   });
   QList<qsizetype> unknown;
-  for (qsizetype i = 0; i < all.size(); ++i) {
+  for (qsizetype i = 0; i < count; ++i) {
     if (!known.contains(keys.at(i))) unknown.append(i);
   }
   // A week can hold hundreds of new events (or all of them after a change of
   // mode).
-  const QList<Quest> forged = forgeSideBySide(all, &unknown, mode, zone);
-  std::vector<const Quest*> questOf(size_t(all.size()), nullptr);
+  const QList<Quest> forged = forgeSideBySide(
+      unknown.size(), [&](qsizetype k) -> const DayEvent& { return *all[size_t(unknown.at(k))]; }, mode,
+      zone);
+  std::vector<const Quest*> questOf(size_t(count), nullptr);
   qsizetype next = 0;
-  for (qsizetype i = 0; i < all.size(); ++i) {
+  for (qsizetype i = 0; i < count; ++i) {
     const bool isNew = next < unknown.size() && unknown.at(next) == i;
     questOf[size_t(i)] = isNew ? &forged.at(next++) : known.find(keys.at(i));
   }
@@ -770,7 +791,7 @@ QuestStore::ForgedWindow QuestStore::forgeWindow(const QList<DayEvent>& all, qsi
     }
   };
   fill(0, timedCount, out.timed, timedKeys);
-  fill(timedCount, all.size(), out.allDay, allDayKeys);
+  fill(timedCount, count, out.allDay, allDayKeys);
   // A first week adds to the quests known (in place: a window's worth of
   // quests is never copied for it); a whole window keeps its own. Either
   // way the cache holds the published lists themselves.
@@ -799,12 +820,18 @@ QList<QuestEngine::InputSignature> QuestStore::signaturesOf(const QList<DayEvent
 
 QList<Quest> QuestStore::forgeSideBySide(const QList<DayEvent>& events, const QList<qsizetype>* which,
                                          RPGMode mode, const QTimeZone& zone) {
+  return forgeSideBySide(
+      which ? which->size() : events.size(),
+      [&](qsizetype k) -> const DayEvent& { return events.at(which ? which->at(k) : k); }, mode, zone);
+}
+
+QList<Quest> QuestStore::forgeSideBySide(qsizetype count,
+                                         const std::function<const DayEvent&(qsizetype)>& eventAt,
+                                         RPGMode mode, const QTimeZone& zone) {
   // Forged in runs, each run sharing its texts through a pool of its own;
   // the occurrences of a series (one event id, the same texts but for
   // their day) follow each other, most in the same run.
-  const qsizetype count = which ? which->size() : events.size();
   const qsizetype run = runSizeFor(count);
-  const auto eventAt = [&](qsizetype k) -> const DayEvent& { return events.at(which ? which->at(k) : k); };
   std::vector<qsizetype> order(size_t(count), 0);
   std::iota(order.begin(), order.end(), 0);
   std::stable_sort(order.begin(), order.end(),
