@@ -800,6 +800,9 @@ class QuestStore : public QObject {
   static QList<Quest> forgeSideBySide(qsizetype count,
                                       const std::function<const DayEvent&(qsizetype)>& eventAt, RPGMode mode,
                                       const QTimeZone& zone);
+  // The same, each quest forged into the place `into` gives it.
+  static void forgeSideBySide(qsizetype count, const std::function<const DayEvent&(qsizetype)>& eventAt,
+                              const std::function<Quest&(qsizetype)>& into, RPGMode mode, const QTimeZone& zone);
   QCoro::Task<> scheduleNotifications();
   // After a load of the user's own calendars: announces the invitations
   // still waiting for an answer that were not announced before, and

@@ -760,38 +760,35 @@ QuestStore::ForgedWindow QuestStore::forgeWindow(const std::vector<const DayEven
   for (qsizetype i = 0; i < count; ++i) {
     if (!known.contains(keys.at(i))) unknown.append(i);
   }
-  // A week can hold hundreds of new events (or all of them after a change of
-  // mode).
-  const QList<Quest> forged = forgeSideBySide(
-      unknown.size(), [&](qsizetype k) -> const DayEvent& { return *all[size_t(unknown.at(k))]; }, mode,
-      zone);
-  std::vector<const Quest*> questOf(size_t(count), nullptr);
-  qsizetype next = 0;
-  for (qsizetype i = 0; i < count; ++i) {
-    const bool isNew = next < unknown.size() && unknown.at(next) == i;
-    questOf[size_t(i)] = isNew ? &forged.at(next++) : known.find(keys.at(i));
-  }
-
-  // Each list by start, equal starts in the events' order, with what each
-  // quest was forged from beside it.
+  // Each list by start, equal starts in the events' order (a quest starts
+  // when its event does), with what each quest was forged from beside it.
   ForgedWindow out;
   QList<KnownQuests::Key> timedKeys, allDayKeys;
-  const auto fill = [&](qsizetype from, qsizetype to, QList<Quest>& quests,
-                        QList<KnownQuests::Key>& sources) {
+  std::vector<Quest*> slotOf(size_t(count), nullptr);
+  const auto place = [&](qsizetype from, qsizetype to, QList<Quest>& quests, QList<KnownQuests::Key>& sources) {
     std::vector<qsizetype> order(size_t(to - from), 0);
     std::iota(order.begin(), order.end(), from);
     std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
-      return questOf[size_t(a)]->startDate < questOf[size_t(b)]->startDate;
+      return all[size_t(a)]->startDate < all[size_t(b)]->startDate;
     });
-    quests.reserve(to - from);
+    quests.resize(to - from);
     sources.reserve(to - from);
+    Quest* slot = quests.data();
     for (const qsizetype i : order) {
-      quests.append(*questOf[size_t(i)]);
+      slotOf[size_t(i)] = slot++;
       sources.append(keys.at(i));
     }
   };
-  fill(0, timedCount, out.timed, timedKeys);
-  fill(timedCount, count, out.allDay, allDayKeys);
+  place(0, timedCount, out.timed, timedKeys);
+  place(timedCount, count, out.allDay, allDayKeys);
+  // The known quests are copied to their places, and the new ones forged
+  // right there: a week can hold hundreds of new events (or all of them
+  // after a change of mode), a new window tens of thousands.
+  for (qsizetype i = 0; i < count; ++i)
+    if (const Quest* quest = known.find(keys.at(i))) *slotOf[size_t(i)] = *quest;
+  forgeSideBySide(
+      unknown.size(), [&](qsizetype k) -> const DayEvent& { return *all[size_t(unknown.at(k))]; },
+      [&](qsizetype k) -> Quest& { return *slotOf[size_t(unknown.at(k))]; }, mode, zone);
   // A first week adds to the quests known (in place: a window's worth of
   // quests is never copied for it); a whole window keeps its own. Either
   // way the cache holds the published lists themselves.
@@ -825,9 +822,16 @@ QList<Quest> QuestStore::forgeSideBySide(const QList<DayEvent>& events, const QL
       [&](qsizetype k) -> const DayEvent& { return events.at(which ? which->at(k) : k); }, mode, zone);
 }
 
-QList<Quest> QuestStore::forgeSideBySide(qsizetype count,
-                                         const std::function<const DayEvent&(qsizetype)>& eventAt,
+QList<Quest> QuestStore::forgeSideBySide(qsizetype count, const std::function<const DayEvent&(qsizetype)>& eventAt,
                                          RPGMode mode, const QTimeZone& zone) {
+  QList<Quest> forged(count);
+  Quest* out = forged.data();
+  forgeSideBySide(count, eventAt, [out](qsizetype k) -> Quest& { return out[k]; }, mode, zone);
+  return forged;
+}
+
+void QuestStore::forgeSideBySide(qsizetype count, const std::function<const DayEvent&(qsizetype)>& eventAt,
+                                 const std::function<Quest&(qsizetype)>& into, RPGMode mode, const QTimeZone& zone) {
   // Forged in runs, each run sharing its texts through a pool of its own;
   // the occurrences of a series (one event id, the same texts but for
   // their day) follow each other, most in the same run.
@@ -837,8 +841,6 @@ QList<Quest> QuestStore::forgeSideBySide(qsizetype count,
   std::stable_sort(order.begin(), order.end(),
                    [&](qsizetype a, qsizetype b) { return eventAt(a).id < eventAt(b).id; });
   const std::optional<QString> language = Loc::currentLanguage();
-  QList<Quest> forged(count);
-  Quest* out = forged.data();
   QList<qsizetype> runs;
   for (qsizetype first = 0; first < count; first += run) runs.append(first);
   WorkerPool::blockingMap(runs, [&](qsizetype first) {
@@ -846,17 +848,17 @@ QList<Quest> QuestStore::forgeSideBySide(qsizetype count,
     QuestTextPool pool;
     for (qsizetype n = first; n < std::min(count, first + run); ++n) {
       const qsizetype k = order[size_t(n)];
-      out[k] = QuestEngine::eventToQuest(eventAt(k), mode, zone);
-      pool.share(out[k]);
+      Quest& quest = into(k);
+      quest = QuestEngine::eventToQuest(eventAt(k), mode, zone);
+      pool.share(quest);
     }
   });
   // Different events often get the same intro, name or monster: one copy
   // of each across the runs too.
   if (runs.size() > 1) {
     QuestTextPool across;
-    for (Quest& quest : forged) across.shareOwnTexts(quest);
+    for (qsizetype k = 0; k < count; ++k) across.shareOwnTexts(into(k));
   }
-  return forged;
 }
 
 QCoro::Task<> QuestStore::scheduleNotifications() {
