@@ -197,7 +197,7 @@ QList<InhabitantReputationEvent> buildReputation(const KingdomRealmSnapshot& sna
   const QString myName = folded(sources.identity.displayName);
   QSet<QString> seen;
   QList<InhabitantReputationEvent> meetings;
-  const QList<Quest> metAt = withMeetings ? snapshot.quests : QList<Quest>();
+  const KingdomQuestSelection metAt = withMeetings ? snapshot.quests : KingdomQuestSelection();
   for (const Quest& quest : metAt) {
     const DayEvent* found = snapshot.dayEvent(quest);
     if (!found) continue;

@@ -5,8 +5,9 @@
 // quests and a count per realm. A plain value, built in one pass and then
 // only read; each rebuild replaces it whole.
 //
-// The realm lists are selections of `quests`, which they share: a realm
-// holds its quests' positions, never copies of the records. The day events
+// The quests and the realm lists are selections of the quest store's lists,
+// which they share: each holds its quests' positions, never copies of the
+// records. The day events
 // and calendar titles are found by each quest's occurrence (its id and
 // start), not its bare id: the occurrences of a repeating event share an id;
 // both read the quest store's table of the window's events, shared too.
@@ -32,7 +33,9 @@
 #include "rules/kingdom/world_quest_generation.h"
 
 struct KingdomRealmSnapshot {
-  QList<Quest> quests;  // all-day and timed, by start (all-day first on a tie)
+  // All-day and timed, by start (all-day first on a tie): the quest store's
+  // two lists, read in that order rather than copied.
+  KingdomQuestSelection quests;
   QList<SideQuest> reminders;
   QList<VaultSideQuest> vaultQuests;
   // The vault tasks, then the Todoist tasks, then the pipeline's household tasks.
@@ -111,6 +114,9 @@ struct KingdomRealmSnapshot {
   // The same count of `quests`: the one build() made when it is of that day
   // and zone, else counted.
   qint64 todayEvents(const QDateTime& now, const QTimeZone& zone) const;
+  // The quests starting on the day `now` falls on in `zone`, in start order:
+  // one run of `quests`, found by halving.
+  QList<Quest> questsOfDay(const QDateTime& now, const QTimeZone& zone) const;
 
   // The calendar of the day event of the quest's occurrence.
   std::optional<QString> calendarID(const Quest& quest) const;

@@ -254,7 +254,7 @@ KingdomWeekCalendarMapModel KingdomWeekCalendarMapModel::fromSnapshot(const QDat
     if (!found) return std::nullopt;
     return *found;
   };
-  const QList<Quest>& quests = snapshot.quests;
+  const KingdomQuestSelection& quests = snapshot.quests;
   // In a snapshot the builder made, the grid's quests are one run of its
   // own, found by halving: a window of tens of thousands of quests is not
   // walked for the week's few hundred.
@@ -284,7 +284,7 @@ KingdomWeekCalendarMapModel KingdomWeekCalendarMapModel::fromSnapshot(const QDat
       const DayEvent* found = snapshot.dayEvent(quest);
       return found ? found->calendarID : std::nullopt;
     };
-    built.emplace(anchor, quests, personalIDs, snapshot.calendars, snapshot.calendarSets,
+    built.emplace(anchor, quests.toList(), personalIDs, snapshot.calendars, snapshot.calendarSets,
                   snapshot.activeSetID, title, id, span, zone, firstDayOfWeek);
   }
   KingdomWeekCalendarMapModel model = std::move(*built);
@@ -312,7 +312,7 @@ qsizetype KingdomWeekCalendarMapModel::questsInGrid(const QDateTime& anchor,
   return to - from;
 }
 
-std::pair<qsizetype, qsizetype> KingdomWeekCalendarMapModel::runIn(const QList<Quest>& quests,
+std::pair<qsizetype, qsizetype> KingdomWeekCalendarMapModel::runIn(const KingdomQuestSelection& quests,
                                                                    const Frame& frame) const {
   const auto startsBefore = [](const Quest& quest, Instant at) { return quest.startDate < at; };
   const auto first =

@@ -20,6 +20,7 @@
 
 #include "app/ui/color_pair.h"
 #include "kingdom/core/kingdom_calendar_source.h"
+#include "kingdom/core/kingdom_quest_selection.h"
 #include "kingdom/shell/kingdom_calendar_grid_span.h"
 #include "kingdom/week/kingdom_week_calendar_scope.h"
 #include "kingdom/week/kingdom_week_calendar_source_kind.h"
@@ -128,7 +129,7 @@ class KingdomWeekCalendarMapModel {
   Frame frame(const QDateTime& anchor, KingdomCalendarGridSpan span);
   // Where the grid's quests lie among a snapshot's quests in start order,
   // once frame() has set the grid's start.
-  std::pair<qsizetype, qsizetype> runIn(const QList<Quest>& quests, const Frame& frame) const;
+  std::pair<qsizetype, qsizetype> runIn(const KingdomQuestSelection& quests, const Frame& frame) const;
   // Splits the grid's quests (in start order, equal starts as given), files
   // them under their days and sums up the sources.
   void file(const Frame& frame, const QList<const Quest*>& grid,
