@@ -18,7 +18,7 @@
 // settled, and a digest of every page shown (its days, their quests in
 // order, and on the kingdom the people above each day, the player's next
 // quest and the realm counts once back): what the user saw, to compare two
-// builds by.
+// builds by (KELVARA_PROBE_TEXTS, below, keeps the texts it was made of).
 //
 // usage: kelvara_week_turn_probe ROOT CACHE REPORT kingdom|calendar [TURNS]
 #include <unistd.h>
@@ -56,7 +56,24 @@ struct TurnedPage {
   std::function<void(QCryptographicHash&)> digest;
 };
 
-void addText(QCryptographicHash& hash, const QString& text) { hash.addData(text.toUtf8() + '\0'); }
+// With KELVARA_PROBE_TEXTS naming a file, every text the digest takes is
+// written there too, a line each: two builds whose digests differ can be
+// compared line by line.
+QFile* probeTexts() {
+  static QFile* const texts = [] {
+    const QString path = qEnvironmentVariable("KELVARA_PROBE_TEXTS");
+    if (path.isEmpty()) return static_cast<QFile*>(nullptr);
+    auto* file = new QFile(path);
+    return file->open(QIODevice::WriteOnly | QIODevice::Truncate) ? file : nullptr;
+  }();
+  return texts;
+}
+
+void addText(QCryptographicHash& hash, const QString& text) {
+  const QByteArray utf8 = text.toUtf8();
+  if (QFile* texts = probeTexts()) texts->write(utf8 + '\n');
+  hash.addData(utf8 + '\0');
+}
 
 void addQuests(QCryptographicHash& hash, const QList<Quest>& quests) {
   for (const Quest& q : quests) {
@@ -198,6 +215,7 @@ int main(int argc, char** argv) {
   if (!report.open(QIODevice::WriteOnly)) return 5;
   report.write(lines.join('\n') + '\n');
   report.close();
+  if (QFile* texts = probeTexts()) texts->flush();
   // What follows the measure (tearing the app down) is not the user's wait.
   ::_exit(0);
 }
