@@ -168,6 +168,25 @@ TEST(KeptWindow, ReadsBackEveryValueOfTheForgedWindow) {
   EXPECT_EQ(fromFile->interval, window->interval);
   const std::atomic<bool> stop = true;
   EXPECT_FALSE(KeptWindows::decode(bytes, &stop));
+
+  // Written piece by piece, a file holds what encode() gives and reads
+  // back, whatever the length of its head (a word of the checksum then lies
+  // across two pieces), an empty window's few bytes of records too.
+  const QString file = runs.cache.filePath(QStringLiteral("written.bin"));
+  for (const KeptWindow& kept : {*window, KeptWindow()}) {
+    for (int extra = 0; extra < 8; ++extra) {
+      KeptWindow rekeyed = kept;
+      rekeyed.key = window->key + QByteArray(extra, 'k');
+      ASSERT_TRUE(KeptWindows::write(file, rekeyed));
+      const std::optional<QByteArray> written = KeptWindows::readBytes(file);
+      ASSERT_TRUE(written);
+      EXPECT_EQ(*written, KeptWindows::encode(rekeyed)) << extra;
+      const std::optional<KeptWindow> back = KeptWindows::decode(*written);
+      ASSERT_TRUE(back) << extra;
+      EXPECT_EQ(back->key, rekeyed.key);
+      EXPECT_EQ(back->timed.size(), kept.timed.size());
+    }
+  }
 }
 
 // A start takes the window the last run kept only when a read would give
