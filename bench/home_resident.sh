@@ -12,9 +12,11 @@
 # before and after each turn, and a turn counts only when the band where
 # the week's title or days stand changed with it. Writes one line:
 #   settled_MB turned_MB peak_MB weeks_turned
-# and fails when fewer than TURNS weeks turned. CAPTURES names a folder that
-# keeps the captures (week-00.png before the turns, week-NN.png after each,
-# week-settled.png once the size has settled after them).
+# and fails when fewer than TURNS weeks turned (and says so when the page
+# no longer shows the last week's figures once the size has settled).
+# CAPTURES names a folder that keeps the captures (week-00.png before the
+# turns, week-NN.png after each, week-settled.png once the size has settled
+# after them).
 # PIN names the cores the app runs on (taskset -c), e.g. PIN=6-9.
 # The index and the forged window the app keeps survive between runs when
 # KEEP_CACHE names a folder (a warm start); otherwise each run is a first
@@ -132,6 +134,12 @@ for n in $(seq "$TURNS"); do
 done
 turned=$(settle)
 capture week-settled
+# The page should still show the last week turned to, with its figures: the
+# window loaded for it can be moved away again meanwhile (told, not failed).
+band week-settled
+last=$(printf 'week-%02d' "$TURNS")
+moved=$(compare -metric AE "$SCRATCH/band-$last.png" "$SCRATCH/band-week-settled.png" null: 2>&1 || true)
+[ "${moved%% *}" = 0 ] || echo "the page changed after the last turn (its window still loading, or moved away): see week-settled" >&2
 peak=$(rss VmHWM:)
 awk -v s="$settled" -v t="$turned" -v p="$peak" -v w="$weeks" \
   'BEGIN {printf "%.1f %.1f %.1f %d\n", s / 1024, t / 1024, p / 1024, w}'
