@@ -771,6 +771,9 @@ QuestStore::ForgedWindow QuestStore::forgeWindow(const std::vector<const DayEven
     std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
       return all[size_t(a)]->startDate < all[size_t(b)]->startDate;
     });
+    // Reserved first: a resize alone rounds the block up (to a power of
+    // two), which the published list would keep.
+    quests.reserve(to - from);
     quests.resize(to - from);
     sources.reserve(to - from);
     Quest* slot = quests.data();
