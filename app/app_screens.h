@@ -132,7 +132,8 @@ inline std::function<QWidget*(const KingdomHomeInputs&)> kingdomHome(
     home->setExpeditionPicker([home, linear, now, &preferences] {
       const KingdomRealmSnapshot snap = home->snapshot();
       const QList<ExpeditionCandidate> candidates = ExpeditionCandidateBuilder::build(
-          linear->issues(), snap.vaultQuests, snap.quests, now->now(), now->timeZone());
+          linear->issues(), snap.vaultQuests, snap.questsOfDay(now->now(), now->timeZone()), now->now(),
+          now->timeZone());
       auto onStart = [home](const ExpeditionCandidate& candidate, qint64 minutes, bool focus) {
         home->startExpedition(candidate.target, minutes, focus);
       };

@@ -24,6 +24,17 @@
 // beside the calendar index, the window it forged among it: a run starts
 // from the window the run before kept.
 //
+// BM_WeekTurns: the whole app on the kingdom home's living week (home:1) or
+// on the calendar home's week page (home:0) over the folder of 50,000
+// events, 20 weeks turned forward and back (see week_turn_probe.cpp; past
+// about seventeen the window around today is left and another is loaded).
+// Targets on the kingdom: the interface thread held 40 ms or less per turn
+// (`held_p90_ms`, the 90th percentile of each turn's longest stall;
+// `held_max_ms` the longest) and the turned page painted within 100 ms
+// (`turn_median_ms`; `turn_max_ms` counts the turn that loads a window);
+// `resident_MB` once the forward turns have settled, `peak_MB`. The label
+// carries the digest of every page shown, to compare two builds by.
+//
 // KELVARA_BENCH_STALL_FOLDERS=DIR keeps the generated folders there between
 // runs (they take a while to write).
 #include <benchmark/benchmark.h>
@@ -173,6 +184,70 @@ BENCHMARK(BM_KingdomHomeStall)
     ->Args({10'000, 4})
     ->Args({50'000, 4})
     ->Args({10'000, 1'000})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(3);
+
+constexpr double kTurnHeldBudgetMs = 40;
+constexpr double kTurnPaintedBudgetMs = 100;
+
+double percentile(QList<double> values, double share) {
+  if (values.isEmpty()) return 0;
+  std::sort(values.begin(), values.end());
+  return values.at(std::min(values.size() - 1, qsizetype(double(values.size()) * share)));
+}
+
+void BM_WeekTurns(benchmark::State& state) {
+  const bool kingdom = state.range(0) != 0;
+  const Folder paths = folderOf(50'000, 4);
+  QTemporaryDir scratch;
+  const QString report = scratch.filePath(QStringLiteral("report"));
+  const QStringList arguments{paths.root, paths.cache, report,
+                              kingdom ? QStringLiteral("kingdom") : QStringLiteral("calendar")};
+  // The first run writes the index.
+  if (!QDir(paths.cache).exists()) runChild(KELVARA_WEEK_TURN_PROBE.toLocal8Bit(), arguments, scratch.path());
+  QList<double> turns, held;
+  double resident = 0, peak = 0;
+  QByteArray digest;
+  for (auto _ : state) {
+    const ChildRun run = runChild(KELVARA_WEEK_TURN_PROBE.toLocal8Bit(), arguments, scratch.path());
+    QFile in(report);
+    if (!run.succeeded || !in.open(QIODevice::ReadOnly)) {
+      state.SkipWithError("the probe did not turn its weeks");
+      return;
+    }
+    const QList<QByteArray> lines = in.readAll().trimmed().split('\n');
+    for (qsizetype n = 0; n + 1 < lines.size(); ++n) {
+      const QList<QByteArray> fields = lines.at(n).split(' ');
+      turns.append(fields.value(1).toDouble() / 1e6);
+      held.append(fields.value(2).toDouble() / 1e6);
+    }
+    const QList<QByteArray> last = lines.last().split(' ');
+    resident = last.value(0).toDouble() / 1024.0;
+    digest = last.value(1);
+    peak = std::max(peak, run.peakMegabytes);
+    state.SetIterationTime(run.seconds);
+  }
+  const double heldP90 = percentile(held, 0.9);
+  const double turnMedian = percentile(turns, 0.5);
+  state.counters["held_p90_ms"] = heldP90;
+  state.counters["held_max_ms"] = percentile(held, 1);
+  state.counters["turn_median_ms"] = turnMedian;
+  state.counters["turn_max_ms"] = percentile(turns, 1);
+  state.counters["resident_MB"] = resident;
+  state.counters["peak_MB"] = peak;
+  state.SetLabel("digest " + digest.toStdString());
+  if (kingdom)
+    reportBudget(state, heldP90 > kTurnHeldBudgetMs || turnMedian > kTurnPaintedBudgetMs,
+                 "a turn held the interface thread " + QByteArray::number(heldP90, 'f', 1) +
+                     " ms (90th percentile) and painted in " + QByteArray::number(turnMedian, 'f', 1) +
+                     " ms (median); budgets 40 and 100 ms, digest " + digest);
+}
+BENCHMARK(BM_WeekTurns)
+    ->ArgName("home")
+    ->Arg(1)
+    ->Arg(0)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(1)

@@ -2,11 +2,13 @@
 
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <functional>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "platform/paths/file_checksum.h"
@@ -423,7 +425,12 @@ DayEvent readEvent(Cursor& in, const ReadTables& t) {
 
 }  // namespace
 
-QByteArray KeptWindows::encode(const KeptWindow& window) {
+namespace {
+
+// The window's payload in two pieces, read one after the other: its head
+// and each text once, then the records. Copied into one, a window's tens of
+// megabytes would be held three times over while it is written.
+std::pair<QByteArray, QByteArray> payloadOf(const KeptWindow& window) {
   Tables tables;
   // The head first: a start asks whether the window is the one it shows
   // before the rest is decoded.
@@ -451,15 +458,40 @@ QByteArray KeptWindows::encode(const KeptWindow& window) {
   });
   writeRuns(records, window.awaitingAnswer.size(),
             [&](Bytes& out, qsizetype n) { writeEvent(out, tables, window.awaitingAnswer.at(n)); });
-  Bytes payload = std::move(head);
-  tables.write(payload);
-  payload.out.append(records.out);
-  QByteArray out;
-  const quint64 sum = FileChecksum::of(payload.out.constData(), payload.out.size());
-  out.append(reinterpret_cast<const char*>(&kMagic), sizeof kMagic);
-  out.append(reinterpret_cast<const char*>(&sum), sizeof sum);
-  out.append(payload.out);
-  return out;
+  tables.write(head);
+  return {std::move(head.out), std::move(records.out)};
+}
+
+// The file's first bytes: the format, then the checksum of the payload's
+// two pieces read one after the other, as FileChecksum::of takes them
+// whole (a word may straddle the two).
+QByteArray prefixOf(const QByteArray& first, const QByteArray& then) {
+  FileChecksum checksum;
+  const qsizetype words = first.size() & ~qsizetype(7);
+  checksum.addWords(first.constData(), words);
+  const qsizetype borrowed = std::min<qsizetype>((8 - (first.size() - words)) % 8, then.size());
+  const QByteArray seam = first.sliced(words) + then.first(borrowed);
+  quint64 sum = 0;
+  if (seam.size() == 8) {
+    checksum.addWords(seam.constData(), 8);
+    sum = checksum.finish(then.constData() + borrowed, then.size() - borrowed);
+  } else if (seam.isEmpty()) {
+    sum = checksum.finish(then.constData(), then.size());
+  } else {
+    // The whole of `then` is in the seam.
+    sum = checksum.finish(seam.constData(), seam.size());
+  }
+  QByteArray prefix;
+  prefix.append(reinterpret_cast<const char*>(&kMagic), sizeof kMagic);
+  prefix.append(reinterpret_cast<const char*>(&sum), sizeof sum);
+  return prefix;
+}
+
+}  // namespace
+
+QByteArray KeptWindows::encode(const KeptWindow& window) {
+  const auto [first, then] = payloadOf(window);
+  return prefixOf(first, then) + first + then;
 }
 
 namespace {
@@ -575,6 +607,11 @@ std::optional<QByteArray> KeptWindows::readBytes(const QString& path) {
 }
 
 bool KeptWindows::write(const QString& path, const KeptWindow& window) {
-  return Files::ensurePrivateDir(QFileInfo(path).absolutePath()).ok() &&
-         Files::writeAtomically(path, encode(window)).ok();
+  if (!Files::ensurePrivateDir(QFileInfo(path).absolutePath()).ok()) return false;
+  // The same bytes as encode(), written piece by piece.
+  const std::pair<QByteArray, QByteArray> payload = payloadOf(window);
+  return Files::writeAtomicallyInPieces(path, [&payload](const Files::PieceWriter& write) {
+           return write(prefixOf(payload.first, payload.second)) && write(payload.first) &&
+                  write(payload.second);
+         }).ok();
 }

@@ -110,6 +110,9 @@ QuestStore::~QuestStore() {
   for (const auto& read : std::as_const(windowReads_)) read->store(true);
   worker_.waitForFinished();
   besideWorker_.waitForFinished();
+  // The window the user settled on last is kept for the next start.
+  if (keepTask_) scheduler_.cancel(keepTask_);
+  writeKeptWindow(true);
   keeping_->waitForDone();
 }
 

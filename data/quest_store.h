@@ -29,6 +29,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "data/edited_event.h"
 #include "data/google_calendar_meet_creating.h"
@@ -234,6 +235,10 @@ class QuestStore : public QObject {
   QFuture<void> whenIdle() const { return loadChain_.tail(); }
   // The Monday-to-Monday week of the instant in the zone.
   static DateInterval weekInterval(const QDateTime& instant, const QTimeZone& zone);
+  // How long after the last window to keep (and once no load runs) it is
+  // written: a window is kept for the next start, and the user turning
+  // pages across windows would otherwise have each one written.
+  static constexpr std::chrono::seconds kKeepAfter{10};
 
   // The window's events of the visible calendars, in the store's order.
   // Any thread; reads files.
@@ -728,8 +733,8 @@ class QuestStore : public QObject {
   // The quests of the events (the first `timedCount` of them timed, the
   // rest all-day), taken from `known` or forged; with `keepCache` the cache
   // after them holds `known` too. Any thread.
-  static ForgedWindow forgeWindow(const QList<DayEvent>& all, qsizetype timedCount, KnownQuests known,
-                                  bool keepCache, RPGMode mode, const QTimeZone& zone);
+  static ForgedWindow forgeWindow(const std::vector<const DayEvent*>& all, qsizetype timedCount,
+                                  KnownQuests known, bool keepCache, RPGMode mode, const QTimeZone& zone);
   // What a load publishes, made on a worker from what it read: the events
   // kept, by occurrence key, their quests, the deletion marks still waiting
   // for their event, and the events that wait for the user's answer.
@@ -757,11 +762,15 @@ class QuestStore : public QObject {
     QByteArray key;
   };
   QCoro::Task<std::optional<KnownWindow>> knownWindowFor(DateInterval interval);
-  // Keeps the settled window of a read made from `readKey`, on a worker,
-  // unless the window kept already has that key; gives the window's key
-  // (empty when it has none).
+  // Keeps the settled window of a read made from `readKey` once the user
+  // settles (kKeepAfter without a newer window to keep, no load under way),
+  // in place of any window waiting to be kept, unless the window kept
+  // already has that key; gives the window's key (empty when it has none).
   QByteArray keepWindow(const SettledWindow& settled, const DateInterval& interval, const QByteArray& readKey,
                         RPGMode mode, qsizetype crowdedSeries);
+  // Writes the window waiting to be kept, on a worker; with `whatever`, even
+  // while a load runs (the store goes).
+  void writeKeptWindow(bool whatever);
   // What a load does once its window is published: the notifications of the
   // coming week, then (after the user's own calendars) the invitations.
   QCoro::Task<> afterPublishing(QList<DayEvent> awaitingAnswer, DateInterval interval);
@@ -800,6 +809,13 @@ class QuestStore : public QObject {
                                                          const QTimeZone& zone);
   static QList<Quest> forgeSideBySide(const QList<DayEvent>& events, const QList<qsizetype>* which,
                                       RPGMode mode, const QTimeZone& zone);
+  // The same of the `count` events `eventAt` gives.
+  static QList<Quest> forgeSideBySide(qsizetype count,
+                                      const std::function<const DayEvent&(qsizetype)>& eventAt, RPGMode mode,
+                                      const QTimeZone& zone);
+  // The same, each quest forged into the place `into` gives it.
+  static void forgeSideBySide(qsizetype count, const std::function<const DayEvent&(qsizetype)>& eventAt,
+                              const std::function<Quest&(qsizetype)>& into, RPGMode mode, const QTimeZone& zone);
   QCoro::Task<> scheduleNotifications();
   // After a load of the user's own calendars: announces the invitations
   // still waiting for an answer that were not announced before, and
@@ -918,6 +934,10 @@ class QuestStore : public QObject {
   std::shared_ptr<std::atomic<bool>> keptUnwanted_;
   QByteArray keptKey_;
   std::unique_ptr<QThreadPool> keeping_;  // the writes of the window kept, one at a time
+  // The window to keep once the user settles, and the task that writes it:
+  // turning pages from window to window keeps the last one alone, once.
+  std::shared_ptr<KeptWindow> toKeep_;
+  Scheduler::TaskId keepTask_ = 0;
   // The key of the window shown while it is exactly a read of that key
   // (nothing moved, added or removed since), with what its load told.
   QByteArray shownKey_;

@@ -185,9 +185,13 @@ QCoro::Task<std::optional<QuestStore::KnownWindow>> QuestStore::knownWindowFor(D
 QByteArray QuestStore::keepWindow(const SettledWindow& settled, const DateInterval& interval,
                                   const QByteArray& readKey, RPGMode mode, qsizetype crowdedSeries) {
   const QByteArray key = windowKey(readKey, mode, clock_.timeZone(), Loc::currentLanguage());
-  // The file holds that window already.
-  if (keptWindowFile_.isEmpty() || key.isEmpty() || key == keptKey_) return key;
-  keptKey_ = key;
+  if (keptWindowFile_.isEmpty() || key.isEmpty()) return key;
+  // Back to the window the file holds: the one waiting is not written.
+  if (key == keptKey_) {
+    if (toKeep_) FreeMemory::dropSoon(std::exchange(toKeep_, nullptr));
+    return key;
+  }
+  if (toKeep_ && toKeep_->key == key) return key;
   auto window = std::make_shared<KeptWindow>();
   window->key = key;
   window->interval = interval;
@@ -199,10 +203,32 @@ QByteArray QuestStore::keepWindow(const SettledWindow& settled, const DateInterv
   window->awaitingAnswer = settled.awaitingAnswer;
   window->eventCount = settled.eventCount;
   window->crowdedSeries = crowdedSeries;
-  // One write at a time, the newest last.
-  (void)QtConcurrent::run(keeping_.get(), [path = keptWindowFile_, window] {
-    WorkerPool::yieldToInterface();
-    KeptWindows::write(path, *window);
+  // The one waiting is replaced: its window, shown no more, goes.
+  if (toKeep_) FreeMemory::dropSoon(std::exchange(toKeep_, nullptr));
+  toKeep_ = std::move(window);
+  if (keepTask_) scheduler_.cancel(keepTask_);
+  keepTask_ = scheduler_.after(kKeepAfter, this, [this] {
+    keepTask_ = 0;
+    writeKeptWindow(false);
   });
   return key;
+}
+
+void QuestStore::writeKeptWindow(bool whatever) {
+  if (!toKeep_) return;
+  // The user is still moving: the next window may replace this one.
+  if (!whatever && !loads_.isEmpty()) {
+    keepTask_ = scheduler_.after(kKeepAfter, this, [this] {
+      keepTask_ = 0;
+      writeKeptWindow(false);
+    });
+    return;
+  }
+  keptKey_ = toKeep_->key;
+  // One write at a time, the newest last.
+  (void)QtConcurrent::run(keeping_.get(), [path = keptWindowFile_, window = std::exchange(toKeep_, nullptr)] {
+    WorkerPool::yieldToInterface();
+    KeptWindows::write(path, *window);
+    FreeMemory::releaseSoon();
+  });
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -167,6 +168,25 @@ TEST(KeptWindow, ReadsBackEveryValueOfTheForgedWindow) {
   EXPECT_EQ(fromFile->interval, window->interval);
   const std::atomic<bool> stop = true;
   EXPECT_FALSE(KeptWindows::decode(bytes, &stop));
+
+  // Written piece by piece, a file holds what encode() gives and reads
+  // back, whatever the length of its head (a word of the checksum then lies
+  // across two pieces), an empty window's few bytes of records too.
+  const QString file = runs.cache.filePath(QStringLiteral("written.bin"));
+  for (const KeptWindow& kept : {*window, KeptWindow()}) {
+    for (int extra = 0; extra < 8; ++extra) {
+      KeptWindow rekeyed = kept;
+      rekeyed.key = window->key + QByteArray(extra, 'k');
+      ASSERT_TRUE(KeptWindows::write(file, rekeyed));
+      const std::optional<QByteArray> written = KeptWindows::readBytes(file);
+      ASSERT_TRUE(written);
+      EXPECT_EQ(*written, KeptWindows::encode(rekeyed)) << extra;
+      const std::optional<KeptWindow> back = KeptWindows::decode(*written);
+      ASSERT_TRUE(back) << extra;
+      EXPECT_EQ(back->key, rekeyed.key);
+      EXPECT_EQ(back->timed.size(), kept.timed.size());
+    }
+  }
 }
 
 // A start takes the window the last run kept only when a read would give
@@ -255,6 +275,52 @@ TEST(KeptWindow, AStartTakesTheKeptWindowOnlyWhenNothingItWasMadeFromChanged) {
     auto reference = runs.run(false, c.before);
     expectSameWindow(*started->f.store, *reference->f.store);
   }
+}
+
+// A window is kept for the next start once the user settles on it: loads
+// across windows write nothing meanwhile, and only the last window is
+// written, kKeepAfter after it (a store that goes writes the one waiting).
+TEST(KeptWindow, TheWindowSettledOnIsKeptOnceAfterTheLoadsAcrossWindows) {
+  KeptWindowRuns runs;
+  auto r = runs.run(true);
+  QuestStore& store = *r->f.store;
+  const auto keptInterval = [&]() -> std::optional<DateInterval> {
+    const std::optional<KeptWindows::Head> head = KeptWindows::readHead(runs.keptFile());
+    return head ? std::optional(head->interval) : std::nullopt;
+  };
+  // Written once kKeepAfter is over, on the keeping thread.
+  const auto settle = [&] {
+    r->f.scheduler.advance(QuestStore::kKeepAfter);
+    QDeadlineTimer patience(10'000);
+    while (keptInterval() != store.currentInterval() && !patience.hasExpired())
+      QCoreApplication::processEvents();
+  };
+  EXPECT_FALSE(keptInterval()) << "nothing before the user settles";
+  settle();
+  EXPECT_EQ(keptInterval(), store.currentInterval());
+  const std::optional<DateInterval> today = store.currentInterval();
+
+  // Three windows in a row: nothing is written until the last is settled on.
+  const auto loadAround = [&](int days) {
+    QCoro::waitFor(store.loadWindow(r->f.clock.now().addDays(days), 120));
+    r->f.idle();
+    return store.currentInterval();
+  };
+  for (const int days : {20, 40}) {
+    loadAround(days);
+    r->f.scheduler.advance(QuestStore::kKeepAfter / 2);
+  }
+  const std::optional<DateInterval> last = loadAround(60);
+  EXPECT_EQ(keptInterval(), today);
+  settle();
+  EXPECT_EQ(keptInterval(), last);
+
+  // Away and back to the window the file holds: the one away is not
+  // written, not even as the store goes.
+  loadAround(20);
+  loadAround(60);
+  r->f.store.reset();
+  EXPECT_EQ(keptInterval(), last);
 }
 
 // In another language the quests are forged in it: a window kept in French

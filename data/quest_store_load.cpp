@@ -3,6 +3,7 @@
 #include <QtConcurrent/QtConcurrentMap>
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
+#include <deque>
 #include <functional>
 #include <numeric>
 #include <utility>
@@ -646,35 +647,52 @@ QuestStore::SettledWindow QuestStore::settle(DayEvents events, const QList<Integ
     out.marks = std::move(remaining);
     events = splitByAllDay(kept);
   }
-  // Every event once, timed first: forged, then moved into the raw events.
+  // Every event once, timed first.
   const qsizetype timedCount = events.timed.size();
-  QList<DayEvent> all = std::move(events.timed);
-  all.reserve(timedCount + events.allDay.size());
-  for (DayEvent& e : events.allDay) all.append(std::move(e));
-  events.allDay = {};
-  out.eventCount = all.size();
-  // The events by occurrence key need nothing forged: they are gathered
-  // while the quests are forged (copied, the forge reading them too).
-  const QList<DayEvent>& read = all;
-  const std::optional<QString> language = Loc::currentLanguage();
-  WorkerPool::forEachPiece(2, [&](qsizetype piece) {
-    Loc::LanguageScope scope(language);
-    if (piece == 0) {
-      out.forged = forgeWindow(read, timedCount, std::move(known), keepCache, mode, zone);
-      return;
-    }
-    QList<QString> keys(read.size());
-    QString* key = keys.data();
-    windowSideBySide(read.size(),
-                     [&](qsizetype n) { key[n] = occurrenceKey(read.at(n).id, read.at(n).startDate); });
-    out.raw.reserve(read.size());
-    // Of two events with the same key, the later one stays.
-    for (qsizetype n = 0; n < read.size(); ++n) {
-      const DayEvent& e = read.at(n);
-      if (e.needsResponse) out.awaitingAnswer.append(e);
-      out.raw.insert(std::move(key[n]), e);
-    }
+  const qsizetype count = timedCount + events.allDay.size();
+  out.eventCount = count;
+  const auto eventAt = [&](qsizetype n) -> DayEvent& {
+    return n < timedCount ? events.timed[n] : events.allDay[n - timedCount];
+  };
+  QList<QString> keys(count);
+  QString* key = keys.data();
+  const DayEvents& read = events;
+  windowSideBySide(count, [&](qsizetype n) {
+    const DayEvent& e = n < timedCount ? read.timed.at(n) : read.allDay.at(n - timedCount);
+    key[n] = occurrenceKey(e.id, e.startDate);
   });
+  // The events move into the table by occurrence key, and are forged from
+  // there: a window's worth of them is not held twice. Of two events with
+  // the same key, the later one stays in the table; the earlier is kept
+  // aside for its quest.
+  std::vector<char> later(size_t(count), 0);
+  {
+    QSet<QStringView> seen;
+    seen.reserve(count);
+    for (qsizetype n = count - 1; n >= 0; --n) {
+      const QStringView seenKey(keys.at(n));
+      later[size_t(n)] = !seen.contains(seenKey);
+      seen.insert(seenKey);
+    }
+  }
+  std::deque<DayEvent> aside;
+  std::vector<const DayEvent*> all(size_t(count), nullptr);
+  out.raw.reserve(count);
+  for (qsizetype n = 0; n < count; ++n) {
+    DayEvent& e = eventAt(n);
+    if (e.needsResponse) out.awaitingAnswer.append(e);
+    if (later[size_t(n)]) {
+      out.raw.insert(keys.at(n), std::move(e));
+    } else {
+      aside.push_back(std::move(e));
+      all[size_t(n)] = &aside.back();
+    }
+  }
+  events = {};
+  // The table no longer grows: its events stay where they are.
+  for (qsizetype n = 0; n < count; ++n)
+    if (!all[size_t(n)]) all[size_t(n)] = &*out.raw.constFind(keys.at(n));
+  out.forged = forgeWindow(all, timedCount, std::move(known), keepCache, mode, zone);
   return out;
 }
 
@@ -759,49 +777,52 @@ void QuestStore::keepMarks(const QList<CalendarDeletionTombstone>& before,
   tombstones_ = kept;
 }
 
-QuestStore::ForgedWindow QuestStore::forgeWindow(const QList<DayEvent>& all, qsizetype timedCount,
-                                                 KnownQuests known, bool keepCache, RPGMode mode,
-                                                 const QTimeZone& zone) {
+QuestStore::ForgedWindow QuestStore::forgeWindow(const std::vector<const DayEvent*>& all,
+                                                 qsizetype timedCount, KnownQuests known, bool keepCache,
+                                                 RPGMode mode, const QTimeZone& zone) {
+  const qsizetype count = qsizetype(all.size());
   // Each signature is asked about and kept by its key, made once.
-  QList<KnownQuests::Key> keys(all.size());
+  QList<KnownQuests::Key> keys(count);
   KnownQuests::Key* key = keys.data();
-  windowSideBySide(all.size(), [&](qsizetype n) {
-    key[n] = KnownQuests::keyOf(QuestEngine::eventToQuestSignature(all.at(n), mode, zone));
+  windowSideBySide(count, [&](qsizetype n) {
+    key[n] = KnownQuests::keyOf(QuestEngine::eventToQuestSignature(*all[size_t(n)], mode, zone));
   });
   QList<qsizetype> unknown;
-  for (qsizetype i = 0; i < all.size(); ++i) {
+  for (qsizetype i = 0; i < count; ++i) {
     if (!known.contains(keys.at(i))) unknown.append(i);
   }
-  // A week can hold hundreds of new events (or all of them after a change of
-  // mode).
-  const QList<Quest> forged = forgeSideBySide(all, &unknown, mode, zone);
-  std::vector<const Quest*> questOf(size_t(all.size()), nullptr);
-  qsizetype next = 0;
-  for (qsizetype i = 0; i < all.size(); ++i) {
-    const bool isNew = next < unknown.size() && unknown.at(next) == i;
-    questOf[size_t(i)] = isNew ? &forged.at(next++) : known.find(keys.at(i));
-  }
-
-  // Each list by start, equal starts in the events' order, with what each
-  // quest was forged from beside it.
+  // Each list by start, equal starts in the events' order (a quest starts
+  // when its event does), with what each quest was forged from beside it.
   ForgedWindow out;
   QList<KnownQuests::Key> timedKeys, allDayKeys;
-  const auto fill = [&](qsizetype from, qsizetype to, QList<Quest>& quests,
-                        QList<KnownQuests::Key>& sources) {
+  std::vector<Quest*> slotOf(size_t(count), nullptr);
+  const auto place = [&](qsizetype from, qsizetype to, QList<Quest>& quests, QList<KnownQuests::Key>& sources) {
     std::vector<qsizetype> order(size_t(to - from), 0);
     std::iota(order.begin(), order.end(), from);
     std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
-      return questOf[size_t(a)]->startDate < questOf[size_t(b)]->startDate;
+      return all[size_t(a)]->startDate < all[size_t(b)]->startDate;
     });
+    // Reserved first: a resize alone rounds the block up (to a power of
+    // two), which the published list would keep.
     quests.reserve(to - from);
+    quests.resize(to - from);
     sources.reserve(to - from);
+    Quest* slot = quests.data();
     for (const qsizetype i : order) {
-      quests.append(*questOf[size_t(i)]);
+      slotOf[size_t(i)] = slot++;
       sources.append(keys.at(i));
     }
   };
-  fill(0, timedCount, out.timed, timedKeys);
-  fill(timedCount, all.size(), out.allDay, allDayKeys);
+  place(0, timedCount, out.timed, timedKeys);
+  place(timedCount, count, out.allDay, allDayKeys);
+  // The known quests are copied to their places, and the new ones forged
+  // right there: a week can hold hundreds of new events (or all of them
+  // after a change of mode), a new window tens of thousands.
+  for (qsizetype i = 0; i < count; ++i)
+    if (const Quest* quest = known.find(keys.at(i))) *slotOf[size_t(i)] = *quest;
+  forgeSideBySide(
+      unknown.size(), [&](qsizetype k) -> const DayEvent& { return *all[size_t(unknown.at(k))]; },
+      [&](qsizetype k) -> Quest& { return *slotOf[size_t(unknown.at(k))]; }, mode, zone);
   // A first week adds to the quests known (in place: a window's worth of
   // quests is never copied for it); a whole window keeps its own. Either
   // way the cache holds the published lists themselves.
@@ -830,19 +851,30 @@ QList<QuestEngine::InputSignature> QuestStore::signaturesOf(const QList<DayEvent
 
 QList<Quest> QuestStore::forgeSideBySide(const QList<DayEvent>& events, const QList<qsizetype>* which,
                                          RPGMode mode, const QTimeZone& zone) {
+  return forgeSideBySide(
+      which ? which->size() : events.size(),
+      [&](qsizetype k) -> const DayEvent& { return events.at(which ? which->at(k) : k); }, mode, zone);
+}
+
+QList<Quest> QuestStore::forgeSideBySide(qsizetype count, const std::function<const DayEvent&(qsizetype)>& eventAt,
+                                         RPGMode mode, const QTimeZone& zone) {
+  QList<Quest> forged(count);
+  Quest* out = forged.data();
+  forgeSideBySide(count, eventAt, [out](qsizetype k) -> Quest& { return out[k]; }, mode, zone);
+  return forged;
+}
+
+void QuestStore::forgeSideBySide(qsizetype count, const std::function<const DayEvent&(qsizetype)>& eventAt,
+                                 const std::function<Quest&(qsizetype)>& into, RPGMode mode, const QTimeZone& zone) {
   // Forged in runs, each run sharing its texts through a pool of its own;
   // the occurrences of a series (one event id, the same texts but for
   // their day) follow each other, most in the same run.
-  const qsizetype count = which ? which->size() : events.size();
   const qsizetype run = runSizeFor(count);
-  const auto eventAt = [&](qsizetype k) -> const DayEvent& { return events.at(which ? which->at(k) : k); };
   std::vector<qsizetype> order(size_t(count), 0);
   std::iota(order.begin(), order.end(), 0);
   std::stable_sort(order.begin(), order.end(),
                    [&](qsizetype a, qsizetype b) { return eventAt(a).id < eventAt(b).id; });
   const std::optional<QString> language = Loc::currentLanguage();
-  QList<Quest> forged(count);
-  Quest* out = forged.data();
   QList<qsizetype> runs;
   for (qsizetype first = 0; first < count; first += run) runs.append(first);
   WorkerPool::blockingMap(runs, [&](qsizetype first) {
@@ -850,17 +882,17 @@ QList<Quest> QuestStore::forgeSideBySide(const QList<DayEvent>& events, const QL
     QuestTextPool pool;
     for (qsizetype n = first; n < std::min(count, first + run); ++n) {
       const qsizetype k = order[size_t(n)];
-      out[k] = QuestEngine::eventToQuest(eventAt(k), mode, zone);
-      pool.share(out[k]);
+      Quest& quest = into(k);
+      quest = QuestEngine::eventToQuest(eventAt(k), mode, zone);
+      pool.share(quest);
     }
   });
   // Different events often get the same intro, name or monster: one copy
   // of each across the runs too.
   if (runs.size() > 1) {
     QuestTextPool across;
-    for (Quest& quest : forged) across.shareOwnTexts(quest);
+    for (qsizetype k = 0; k < count; ++k) across.shareOwnTexts(into(k));
   }
-  return forged;
 }
 
 QCoro::Task<> QuestStore::scheduleNotifications() {

@@ -562,6 +562,32 @@ TEST(QuestStoreLoad, EachOccurrenceOfARepeatingEventKeepsItsOwnIdentity) {
   }
 }
 
+// Two events of one occurrence (the same event at the same start, as a
+// calendar may list a moved occurrence beside its series) are two quests;
+// the later one is the event found for that occurrence.
+TEST(QuestStoreLoad, TwoEventsOfOneOccurrenceAreTwoQuestsTheLaterOneItsEvent) {
+  QuestStoreFixture f;
+  StoreEvent first = storeEvent(QStringLiteral("s"), QStringLiteral("Revue d'équipe"), "2025-03-18T09:00:00Z",
+                                "2025-03-18T10:00:00Z");
+  StoreEvent moved = first;
+  moved.title = QStringLiteral("Revue d'équipe déplacée");
+  moved.end = at("2025-03-18T11:00:00Z");
+  StoreEvent other = storeEvent(QStringLiteral("o"), QStringLiteral("Appel client"), "2025-03-18T09:00:00Z",
+                                "2025-03-18T09:30:00Z");
+  f.calendars->setEvents({first, other, moved});
+  QuestStore& store = f.make();
+  f.loadWeek();
+
+  EXPECT_EQ(f.titles(store.quests()),
+            (QStringList{"Revue d'équipe", "Appel client", "Revue d'équipe déplacée"}));
+  EXPECT_EQ(store.rawEvents().size(), 2);
+  for (const Quest& quest : store.quests()) {
+    const auto event = store.dayEvent(quest);
+    ASSERT_TRUE(event) << quest.rawTitle.toStdString();
+    EXPECT_EQ(event->title, quest.id == QStringLiteral("quest_s") ? moved.title : other.title);
+  }
+}
+
 TEST(QuestStoreLoad, TheUserIsRecognisedByTheAddressesTheyDeclared) {
   QuestStoreFixture f;
   StoreEvent invitation = storeEvent(QStringLiteral("i"), QStringLiteral("Revue"), "2025-03-18T09:00:00Z",

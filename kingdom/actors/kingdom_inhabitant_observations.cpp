@@ -1,5 +1,6 @@
 #include "kingdom/actors/kingdom_inhabitant_observations.h"
 
+#include <QCryptographicHash>
 #include <algorithm>
 
 #include "data/inhabitant_store.h"
@@ -174,12 +175,49 @@ QList<InhabitantObservation> build(const KingdomRealmSnapshot& snapshot, const S
   return seen;
 }
 
-QList<InhabitantReputationEvent> buildReputation(const KingdomRealmSnapshot& snapshot, const Sources& sources) {
+QByteArray meetingsDigest(const KingdomRealmSnapshot& snapshot, const Sources& sources) {
+  QCryptographicHash digest(QCryptographicHash::Blake2s_128);
+  // Each value told apart from the next by its length.
+  const auto add = [&digest](const QString& text) {
+    const qint64 size = text.size();
+    digest.addData(QByteArrayView(reinterpret_cast<const char*>(&size), sizeof size));
+    digest.addData(
+        QByteArrayView(reinterpret_cast<const char*>(text.constData()), size * qint64(sizeof(QChar))));
+  };
+  const auto addOptional = [&add](const std::optional<QString>& text) {
+    add(text ? u'+' + *text : QString());
+  };
+  QStringList emails(sources.identity.emailAliases.cbegin(), sources.identity.emailAliases.cend());
+  std::sort(emails.begin(), emails.end());
+  add(QString::number(emails.size()));
+  for (const QString& email : std::as_const(emails)) add(email);
+  add(sources.identity.displayName);
+  for (const Quest& quest : snapshot.quests) {
+    const DayEvent* meeting = snapshot.dayEvent(quest);
+    if (!meeting || (!meeting->organizerEmail && !meeting->organizerLabel &&
+                     meeting->attendeeEmails.isEmpty() && meeting->attendeeLabels.isEmpty()))
+      continue;
+    add(meeting->id);
+    const double start = quest.startDate.secondsSinceReference;
+    digest.addData(QByteArrayView(reinterpret_cast<const char*>(&start), sizeof start));
+    addOptional(meeting->organizerEmail);
+    addOptional(meeting->organizerLabel);
+    for (const QStringList* people : {&meeting->attendeeEmails, &meeting->attendeeLabels}) {
+      add(QString::number(people->size()));
+      for (const QString& person : *people) add(person);
+    }
+  }
+  return digest.result();
+}
+
+QList<InhabitantReputationEvent> buildReputation(const KingdomRealmSnapshot& snapshot, const Sources& sources,
+                                                 bool withMeetings) {
   const QSet<QString>& myEmails = sources.identity.emailAliases;
   const QString myName = folded(sources.identity.displayName);
   QSet<QString> seen;
   QList<InhabitantReputationEvent> meetings;
-  for (const Quest& quest : snapshot.quests) {
+  const KingdomQuestSelection metAt = withMeetings ? snapshot.quests : KingdomQuestSelection();
+  for (const Quest& quest : metAt) {
     const DayEvent* found = snapshot.dayEvent(quest);
     if (!found) continue;
     const DayEvent& meeting = *found;
@@ -249,9 +287,12 @@ KingdomInhabitantStep::Observer KingdomInhabitantObservationsStep::observer() co
   sources.linearViewerName = linear_.viewerName();
   sources.vaultProfiles = vault_.profiles();
   sources.identity = identity_.identity();
-  return [sources = std::move(sources)](const KingdomRealmSnapshot& snapshot) {
+  return [sources = std::move(sources), ingested = meetingsIngested_](const KingdomRealmSnapshot& snapshot) {
+    QByteArray digest = KingdomInhabitantObservations::meetingsDigest(snapshot, sources);
+    const bool meetings = digest != ingested;
     return KingdomInhabitantsMet{KingdomInhabitantObservations::build(snapshot, sources),
-                                 KingdomInhabitantObservations::buildReputation(snapshot, sources)};
+                                 KingdomInhabitantObservations::buildReputation(snapshot, sources, meetings),
+                                 std::move(digest)};
   };
 }
 
@@ -265,6 +306,8 @@ KingdomInhabitantStep::Ingester KingdomInhabitantObservationsStep::ingester() co
 void KingdomInhabitantObservationsStep::ingest(const KingdomInhabitantsMet& met) {
   // Worked out over the book as it was: done again here only when the book
   // changed meanwhile.
-  if (met.ingestion && inhabitants_.adopt(*met.ingestion)) return;
-  inhabitants_.ingest(met.observations, met.reputation);
+  if (!met.ingestion || !inhabitants_.adopt(*met.ingestion))
+    inhabitants_.ingest(met.observations, met.reputation);
+  // Credited now, and counted for good: the same meetings need not come again.
+  meetingsIngested_ = met.meetingsDigest;
 }

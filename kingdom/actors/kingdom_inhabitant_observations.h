@@ -41,14 +41,22 @@ struct Sources {
 // awaiting an answer, then the user, last. Repeats are kept: the registry
 // merges them.
 QList<InhabitantObservation> build(const KingdomRealmSnapshot& snapshot, const Sources& sources);
-// Meetings, then tickets handled together, then tickets completed for the user.
-QList<InhabitantReputationEvent> buildReputation(const KingdomRealmSnapshot& snapshot, const Sources& sources);
+// Meetings (unless left out), then tickets handled together, then tickets
+// completed for the user.
+QList<InhabitantReputationEvent> buildReputation(const KingdomRealmSnapshot& snapshot, const Sources& sources,
+                                                 bool meetings = true);
+// A digest of what the meetings of the snapshot are made from: the
+// occurrences whose events name somebody, those people, and who the user
+// is. Equal digests, equal meetings.
+QByteArray meetingsDigest(const KingdomRealmSnapshot& snapshot, const Sources& sources);
 
 }  // namespace KingdomInhabitantObservations
 
 // The rebuild's inhabitant step: reads the live stores, builds both lists
 // (on whichever thread runs the observer) and hands them to the inhabitant
-// store.
+// store. A meeting is credited once and the store keeps every one credited:
+// the meetings of a window handed over already are not built again (tens of
+// thousands in a crowded window, at every ingestion).
 class KingdomInhabitantObservationsStep final : public KingdomInhabitantStep {
  public:
   KingdomInhabitantObservationsStep(InhabitantStore& inhabitants, const LinearAuthStore& linear,
@@ -64,4 +72,6 @@ class KingdomInhabitantObservationsStep final : public KingdomInhabitantStep {
   const LinearAuthStore& linear_;
   const VaultStore& vault_;
   const KingdomActorIdentityStore& identity_;
+  // The digest of the meetings last handed to the store.
+  QByteArray meetingsIngested_;
 };

@@ -5,6 +5,7 @@
 #include "data/inhabitant_store.h"
 #include "data/testing/store_test_bed.h"
 #include "kingdom/panels/roster/kingdom_roster_model.h"
+#include "kingdom/testing/kingdom_app_test_bed.h"
 #include "rules/kingdom/inhabitant_ingestion.h"
 
 namespace {
@@ -267,6 +268,51 @@ TEST(KingdomInhabitantObservations, AWindowOfManyMeetingsIsCreditedOnceAtEveryRe
     EXPECT_EQ(bobsMeetings(), many) << "rebuild " << rebuild;
     bed.clock.advance(std::chrono::minutes(1));
   }
+}
+
+// A meeting is credited once: the step hands the store the meetings of a
+// window once, and builds them again only when the window's meetings (or
+// the user) changed, each then credited as before.
+TEST(KingdomInhabitantObservations, TheStepBuildsAWindowsMeetingsOnlyWhenTheyChanged) {
+  KingdomAppTestBed bed;
+  bed.startApp();
+  InhabitantStore& store = bed.app->inhabitants();
+  KingdomInhabitantObservationsStep step(store, bed.app->linearAuth(), bed.app->vault(), bed.app->identity());
+  KingdomRealmSnapshot snapshot;
+  DayEvent meeting;
+  meeting.organizerLabel = QStringLiteral("Bob");
+  meeting.organizerEmail = QStringLiteral("bob@club.fr");
+  // The first an invitation, so that its organizer is known.
+  for (int i = 0; i < 3; ++i) addMeeting(snapshot, QStringLiteral("m%1").arg(i), i == 0, meeting);
+  const auto handOver = [&](const KingdomRealmSnapshot& seen) {
+    KingdomInhabitantsMet met = step.observer()(seen);
+    if (const KingdomInhabitantStep::Ingester ingester = step.ingester()) ingester(met);
+    step.ingest(met);
+    return std::count_if(met.reputation.cbegin(), met.reputation.cend(),
+                         [](const InhabitantReputationEvent& event) {
+                           return event.interactionID.startsWith(QStringLiteral("meet:"));
+                         });
+  };
+  const auto bobsMeetings = [&] {
+    for (const Inhabitant& person : store.book())
+      if (person.displayName == QStringLiteral("Bob")) return person.links.sharedMeetings;
+    return qint64(-1);
+  };
+
+  EXPECT_EQ(handOver(snapshot), 3);
+  EXPECT_EQ(bobsMeetings(), 3);
+  EXPECT_EQ(handOver(snapshot), 0) << "the same window's meetings are not built again";
+  EXPECT_EQ(bobsMeetings(), 3);
+  addMeeting(snapshot, QStringLiteral("m3"), false, meeting);
+  EXPECT_EQ(handOver(snapshot), 4) << "another meeting: the window's are built again";
+  EXPECT_EQ(bobsMeetings(), 4);
+  KingdomRealmSnapshot moved = snapshot;
+  DayEvent withAnn = meeting;
+  withAnn.id = QStringLiteral("m0");
+  withAnn.attendeeEmails = {QStringLiteral("ann@club.fr")};
+  moved.dayEventsByQuestID.insert(moved.quests.first(), withAnn);
+  EXPECT_EQ(handOver(moved), 5) << "somebody more at a meeting";
+  EXPECT_EQ(bobsMeetings(), 4);
 }
 
 }  // namespace

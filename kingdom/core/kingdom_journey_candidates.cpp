@@ -17,14 +17,15 @@ using Realm = WorldQuests::Realm;
 
 // Each item by its id, the first of a repeated id kept; with `only`, just
 // the items it names (a window holds far more quests than are looked up).
-template <class T>
-QHash<QString, const T*> byID(const QList<T>& items, const QSet<QString>* only = nullptr) {
+template <class Items, class T = std::decay_t<decltype(std::declval<const Items&>().at(0))>>
+QHash<QString, const T*> byID(const Items& items, const QSet<QString>* only = nullptr) {
   QHash<QString, const T*> map;
   if (only && only->isEmpty()) return map;
   map.reserve(only ? only->size() : items.size());
   // Backwards, so the first of a repeated id is written last; one hash each.
-  for (auto it = items.crbegin(); it != items.crend(); ++it) {
-    if (!only || only->contains(it->id)) map.insert(it->id, &*it);
+  for (qsizetype i = items.size() - 1; i >= 0; --i) {
+    const T& item = items.at(i);
+    if (!only || only->contains(item.id)) map.insert(item.id, &item);
   }
   return map;
 }

@@ -100,7 +100,7 @@ TEST(KingdomJourneyCandidates, GathersTheDaysSourcesInOrderEachIdOnce) {
                                    }));
   EXPECT_EQ(candidates[0].dueAt, Instant::fromDateTime(kYesterdayLate));
   EXPECT_EQ(candidates[1].dueAt, std::nullopt);
-  EXPECT_EQ(candidates[5].dueAt, snap.quests[0].startDate);
+  EXPECT_EQ(candidates[5].dueAt, snap.quests.at(0).startDate);
 }
 
 TEST(KingdomJourneyCandidates, ACampaignStepIsTheFirstOpenItemOfAnActiveObservedChapter) {

@@ -4,12 +4,14 @@
 #include <algorithm>
 #include <bit>
 #include <numeric>
+#include <unordered_set>
 #include <vector>
 
 #include "app/ui/color_hex.h"
 #include "data/quest_store.h"
 #include "kingdom/core/kingdom_productive_projection.h"
 #include "kingdom/core/kingdom_snapshot_household.h"
+#include "kingdom/core/kingdom_text_hash.h"
 #include "kingdom/deadlines/kingdom_deadlines_resolver.h"
 #include "platform/threads/worker_pool.h"
 #include "rules/core/calendar_time.h"
@@ -27,27 +29,24 @@ void keepFirst(QHash<K, V>& map, const K& key, const V& value) {
 bool startsBefore(const Quest& a, const Quest& b) { return a.startDate < b.startDate; }
 
 // The all-day quests, then the timed ones, sorted by start (stable): the
-// all-day quests come first among equal starts. Positions are sorted, not the
-// quests, which are copied once.
-QList<Quest> inStartOrder(const QList<Quest>& allDay, const QList<Quest>& timed) {
+// all-day quests come first among equal starts. Positions are sorted, and
+// the quests stay in the store's lists, never copied.
+KingdomQuestSelection inStartOrder(const QList<Quest>& allDay, const QList<Quest>& timed) {
   const qsizetype count = allDay.size() + timed.size();
   const auto at = [&](qsizetype i) -> const Quest& {
     return i < allDay.size() ? allDay.at(i) : timed.at(i - allDay.size());
   };
-  std::vector<qsizetype> order(static_cast<size_t>(count));
+  QList<qsizetype> order(count);
   std::iota(order.begin(), order.end(), 0);
   std::stable_sort(order.begin(), order.end(),
                    [&](qsizetype a, qsizetype b) { return startsBefore(at(a), at(b)); });
-  QList<Quest> quests;
-  quests.reserve(count);
-  for (const qsizetype i : order) quests.append(at(i));
-  return quests;
+  return KingdomQuestSelection(allDay, timed, std::move(order));
 }
 
 // For each quest of a list sorted by start, the position of the first quest
 // of its occurrence key (its id and the exact same start): quests that share
 // a key lie in one run of equal starts, so only those runs are compared.
-std::vector<qsizetype> firstOfOccurrence(const QList<Quest>& quests) {
+std::vector<qsizetype> firstOfOccurrence(const KingdomQuestSelection& quests) {
   const qsizetype count = quests.size();
   std::vector<qsizetype> first(static_cast<size_t>(count));
   std::iota(first.begin(), first.end(), 0);
@@ -273,6 +272,16 @@ KingdomRealmSnapshot KingdomRealmSnapshot::build(const KingdomSnapshotSources& s
   std::merge(family.cbegin(), family.cend(), personal.cbegin(), personal.cend(), std::back_inserter(personalRealm),
              [&](qsizetype a, qsizetype b) { return startsBefore(snap.quests.at(a), snap.quests.at(b)); });
   const KingdomQuestSelection personalQuests(snap.quests, personal);
+  // The ids of the two realms, then every quest that bears one of them.
+  std::unordered_set<QStringView, KingdomTextHash> personalIDs;
+  personalIDs.reserve(size_t(personalRealm.size()));
+  for (const qsizetype i : std::as_const(personalRealm))
+    personalIDs.insert(QStringView(snap.quests.at(i).id));
+  snap.personalIDsByQuestPosition = QList<bool>(count, false);
+  if (!personalIDs.empty()) {
+    bool* const flag = snap.personalIDsByQuestPosition.data();
+    for (qsizetype i = 0; i < count; ++i) flag[i] = personalIDs.contains(QStringView(snap.quests.at(i).id));
+  }
   snap.questsByRealm = {{KingdomRealmID::family, KingdomQuestSelection(snap.quests, family)},
                         {KingdomRealmID::personal, KingdomQuestSelection(snap.quests, personalRealm)},
                         {KingdomRealmID::factions, {}},
@@ -396,16 +405,33 @@ KingdomRealmSnapshot KingdomRealmSnapshot::build(const KingdomSnapshotSources& s
   return snap;
 }
 
+namespace {
+
+// The day's bounds once, in the zone (23 or 25 hours long on a change of
+// time), rather than a conversion per quest.
+std::pair<Instant, Instant> dayBounds(const QDateTime& now, const QTimeZone& zone) {
+  const QDate today = now.toTimeZone(zone).date();
+  return {Instant::fromDateTime(QDateTime(today, QTime(0, 0), zone)),
+          Instant::fromDateTime(QDateTime(today.addDays(1), QTime(0, 0), zone))};
+}
+
+}  // namespace
+
 qint64 KingdomRealmSnapshot::todayEventCount(const KingdomQuestSelection& quests, const QDateTime& now,
                                              const QTimeZone& zone) {
-  // The day's bounds once, in the zone (23 or 25 hours long on a change of
-  // time), rather than a conversion per quest.
-  const QDate today = now.toTimeZone(zone).date();
-  const Instant dayStart = Instant::fromDateTime(QDateTime(today, QTime(0, 0), zone));
-  const Instant nextDayStart = Instant::fromDateTime(QDateTime(today.addDays(1), QTime(0, 0), zone));
-  return std::count_if(quests.cbegin(), quests.cend(), [&](const Quest& quest) {
-    return quest.startDate >= dayStart && quest.startDate < nextDayStart;
+  const std::pair<Instant, Instant> day = dayBounds(now, zone);
+  return std::count_if(quests.cbegin(), quests.cend(), [&day](const Quest& quest) {
+    return quest.startDate >= day.first && quest.startDate < day.second;
   });
+}
+
+QList<Quest> KingdomRealmSnapshot::questsOfDay(const QDateTime& now, const QTimeZone& zone) const {
+  const auto [dayStart, nextDayStart] = dayBounds(now, zone);
+  const auto startsBefore = [](const Quest& quest, Instant at) { return quest.startDate < at; };
+  const auto first = std::lower_bound(quests.cbegin(), quests.cend(), dayStart, startsBefore);
+  QList<Quest> out;
+  for (auto quest = first; quest != quests.cend() && quest->startDate < nextDayStart; ++quest) out.append(*quest);
+  return out;
 }
 
 qint64 KingdomRealmSnapshot::todayEvents(const QDateTime& now, const QTimeZone& zone) const {

@@ -5,8 +5,9 @@
 // quests and a count per realm. A plain value, built in one pass and then
 // only read; each rebuild replaces it whole.
 //
-// The realm lists are selections of `quests`, which they share: a realm
-// holds its quests' positions, never copies of the records. The day events
+// The quests and the realm lists are selections of the quest store's lists,
+// which they share: each holds its quests' positions, never copies of the
+// records. The day events
 // and calendar titles are found by each quest's occurrence (its id and
 // start), not its bare id: the occurrences of a repeating event share an id;
 // both read the quest store's table of the window's events, shared too.
@@ -32,7 +33,9 @@
 #include "rules/kingdom/world_quest_generation.h"
 
 struct KingdomRealmSnapshot {
-  QList<Quest> quests;  // all-day and timed, by start (all-day first on a tie)
+  // All-day and timed, by start (all-day first on a tie): the quest store's
+  // two lists, read in that order rather than copied.
+  KingdomQuestSelection quests;
   QList<SideQuest> reminders;
   QList<VaultSideQuest> vaultQuests;
   // The vault tasks, then the Todoist tasks, then the pipeline's household tasks.
@@ -74,6 +77,12 @@ struct KingdomRealmSnapshot {
   // every quest's occurrence key again. Empty when a snapshot is put
   // together by hand; calendarID(quest) then serves.
   QList<std::optional<QString>> calendarIDsByQuestPosition;
+  // Whether the quest at each position of `quests` shares its id with a
+  // quest of the personal or family realm, as the builder found them: the
+  // calendars take every occurrence of such an event for personal, and a
+  // week turned to reads its own quests' instead of gathering the whole
+  // window's ids again. Empty when a snapshot is put together by hand.
+  QList<bool> personalIDsByQuestPosition;
   TerritoryOverrides territoryOverrides;
   // The quests not forced out of the deadlines realm, a selection of `quests`.
   KingdomQuestSelection deadlineResolverQuests;
@@ -108,6 +117,9 @@ struct KingdomRealmSnapshot {
   // The same count of `quests`: the one build() made when it is of that day
   // and zone, else counted.
   qint64 todayEvents(const QDateTime& now, const QTimeZone& zone) const;
+  // The quests starting on the day `now` falls on in `zone`, in start order:
+  // one run of `quests`, found by halving.
+  QList<Quest> questsOfDay(const QDateTime& now, const QTimeZone& zone) const;
 
   // The calendar of the day event of the quest's occurrence.
   std::optional<QString> calendarID(const Quest& quest) const;

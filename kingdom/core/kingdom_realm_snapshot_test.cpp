@@ -107,8 +107,7 @@ TEST(KingdomRealmSnapshot, KeepsReadingTheWindowItWasBuiltFrom) {
   for (DayEvent& event : bed.sources.dayEvents) event.calendarID = QStringLiteral("cal-next");
   bed.sources.quests.clear();
   bed.sources.dayEvents.clear();
-  snap.quests[0].id = QStringLiteral("quest_changed");
-  snap.quests.removeLast();
+  snap.quests = {questAt("quest_changed", "Samedi", kNow)};
 
   for (const KingdomRealmSnapshot* read : {static_cast<const KingdomRealmSnapshot*>(&snap), &copy}) {
     EXPECT_EQ(realm(*read, KingdomRealmID::family), (QStringList{"quest_a"}));
@@ -121,6 +120,26 @@ TEST(KingdomRealmSnapshot, KeepsReadingTheWindowItWasBuiltFrom) {
     EXPECT_EQ(read->dayEvent(tickets.at(0))->calendarID, "cal-w");
     EXPECT_EQ(tickets.at(0).rawTitle, "Release ticket LIN-4");
   }
+}
+
+// The snapshot's quests, all-day first among equal starts, are the quest
+// store's own records, read in start order from its two lists: a window's
+// worth of them is not copied at each rebuild.
+TEST(KingdomRealmSnapshot, ReadsItsQuestsWhereTheStoreKeepsThem) {
+  SnapshotBed bed;
+  bed.quest("quest_a", "Revue", 9);
+  bed.quest("quest_b", "Point", 11);
+  bed.sources.allDayQuests.append(questAt("quest_day", "Salon", kNow.addSecs(-3600)));
+  const KingdomRealmSnapshot snap = bed.build();
+  ASSERT_EQ(idsOf(snap.quests), (QStringList{"quest_day", "quest_a", "quest_b"}));
+  EXPECT_EQ(&snap.quests.at(0), &std::as_const(bed.sources.allDayQuests).at(0));
+  EXPECT_EQ(&snap.quests.at(1), &std::as_const(bed.sources.quests).at(0));
+  EXPECT_EQ(&snap.quests.at(2), &std::as_const(bed.sources.quests).at(1));
+  // What the realms select reads the same records.
+  ASSERT_EQ(snap.deadlineResolverQuests.size(), 3);
+  for (qsizetype i = 0; i < 3; ++i) EXPECT_EQ(&snap.deadlineResolverQuests.at(i), &snap.quests.at(i));
+  EXPECT_EQ(snap.questsOfDay(kNow, kParis).size(), 3);
+  EXPECT_TRUE(snap.questsOfDay(kNow.addDays(1), kParis).isEmpty());
 }
 
 TEST(KingdomRealmSnapshot, OverridesPlaceQuestsBeforeTheClassifier) {

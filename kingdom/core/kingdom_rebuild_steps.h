@@ -119,6 +119,9 @@ class KingdomLiveFeedStep {
 struct KingdomInhabitantsMet {
   QList<InhabitantObservation> observations;
   QList<InhabitantReputationEvent> reputation;
+  // The digest of the meetings the reputation holds, or that it left out
+  // as handed over already; empty when the step keeps none.
+  QByteArray meetingsDigest;
   // What handing them to the store does, worked out by the worker too.
   std::optional<InhabitantIngestion> ingestion;
 };

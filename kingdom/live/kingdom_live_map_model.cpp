@@ -117,7 +117,7 @@ QHash<QString, QPointF> KingdomLiveMapModel::assigneePositionsFor(const QList<Ki
 }
 
 std::optional<KingdomLiveFamilyAnnouncement> KingdomLiveMapModel::calendarAnnouncementFor(
-    const QList<Quest>& quests, const QDateTime& now, bool demo) {
+    const KingdomQuestSelection& quests, const QDateTime& now, bool demo) {
   const Instant start = Instant::fromDateTime(now);
   const Instant windowEnd = start.addingSeconds(kCalendarWindowSeconds);
   const Quest* next = nullptr;

@@ -17,6 +17,7 @@
 #include <optional>
 
 #include "data/kingdom_actor_identity.h"
+#include "kingdom/core/kingdom_quest_selection.h"
 #include "kingdom/live/kingdom_linear_done_announcement.h"
 #include "kingdom/live/kingdom_live_family_announcement.h"
 #include "kingdom/live/kingdom_live_family_profile.h"
@@ -112,7 +113,7 @@ struct KingdomLiveMapModel {
   // the wait says "démo" when the quests are the demo day's. Its id names
   // the quest and its start, in seconds since 2001 written as the map
   // signals write them ("…|794311800.0"): a moved event is a new bubble.
-  static std::optional<KingdomLiveFamilyAnnouncement> calendarAnnouncementFor(const QList<Quest>& quests,
+  static std::optional<KingdomLiveFamilyAnnouncement> calendarAnnouncementFor(const KingdomQuestSelection& quests,
                                                                               const QDateTime& now,
                                                                               bool demo = false);
   static KingdomLiveMapSummary summaryOf(const KingdomRealmSnapshot& snapshot, const QDateTime& now,

@@ -16,9 +16,10 @@ const QString kVaultPrefix = QStringLiteral("vault:");
 // Offers lose the length of "linear:" or "invite:" whatever they start with.
 constexpr int kOfferPrefixLength = 7;
 
-template <typename T>
-std::optional<T> firstWithID(const QList<T>& items, const QString& id) {
-  const auto found = std::find_if(items.cbegin(), items.cend(), [&](const T& item) { return item.id == id; });
+template <typename Items>
+auto firstWithID(const Items& items, const QString& id) -> std::optional<std::decay_t<decltype(*items.cbegin())>> {
+  const auto found =
+      std::find_if(items.cbegin(), items.cend(), [&](const auto& item) { return item.id == id; });
   if (found == items.cend()) return std::nullopt;
   return *found;
 }

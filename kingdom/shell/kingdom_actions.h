@@ -20,6 +20,7 @@
 #include <functional>
 #include <optional>
 
+#include "kingdom/core/kingdom_quest_selection.h"
 #include "kingdom/core/kingdom_realm_id.h"
 #include "kingdom/live/kingdom_live_records.h"
 #include "rules/kingdom/journey_candidate.h"
@@ -55,7 +56,7 @@ class KingdomActions {
     // The contract board, the quests and the snapshot's lists
     std::function<void(const QStringList&)> markSeen;
     std::function<void(const Quest&)> openInCalendar;
-    std::function<QList<Quest>()> quests;
+    std::function<KingdomQuestSelection()> quests;
     std::function<QList<SideQuest>()> reminders;
     std::function<QList<VaultSideQuest>()> vaultQuests;
     // Navigation

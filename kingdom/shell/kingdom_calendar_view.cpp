@@ -124,6 +124,7 @@ KingdomCalendarView::KingdomCalendarView(const KingdomHomeInputs& inputs, Kingdo
   model_ = new KingdomShellModel(inputs.preferences, inputs.scheduler, std::move(refreshes),
                                  !DesktopMotion::animationsEnabled(), this);
   rosterRequests_ = new KingdomRosterRequests(this);
+  weekBuilds_ = new KingdomWeekModelBuilds(this);
   sheets_ = new KingdomSheetPresenter(
       {[this](QWidget* sheet, std::function<void()> onDismiss) { overlay()->showSheet(sheet, std::move(onDismiss)); },
        [this](QWidget* sheet) { overlay()->close(sheet); }},

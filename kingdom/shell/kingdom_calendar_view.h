@@ -20,18 +20,19 @@
 #include "kingdom/live/kingdom_live_map_model.h"
 #include "kingdom/live/kingdom_live_overlay_view.h"
 #include "kingdom/map/kingdom_map_view.h"
-#include "kingdom/panels/kingdom_quest_board_marker.h"
 #include "kingdom/onboarding/kingdom_zone_onboarding_actions.h"
 #include "kingdom/onboarding/kingdom_zone_onboarding_context.h"
+#include "kingdom/panels/kingdom_quest_board_marker.h"
 #include "kingdom/shell/kingdom_actions.h"
 #include "kingdom/shell/kingdom_campaign_hooks.h"
 #include "kingdom/shell/kingdom_grid_model_cache.h"
 #include "kingdom/shell/kingdom_invalidation_sources.h"
 #include "kingdom/shell/kingdom_roster_requests.h"
-#include "kingdom/shell/kingdom_shell_model.h"
 #include "kingdom/shell/kingdom_sheet_presenter.h"
+#include "kingdom/shell/kingdom_shell_model.h"
 #include "kingdom/shell/kingdom_surface_composer.h"
 #include "kingdom/shell/kingdom_surface_stage.h"
+#include "kingdom/shell/kingdom_week_model_builds.h"
 #include "kingdom/week/kingdom_week_calendar_map_model.h"
 #include "kingdom/week/kingdom_week_quest_detail.h"
 
@@ -63,6 +64,7 @@ class OverlayHost;
 class KingdomQuestBoardSeenStore;
 class KingdomSidebarView;
 class KingdomTerritoryOverrideStore;
+class KingdomWeekLiveView;
 class QLabel;
 class WorldQuestsStore;
 
@@ -119,6 +121,8 @@ class KingdomCalendarView : public QWidget {
   // snapshot, anchor and span: a screen redrawn over the same state reuses it.
   KingdomWeekCalendarMapModel gridModel(const KingdomRealmSnapshot& snapshot, KingdomCalendarGridSpan span);
   const KingdomGridModelCache<KingdomWeekCalendarMapModel>& gridModelCache() const { return gridModelCache_; }
+  // Where the living week's crowded weeks are built.
+  const KingdomWeekModelBuilds& weekBuilds() const { return *weekBuilds_; }
   KingdomInvalidationSources invalidationSources() const;
 
   // The campaigns' hooks on the current snapshot, for the campaign sheets.
@@ -218,6 +222,14 @@ class KingdomCalendarView : public QWidget {
   QCoro::Task<> refreshTaskSources();
   KingdomWeekCalendarMapModel buildGridModel(const QDateTime& anchor, const KingdomRealmSnapshot& snap,
                                              KingdomCalendarGridSpan span) const;
+  // What the living week of the anchor is built from now, with the week's
+  // grid when one is kept for it.
+  KingdomWeekModelBuilds::Inputs weekInputs() const;
+  // The key to keep the grid built from the inputs under; empty when one was
+  // kept already or none may be.
+  static QString newWeekGridKey(const KingdomWeekModelBuilds::Inputs& in);
+  // The living week of the anchor on the screen, once built.
+  void showWeek(KingdomWeekLiveView* view);
 
   KingdomHomeInputs inputs_;
   KingdomStores kingdom_;
@@ -253,6 +265,7 @@ class KingdomCalendarView : public QWidget {
       [this](const QDateTime& anchor, const KingdomRealmSnapshot& snap, KingdomCalendarGridSpan span) {
         return buildGridModel(anchor, snap, span);
       }};
+  KingdomWeekModelBuilds* weekBuilds_ = nullptr;
 
   KingdomSidebarView* sidebar_;
   QWidget* content_;

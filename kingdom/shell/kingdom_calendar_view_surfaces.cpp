@@ -364,6 +364,47 @@ KingdomLiveMapModel KingdomCalendarView::liveCast() const {
                                    inputs_.clock.timeZone());
 }
 
+KingdomWeekModelBuilds::Inputs KingdomCalendarView::weekInputs() const {
+  KingdomWeekModelBuilds::Inputs in;
+  in.snapshot = snapshot();
+  in.anchor = actions_->anchor();
+  in.zone = inputs_.clock.timeZone();
+  in.firstDayOfWeek = QLocale::system().firstDayOfWeek();
+  in.now = inputs_.clock.now();
+  if (in.snapshot.revision != 0) {
+    const QString key = KingdomGridModelCache<KingdomWeekCalendarMapModel>::keyOf(
+        in.anchor, in.snapshot, KingdomCalendarGridSpan::week);
+    if (const KingdomWeekCalendarMapModel* kept = gridModelCache_.find(key)) in.grid = *kept;
+  }
+  const KingdomLiveMapModel cast = liveCast();
+  in.actors = KingdomWeekActorRef::from(cast.mapActors);
+  // The player walks the week whoever the map counts as the user: the
+  // character's vocation, else the mode's guardian.
+  const RPGMode mode = inputs_.store.syncedMode();
+  const auto payload = inputs_.tovik.payload();
+  in.spriteAssetName = TovikSprites::assetName(mode, payload ? payload->vocation : std::nullopt)
+                           .value_or(TovikSprites::assetName(mode, VocationRole::gardien));
+  return in;
+}
+
+QString KingdomCalendarView::newWeekGridKey(const KingdomWeekModelBuilds::Inputs& in) {
+  // A snapshot built on demand before the first rebuild has no revision of
+  // its own: its grid is not kept under revision 0.
+  if (in.grid || in.snapshot.revision == 0) return {};
+  return KingdomGridModelCache<KingdomWeekCalendarMapModel>::keyOf(in.anchor, in.snapshot,
+                                                                   KingdomCalendarGridSpan::week);
+}
+
+void KingdomCalendarView::showWeek(KingdomWeekLiveView* view) {
+  KingdomWeekModelBuilds::Inputs in = weekInputs();
+  const QString key = newWeekGridKey(in);
+  weekBuilds_->request(std::move(in),
+                       [this, shown = QPointer<KingdomWeekLiveView>(view), key](KingdomWeekLiveModel model) {
+                         if (!key.isEmpty()) gridModelCache_.keep(key, model.base);
+                         if (shown) shown->setModel(std::move(model));
+                       });
+}
+
 void KingdomCalendarView::feedLiveOverlay(KingdomLiveOverlayView* overlay, const KingdomLiveMapModel& cast,
                                           const KingdomMapWorldState& world) const {
   KingdomLiveOverlayView::Inputs in;
@@ -566,32 +607,14 @@ void KingdomCalendarView::installSurfaceSlots() {
        [vaultTasks](QWidget* screen) { vaultTasks(static_cast<KingdomRealmDetailView*>(screen)); }});
 
   // The living week around the actions' anchor. Moving the anchor shows the
-  // new week at once; the refresh it starts feeds it again when done.
-  auto weekModel = [this] {
-    const KingdomRealmSnapshot snap = snapshot();
-    const QDateTime now = inputs_.clock.now();
-    const KingdomWeekCalendarMapModel base = gridModel(snap, KingdomCalendarGridSpan::week);
-    const KingdomLiveMapModel cast = liveCast();
-    // The player walks the week whoever the map counts as the user: the
-    // character's vocation, else the mode's guardian.
-    const RPGMode mode = inputs_.store.syncedMode();
-    const auto payload = inputs_.tovik.payload();
-    const QString sprite = TovikSprites::assetName(mode, payload ? payload->vocation : std::nullopt)
-                               .value_or(TovikSprites::assetName(mode, VocationRole::gardien));
-    // Who comes to a quest is read from its own day's appointment.
-    const auto dayEvent = [&snap](const Quest& quest) -> std::optional<DayEvent> {
-      const DayEvent* event = kingdomDayEventOf(snap, quest);
-      return event ? std::optional<DayEvent>(*event) : std::nullopt;
-    };
-    return KingdomWeekLiveModel(base, KingdomWeekCalendarScope::all, dayEvent,
-                                KingdomWeekActorRef::from(cast.mapActors), sprite, now);
-  };
+  // new week at once (a crowded one once built on the pool); the refresh it
+  // starts feeds it again when done.
   composer_.setSlot(
       KingdomSurfaceSlot::week,
-      {[this, weekModel](const KingdomNavigationSurface&, QWidget* parent) -> QWidget* {
+      {[this](const KingdomNavigationSurface&, QWidget* parent) -> QWidget* {
          auto week = std::make_shared<QPointer<KingdomWeekLiveView>>();
-         auto moved = [week, weekModel] {
-           if (*week) (*week)->setModel(weekModel());
+         auto moved = [this, week] {
+           if (*week) showWeek(*week);
          };
          KingdomWeekLiveView::Actions actions;
          actions.onPreviousWeek = [this, moved] {
@@ -622,13 +645,17 @@ void KingdomCalendarView::installSurfaceSlots() {
          };
          actions.deleteOccurrence = [store](const Quest& quest) { store->deleteEvent(quest, EventSpan::thisEvent); };
          actions.refreshAnswers = [store](const Quest& quest) { store->refreshRSVP(quest, false); };
+         // The screen opens on its week built at once.
+         const KingdomWeekModelBuilds::Inputs in = weekInputs();
+         KingdomWeekLiveModel model = KingdomWeekModelBuilds::build(in);
+         if (const QString key = newWeekGridKey(in); !key.isEmpty()) gridModelCache_.keep(key, model.base);
          auto* view = new KingdomWeekLiveView(
-             weekModel(), std::move(actions),
+             std::move(model), std::move(actions),
              {inputs_.clock, inputs_.scheduler, inputs_.tick, overlay(), floatingBarBand()}, parent);
          *week = view;
          return view;
        },
-       [weekModel](QWidget* screen) { static_cast<KingdomWeekLiveView*>(screen)->setModel(weekModel()); }});
+       [this](QWidget* screen) { showWeek(static_cast<KingdomWeekLiveView*>(screen)); }});
 
   // The month table around the same anchor, moved a month at a time.
   auto monthModel = [this] {

@@ -971,6 +971,72 @@ TEST_F(KingdomCalendarViewTest, TheWeekKeepsItsGridWhileTheSnapshotAndAnchorStay
   EXPECT_NE(week->weekTitle(), title);
 }
 
+// A crowded week is built on the pool: turned to it, the screen keeps the
+// week it shows until the new one is built, then shows it whole, its grid
+// kept; turned on at once, the week only passed through is never shown.
+TEST_F(KingdomCalendarViewTest, ACrowdedWeekShowsOnceBuiltWithoutTheWeeksPassedThrough) {
+  QList<StoreEvent> events;
+  for (int n = 0; n < 3 * (int(KingdomWeekModelBuilds::kCrowdedWeek) + 20); ++n) {
+    StoreEvent event = workEvent(QStringLiteral("e%1").arg(n), QStringLiteral("Revue %1").arg(n), 30);
+    // Spread over the three weeks after this one, each of them crowded.
+    event.start = clock.now().addDays(7 + n % 21).addSecs(60 * (n % 600));
+    event.end = event.start.addSecs(1800);
+    event.occurrenceDate = event.start;
+    events.append(event);
+  }
+  calendars.setEvents(events);
+  AnimationTick tick([] { return qint64(0); });
+  auto home = shownView(&tick);
+  ASSERT_TRUE(settles(*home, [&] { return home->snapshot().quests.size() == events.size(); }));
+  home->model().openRealm(KingdomRealmID::personal);
+  auto* week = onStage<KingdomWeekLiveView>(*home);
+  ASSERT_NE(week, nullptr);
+  const QDate thisWeek = week->model().base.weekStart.date();
+  const auto weekOf = [&] { return week->model().base.weekStart.date(); };
+  const auto questsShown = [&] {
+    return week->model().base.quests(KingdomWeekCalendarScope::all, std::nullopt).size();
+  };
+  EXPECT_EQ(questsShown(), 0);
+
+  week->banner()->onNext();
+  EXPECT_EQ(weekOf(), thisWeek) << "the week shown stays while the crowded one is built";
+  ASSERT_TRUE(QTest::qWaitFor([&] { return weekOf() == thisWeek.addDays(7); }, 5000));
+  EXPECT_GT(questsShown(), KingdomWeekModelBuilds::kCrowdedWeek);
+  EXPECT_EQ(week->model().days.size(), 7);
+  const int builds = home->gridModelCache().builds();
+  const QString key = KingdomGridModelCache<KingdomWeekCalendarMapModel>::keyOf(
+      home->actions().anchor(), *home->coordinator().snapshot(), KingdomCalendarGridSpan::week);
+  EXPECT_NE(home->gridModelCache().find(key), nullptr) << "the grid built on the pool is kept";
+
+  // Two weeks on and one back at once: the last one asked for shows, and
+  // the week passed through on the way never does.
+  QList<QDate> shown;
+  week->banner()->onNext();
+  week->banner()->onNext();
+  week->banner()->onPrevious();
+  const QDate last = thisWeek.addDays(14);
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        if (shown.isEmpty() || shown.last() != weekOf()) shown.append(weekOf());
+        return weekOf() == last && !home->weekBuilds().isBuilding();
+      },
+      5000));
+  EXPECT_FALSE(shown.contains(thisWeek.addDays(21))) << "the week passed through is left out";
+  // The week turned to first, built, and built again for the last request
+  // (asked while the first was built); the one in between never is.
+  EXPECT_EQ(home->gridModelCache().builds(), builds + 2);
+
+  // Back to a light week while a crowded one is built: the light one shows
+  // at once and stays once the other is built.
+  week->banner()->onPrevious();
+  week->banner()->onPrevious();
+  EXPECT_EQ(weekOf(), thisWeek);
+  ASSERT_TRUE(home->weekBuilds().isBuilding());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !home->weekBuilds().isBuilding(); }, 5000));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(weekOf(), thisWeek);
+}
+
 TEST_F(KingdomCalendarViewTest, TheWeekAndTheMonthSwapInPlaceThroughTheCalendarStyle) {
   AnimationTick tick([] { return qint64(0); });
   auto home = shownView(&tick);

@@ -23,12 +23,17 @@ class KingdomGridModelCache {
 
   const Model& model(const QDateTime& anchor, const KingdomRealmSnapshot& snapshot, KingdomCalendarGridSpan span) {
     const QString key = keyOf(anchor, snapshot, span);
-    if (!model_ || key != key_) {
-      model_ = std::make_unique<Model>(build_(anchor, snapshot, span));
-      key_ = key;
-      ++builds_;
-    }
+    if (!find(key)) keep(key, build_(anchor, snapshot, span));
     return *model_;
+  }
+  // The model kept under that key, if it is the one kept.
+  const Model* find(const QString& key) const { return model_ && key == key_ ? model_.get() : nullptr; }
+  // Keeps a model built elsewhere (on the pool) under its key, in place of
+  // the one kept.
+  void keep(const QString& key, Model model) {
+    model_ = std::make_unique<Model>(std::move(model));
+    key_ = key;
+    ++builds_;
   }
   // A model built without being kept, for a snapshot that has no revision.
   Model buildNow(const QDateTime& anchor, const KingdomRealmSnapshot& snapshot, KingdomCalendarGridSpan span) const {

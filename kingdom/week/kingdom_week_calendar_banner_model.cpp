@@ -5,7 +5,7 @@
 namespace KingdomWeekCalendarBannerModel {
 
 Stats stats(const KingdomWeekCalendarMapModel& model, KingdomWeekCalendarScope scope) {
-  return {QString::number(model.quests(scope, std::nullopt).size()),
+  return {QString::number(model.questCount(scope)),
           KingdomWeekCalendarMapModel::hourText(model.personalMinutes()),
           KingdomWeekCalendarMapModel::hourText(model.professionalMinutes())};
 }

@@ -17,6 +17,13 @@ namespace {
 
 bool byStart(const Quest& a, const Quest& b) { return a.startDate < b.startDate; }
 
+// A snapshot the builder made keeps its quests in start order, with the
+// calendar and the personal ids of each position.
+bool indexed(const KingdomRealmSnapshot& snapshot) {
+  return snapshot.personalIDsByQuestPosition.size() == snapshot.quests.size() &&
+         snapshot.calendarIDsByQuestPosition.size() == snapshot.quests.size();
+}
+
 bool looksPersonal(const Quest& quest, const std::optional<QString>& calendarTitle) {
   const QString text = Text::fold(Text::trimWhitespaceAndNewlines(quest.rawTitle + u' ' + quest.name + u' ' +
                                                                   calendarTitle.value_or(QString())));
@@ -59,39 +66,64 @@ QString KingdomWeekCalendarMapModel::hourText(qint64 minutes) {
   return Numeric::shownDecimal(hours, 1) + QStringLiteral(" h");
 }
 
+KingdomWeekCalendarMapModel::KingdomWeekCalendarMapModel(QList<CalendarSet> calendarSets_,
+                                                         std::optional<QString> activeSetID_, QTimeZone zone_,
+                                                         Qt::DayOfWeek firstDayOfWeek_)
+    : calendarSets(std::move(calendarSets_)),
+      activeSetID(std::move(activeSetID_)),
+      zone(std::move(zone_)),
+      firstDayOfWeek(firstDayOfWeek_) {}
+
 KingdomWeekCalendarMapModel::KingdomWeekCalendarMapModel(
     const QDateTime& anchor, const QList<Quest>& quests, const QSet<QString>& personalQuestIDs,
     const QList<KingdomCalendarSource>& calendars, const QList<CalendarSet>& calendarSets_,
     const std::optional<QString>& activeSetID_, const TitleOf& calendarTitle, const TitleOf& calendarID,
     KingdomCalendarGridSpan span, const QTimeZone& zone_, Qt::DayOfWeek firstDayOfWeek_)
-    : calendarSets(calendarSets_), activeSetID(activeSetID_), zone(zone_), firstDayOfWeek(firstDayOfWeek_) {
+    : KingdomWeekCalendarMapModel(calendarSets_, activeSetID_, zone_, firstDayOfWeek_) {
+  const Frame grid = frame(anchor, span);
+  const Instant from = Instant::fromDateTime(weekStart);
+  const Instant to = Instant::fromDateTime(grid.end);
+  // Sorted as pointers: a quest is a large value to move around.
+  QList<const Quest*> inGrid;
+  for (const Quest& quest : quests) {
+    if (quest.startDate >= from && quest.startDate < to) inGrid.append(&quest);
+  }
+  std::stable_sort(inGrid.begin(), inGrid.end(),
+                   [](const Quest* a, const Quest* b) { return byStart(*a, *b); });
+  const auto fact = [&inGrid](const TitleOf& of) -> FactOf {
+    if (!of) return {};
+    return [&inGrid, &of](qsizetype n) { return of(*inGrid.at(n)); };
+  };
+  file(
+      grid, inGrid, [&](qsizetype n) { return personalQuestIDs.contains(inGrid.at(n)->id); },
+      fact(calendarTitle), fact(calendarID), calendars);
+}
+
+KingdomWeekCalendarMapModel::Frame KingdomWeekCalendarMapModel::frame(const QDateTime& anchor,
+                                                                      KingdomCalendarGridSpan span) {
   const QDate anchorDate = anchor.toTimeZone(zone).date();
   const QDate monthDate = anchorDate.isValid() ? QDate(anchorDate.year(), anchorDate.month(), 1) : QDate();
-  QDate gridDate;
-  qint64 dayCount = 7;
+  Frame grid;
   if (span == KingdomCalendarGridSpan::week) {
-    gridDate = anchorDate.isValid() ? weekStartDate(anchorDate, firstDayOfWeek) : QDate();
+    grid.firstDate = anchorDate.isValid() ? weekStartDate(anchorDate, firstDayOfWeek) : QDate();
   } else if (monthDate.isValid()) {
-    gridDate = weekStartDate(monthDate, firstDayOfWeek);
+    grid.firstDate = weekStartDate(monthDate, firstDayOfWeek);
     const QDate lastDay = monthDate.addMonths(1).addDays(-1);
     const QDate gridEndDate = weekStartDate(lastDay, firstDayOfWeek).addDays(7);
-    dayCount = std::max<qint64>(7, gridDate.daysTo(gridEndDate));
+    grid.dayCount = std::max<qint64>(7, grid.firstDate.daysTo(gridEndDate));
   } else {
-    dayCount = 42;
+    grid.dayCount = 42;
   }
   monthStart = monthDate.isValid() ? monthDate.startOfDay(zone) : anchor;
-  weekStart = gridDate.isValid() ? gridDate.startOfDay(zone) : anchor;
-  const QDateTime gridEnd = gridDate.isValid() ? gridDate.addDays(dayCount).startOfDay(zone) : anchor;
+  weekStart = grid.firstDate.isValid() ? grid.firstDate.startOfDay(zone) : anchor;
+  grid.end = grid.firstDate.isValid() ? grid.firstDate.addDays(grid.dayCount).startOfDay(zone) : anchor;
+  return grid;
+}
 
-  const Instant from = Instant::fromDateTime(weekStart);
-  const Instant to = Instant::fromDateTime(gridEnd);
-  // Sorted as pointers: a quest is a large value to move around.
-  QList<const Quest*> grid;
-  for (const Quest& quest : quests) {
-    if (quest.startDate >= from && quest.startDate < to) grid.append(&quest);
-  }
-  std::stable_sort(grid.begin(), grid.end(), [](const Quest* a, const Quest* b) { return byStart(*a, *b); });
-
+void KingdomWeekCalendarMapModel::file(const Frame& frame, const QList<const Quest*>& grid,
+                                       const std::function<bool(qsizetype)>& listedPersonal,
+                                       const FactOf& calendarTitle, const FactOf& calendarID,
+                                       const QList<KingdomCalendarSource>& calendars) {
   // The quests that share an identifier are worked out as one: the first
   // with a calendar title (or identifier) gives it to all of them, and one of
   // them personal makes none of them professional. The group table hashes
@@ -111,11 +143,11 @@ KingdomWeekCalendarMapModel::KingdomWeekCalendarMapModel(
   for (qsizetype i = 0; i < grid.size(); ++i) {
     const Quest& quest = *grid[i];
     const auto [found, added] = groupByID.try_emplace(QStringView(quest.id), groups.size());
-    if (added) groups.push_back({&quest.id, std::nullopt, std::nullopt, personalQuestIDs.contains(quest.id), false});
+    if (added) groups.push_back({&quest.id, std::nullopt, std::nullopt, listedPersonal(i), false});
     groupOf[size_t(i)] = found->second;
     Group& group = groups[found->second];
-    if (!group.title && calendarTitle) group.title = calendarTitle(quest);
-    if (!group.calendar && calendarID) group.calendar = calendarID(quest);
+    if (!group.title && calendarTitle) group.title = calendarTitle(i);
+    if (!group.calendar && calendarID) group.calendar = calendarID(i);
   }
   calendarTitlesByQuestID.reserve(qsizetype(groups.size()));
   calendarIDsByQuestID.reserve(qsizetype(groups.size()));
@@ -151,9 +183,9 @@ KingdomWeekCalendarMapModel::KingdomWeekCalendarMapModel(
   // changes between them; only then is the zone asked for the day's start.
   QDateTime start = weekStart.toUTC();
   int offset = zone.offsetFromUtc(start);
-  for (qint64 i = 0; i < dayCount; ++i) {
+  for (qint64 i = 0; i < frame.dayCount; ++i) {
     KingdomWeekCalendarDaySummary day;
-    const QDate date = gridDate.isValid() ? gridDate.addDays(i) : QDate();
+    const QDate date = frame.firstDate.isValid() ? frame.firstDate.addDays(i) : QDate();
     if (i > 0 && date.isValid()) {
       const QDateTime next = start.addSecs(86400);
       if (zone.offsetFromUtc(next) == offset) {
@@ -217,24 +249,45 @@ KingdomWeekCalendarMapModel KingdomWeekCalendarMapModel::fromSnapshot(const QDat
                                                                       KingdomCalendarGridSpan span,
                                                                       const QTimeZone& zone,
                                                                       Qt::DayOfWeek firstDayOfWeek) {
-  QSet<QString> personalIDs;
-  personalIDs.reserve(snapshot.questsByRealm.value(KingdomRealmID::personal).size() +
-                      snapshot.questsByRealm.value(KingdomRealmID::family).size());
-  for (const KingdomRealmID realm : {KingdomRealmID::personal, KingdomRealmID::family}) {
-    for (const Quest& quest : snapshot.questsByRealm.value(realm)) personalIDs.insert(quest.id);
-  }
   const TitleOf title = [&snapshot](const Quest& quest) -> std::optional<QString> {
     const QString* found = snapshot.calendarTitlesByQuestID.find(quest);
     if (!found) return std::nullopt;
     return *found;
   };
-  const TitleOf id = [&snapshot](const Quest& quest) -> std::optional<QString> {
-    const DayEvent* found = snapshot.dayEvent(quest);
-    return found ? found->calendarID : std::nullopt;
-  };
-  KingdomWeekCalendarMapModel model(anchor, snapshot.quests, personalIDs, snapshot.calendars,
-                                    snapshot.calendarSets, snapshot.activeSetID, title, id, span, zone,
-                                    firstDayOfWeek);
+  const KingdomQuestSelection& quests = snapshot.quests;
+  // In a snapshot the builder made, the grid's quests are one run of its
+  // own, found by halving: a window of tens of thousands of quests is not
+  // walked for the week's few hundred.
+  std::optional<KingdomWeekCalendarMapModel> built;
+  if (indexed(snapshot)) {
+    built.emplace(
+        KingdomWeekCalendarMapModel(snapshot.calendarSets, snapshot.activeSetID, zone, firstDayOfWeek));
+    const Frame grid = built->frame(anchor, span);
+    const std::pair<qsizetype, qsizetype> run = built->runIn(quests, grid);
+    const qsizetype from = run.first;
+    const qsizetype to = run.second;
+    QList<const Quest*> inGrid;
+    inGrid.reserve(to - from);
+    for (qsizetype n = from; n < to; ++n) inGrid.append(&quests.at(n));
+    built->file(
+        grid, inGrid, [&](qsizetype n) { return snapshot.personalIDsByQuestPosition.at(from + n); },
+        [&](qsizetype n) { return title(*inGrid.at(n)); },
+        [&](qsizetype n) { return snapshot.calendarIDsByQuestPosition.at(from + n); }, snapshot.calendars);
+  } else {
+    QSet<QString> personalIDs;
+    personalIDs.reserve(snapshot.questsByRealm.value(KingdomRealmID::personal).size() +
+                        snapshot.questsByRealm.value(KingdomRealmID::family).size());
+    for (const KingdomRealmID realm : {KingdomRealmID::personal, KingdomRealmID::family}) {
+      for (const Quest& quest : snapshot.questsByRealm.value(realm)) personalIDs.insert(quest.id);
+    }
+    const TitleOf id = [&snapshot](const Quest& quest) -> std::optional<QString> {
+      const DayEvent* found = snapshot.dayEvent(quest);
+      return found ? found->calendarID : std::nullopt;
+    };
+    built.emplace(anchor, quests.toList(), personalIDs, snapshot.calendars, snapshot.calendarSets,
+                  snapshot.activeSetID, title, id, span, zone, firstDayOfWeek);
+  }
+  KingdomWeekCalendarMapModel model = std::move(*built);
   model.demoQuests = snapshot.demoLine.has_value();
   // Only the grid's quests are looked up: a crowded window holds many more.
   for (const KingdomWeekCalendarDaySummary& day : model.days) {
@@ -247,6 +300,25 @@ KingdomWeekCalendarMapModel KingdomWeekCalendarMapModel::fromSnapshot(const QDat
     }
   }
   return model;
+}
+
+qsizetype KingdomWeekCalendarMapModel::questsInGrid(const QDateTime& anchor,
+                                                    const KingdomRealmSnapshot& snapshot,
+                                                    KingdomCalendarGridSpan span, const QTimeZone& zone,
+                                                    Qt::DayOfWeek firstDayOfWeek) {
+  if (!indexed(snapshot)) return snapshot.quests.size();
+  KingdomWeekCalendarMapModel model({}, std::nullopt, zone, firstDayOfWeek);
+  const auto [from, to] = model.runIn(snapshot.quests, model.frame(anchor, span));
+  return to - from;
+}
+
+std::pair<qsizetype, qsizetype> KingdomWeekCalendarMapModel::runIn(const KingdomQuestSelection& quests,
+                                                                   const Frame& frame) const {
+  const auto startsBefore = [](const Quest& quest, Instant at) { return quest.startDate < at; };
+  const auto first =
+      std::lower_bound(quests.cbegin(), quests.cend(), Instant::fromDateTime(weekStart), startsBefore);
+  const auto end = std::lower_bound(first, quests.cend(), Instant::fromDateTime(frame.end), startsBefore);
+  return {first - quests.cbegin(), end - quests.cbegin()};
 }
 
 const KingdomWeekCalendarDaySummary* KingdomWeekCalendarMapModel::day(const std::optional<QString>& dayID_) const {
@@ -270,6 +342,11 @@ QList<Quest> KingdomWeekCalendarMapModel::quests(KingdomWeekCalendarScope scope,
   }
   std::stable_sort(pool.begin(), pool.end(), byStart);
   return pool;
+}
+
+qsizetype KingdomWeekCalendarMapModel::questCount(KingdomWeekCalendarScope scope) const {
+  return (scope != KingdomWeekCalendarScope::professional ? personalQuests.size() : 0) +
+         (scope != KingdomWeekCalendarScope::personal ? professionalQuests.size() : 0);
 }
 
 std::optional<Quest> KingdomWeekCalendarMapModel::quest(KingdomWeekCalendarScope scope,

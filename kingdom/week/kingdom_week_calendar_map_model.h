@@ -16,9 +16,11 @@
 #include <QTimeZone>
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "app/ui/color_pair.h"
 #include "kingdom/core/kingdom_calendar_source.h"
+#include "kingdom/core/kingdom_quest_selection.h"
 #include "kingdom/shell/kingdom_calendar_grid_span.h"
 #include "kingdom/week/kingdom_week_calendar_scope.h"
 #include "kingdom/week/kingdom_week_calendar_source_kind.h"
@@ -65,6 +67,11 @@ class KingdomWeekCalendarMapModel {
   static KingdomWeekCalendarMapModel fromSnapshot(const QDateTime& anchor, const KingdomRealmSnapshot& snapshot,
                                                   KingdomCalendarGridSpan span, const QTimeZone& zone,
                                                   Qt::DayOfWeek firstDayOfWeek);
+  // How many of the snapshot's quests that grid holds, found without
+  // building it; for a snapshot put together by hand, all of its quests.
+  static qsizetype questsInGrid(const QDateTime& anchor, const KingdomRealmSnapshot& snapshot,
+                                KingdomCalendarGridSpan span, const QTimeZone& zone,
+                                Qt::DayOfWeek firstDayOfWeek);
 
   QDateTime weekStart;   // the grid's first day
   QDateTime monthStart;  // the first day of the anchor's month
@@ -85,6 +92,8 @@ class KingdomWeekCalendarMapModel {
   const KingdomWeekCalendarDaySummary* day(const std::optional<QString>& dayID) const;
   // The scope's quests, of one day when an identifier is given, by start.
   QList<Quest> quests(KingdomWeekCalendarScope scope, const std::optional<QString>& dayID) const;
+  // How many the scope's quests of the whole grid are, without gathering them.
+  qsizetype questCount(KingdomWeekCalendarScope scope) const;
   // The first of those quests bearing the identifier, if any.
   std::optional<Quest> quest(KingdomWeekCalendarScope scope, const std::optional<QString>& dayID,
                              const std::optional<QString>& questID) const;
@@ -103,4 +112,27 @@ class KingdomWeekCalendarMapModel {
   static QString dayID(const QDateTime& instant, const QTimeZone& zone);
   // The start of the week holding the date, weeks starting on firstDayOfWeek.
   static QDate weekStartDate(QDate date, Qt::DayOfWeek firstDayOfWeek);
+
+ private:
+  // The grid's days: its first date, how many, and the instant it ends.
+  struct Frame {
+    QDate firstDate;
+    qint64 dayCount = 7;
+    QDateTime end;
+  };
+  // One of the grid's quests told by its place among them.
+  using FactOf = std::function<std::optional<QString>(qsizetype)>;
+
+  KingdomWeekCalendarMapModel(QList<CalendarSet> calendarSets, std::optional<QString> activeSetID,
+                              QTimeZone zone, Qt::DayOfWeek firstDayOfWeek);
+  // Sets the month's and the grid's starts; the rest of the grid's frame.
+  Frame frame(const QDateTime& anchor, KingdomCalendarGridSpan span);
+  // Where the grid's quests lie among a snapshot's quests in start order,
+  // once frame() has set the grid's start.
+  std::pair<qsizetype, qsizetype> runIn(const KingdomQuestSelection& quests, const Frame& frame) const;
+  // Splits the grid's quests (in start order, equal starts as given), files
+  // them under their days and sums up the sources.
+  void file(const Frame& frame, const QList<const Quest*>& grid,
+            const std::function<bool(qsizetype)>& listedPersonal, const FactOf& calendarTitle,
+            const FactOf& calendarID, const QList<KingdomCalendarSource>& calendars);
 };

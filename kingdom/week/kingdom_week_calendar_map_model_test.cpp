@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/quest_store.h"
 #include "kingdom/core/kingdom_realm_snapshot.h"
 #include "kingdom/week/testing/week_fixtures.h"
 
@@ -97,6 +98,8 @@ TEST(KingdomWeekCalendarMapModel, QuestsAreFiledInTheHalfOpenGridByDayAndKind) {
   EXPECT_EQ(ids(model.quests(KingdomWeekCalendarScope::professional, std::nullopt)),
             (QStringList{"q_first", "q_late"}));
   EXPECT_TRUE(model.quests(KingdomWeekCalendarScope::all, QStringLiteral("2030-01-01")).isEmpty());
+  for (const KingdomWeekCalendarScope scope : KingdomWeekCalendarScopes::allCases())
+    EXPECT_EQ(model.questCount(scope), model.quests(scope, std::nullopt).size());
   EXPECT_EQ(model.day(QStringLiteral("2030-01-01")), nullptr);
   EXPECT_EQ(model.day(std::nullopt), nullptr);
   ASSERT_NE(model.day(QStringLiteral("2025-03-11")), nullptr);
@@ -207,4 +210,91 @@ TEST(KingdomWeekCalendarMapModel, OccurrencesOfOneIdentifierShareTheirCalendarAn
   EXPECT_EQ(model.sourcesByTitle.value("Famille").count, 0);
 }
 
+// What a grid shows, in one text: its days with their quests of each kind,
+// the calendars and all-day marks of its quests and its sources' counts.
+QString described(const KingdomWeekCalendarMapModel& model) {
+  QStringList lines{model.weekStart.toString(Qt::ISODate), model.monthStart.toString(Qt::ISODate)};
+  const auto quests = [](const QList<Quest>& list) {
+    QStringList out;
+    for (const Quest& quest : list)
+      out.append(quest.id + u'@' + quest.startDate.toDateTime().toString(Qt::ISODate));
+    return out.join(u',');
+  };
+  for (const KingdomWeekCalendarDaySummary& day : model.days)
+    lines.append(day.id + u' ' + quests(day.personalQuests) + QStringLiteral(" | ") +
+                 quests(day.professionalQuests));
+  lines.append(quests(model.personalQuests) + QStringLiteral(" | ") + quests(model.professionalQuests));
+  for (const QHash<QString, QString>* map : {&model.calendarTitlesByQuestID, &model.calendarIDsByQuestID}) {
+    QStringList pairs;
+    for (auto it = map->cbegin(); it != map->cend(); ++it) pairs.append(it.key() + u'=' + it.value());
+    pairs.sort();
+    lines.append(pairs.join(u','));
+  }
+  for (const KingdomWeekCalendarSourceSummary& source : model.sources)
+    lines.append(source.title + u' ' + QString::number(source.count));
+  QStringList allDay(model.allDayQuestIDs.cbegin(), model.allDayQuestIDs.cend());
+  allDay.sort();
+  lines.append(allDay.join(u','));
+  return lines.join(u'\n');
+}
+
 }  // namespace
+
+// A snapshot the builder made finds the grid's quests among its own, in
+// start order, and reads the personal ids and calendars it keeps by
+// position: the grid is the one the whole window's quests give, the edges
+// of the grid, a series made personal by an occurrence of another week and
+// the all-day quests first on a tie included.
+TEST(KingdomWeekCalendarMapModel, ABuiltSnapshotGivesTheGridOfItsWholeWindow) {
+  KingdomSnapshotSources sources;
+  sources.now = gridParisAt(2025, 3, 12, 10);
+  sources.zone = kGridParis;
+  sources.eventCalendars = {{"cal-work", "Travail", std::nullopt, true, false, true},
+                            {"cal-home", "Agenda", std::nullopt, true, false, true}};
+  const auto add = [&](QList<Quest>& list, const QString& id, const QString& title, const QDateTime& start,
+                       const QString& calendar, bool allDay = false) {
+    list.append(gridQuest(id, title, start));
+    DayEvent event;
+    event.id = QuestStore::eventIdentifier(list.last());
+    event.title = title;
+    event.startDate = list.last().startDate;
+    event.allDay = allDay;
+    event.calendarID = calendar;
+    sources.dayEvents.insert(QuestStore::occurrenceKey(event.id, event.startDate), event);
+  };
+  // A series personal by its occurrence of the week before (a family outing).
+  add(sources.quests, "quest_rep", "Sortie en famille", gridParisAt(2025, 3, 5, 9), "cal-work");
+  add(sources.quests, "quest_rep", "Point d'équipe", gridParisAt(2025, 3, 12, 9), "cal-work");
+  add(sources.quests, "quest_rep", "Point d'équipe", gridParisAt(2025, 3, 13, 9), "cal-work");
+  add(sources.quests, "quest_before", "Revue client", gridParisAt(2025, 3, 9, 23, 59), "cal-work");
+  add(sources.quests, "quest_first", "Revue client", gridParisAt(2025, 3, 10), "cal-work");
+  add(sources.quests, "quest_noon", "Déjeuner client", gridParisAt(2025, 3, 12), "cal-home");
+  add(sources.allDayQuests, "quest_day", "Salon client", gridParisAt(2025, 3, 12), "cal-work", true);
+  add(sources.quests, "quest_sport", "Sport", gridParisAt(2025, 3, 16, 23, 30), "cal-home");
+  add(sources.quests, "quest_after", "Revue client", gridParisAt(2025, 3, 17), "cal-work");
+  add(sources.quests, "quest_later", "Revue client", gridParisAt(2025, 4, 2, 14), "cal-work");
+  const KingdomRealmSnapshot snapshot = KingdomRealmSnapshot::build(sources);
+  ASSERT_EQ(snapshot.personalIDsByQuestPosition.size(), snapshot.quests.size());
+  // The same snapshot without what the builder kept by position: the
+  // window's quests are gathered whole.
+  KingdomRealmSnapshot whole = snapshot;
+  whole.personalIDsByQuestPosition.clear();
+
+  for (const KingdomCalendarGridSpan span : {KingdomCalendarGridSpan::week, KingdomCalendarGridSpan::month}) {
+    const KingdomWeekCalendarMapModel model = KingdomWeekCalendarMapModel::fromSnapshot(
+        gridParisAt(2025, 3, 12), snapshot, span, kGridParis, Qt::Monday);
+    EXPECT_EQ(described(model).toStdString(),
+              described(KingdomWeekCalendarMapModel::fromSnapshot(gridParisAt(2025, 3, 12), whole, span,
+                                                                  kGridParis, Qt::Monday))
+                  .toStdString())
+        << KingdomCalendarGridSpans::name(span).toStdString();
+    if (span != KingdomCalendarGridSpan::week) continue;
+    QStringList personal, professional;
+    for (const Quest& quest : model.personalQuests) personal.append(quest.id);
+    for (const Quest& quest : model.professionalQuests) professional.append(quest.id);
+    EXPECT_EQ(personal, (QStringList{"quest_rep", "quest_rep", "quest_sport"}));
+    EXPECT_EQ(professional, (QStringList{"quest_first", "quest_day", "quest_noon"}));
+    EXPECT_TRUE(model.allDayQuestIDs.contains("quest_day"));
+    EXPECT_EQ(model.calendarIDsByQuestID.value("quest_noon"), "cal-home");
+  }
+}

@@ -10,6 +10,7 @@
 #include "kingdom/actors/kingdom_map_actor.h"
 #include "kingdom/core/kingdom_text_hash.h"
 #include "kingdom/week/kingdom_week_calendar_scope.h"
+#include "platform/threads/worker_pool.h"
 #include "rules/calendar/companions.h"
 #include "rules/core/djb2_wide.h"
 #include "rules/core/text.h"
@@ -263,17 +264,28 @@ KingdomWeekLiveModel::KingdomWeekLiveModel(KingdomWeekCalendarMapModel base_, Ki
     std::stable_sort(quests.begin(), quests.end(), byStart);
     days.append(KingdomWeekLiveDay::make(summary.id, summary.date, std::move(quests), today, base.zone));
   }
-  const FoldedActors foldedActors(actors);
+  // Each day's people on their own, side by side on the pool's free threads
+  // (a crowded week holds thousands of quests), each day with its own memo
+  // of the labels matched; then filed in day and quest order.
+  QList<QList<QList<KingdomWeekAttendee>>> found(days.size());
+  WorkerPool::forEachPiece(days.size(), [&](qsizetype d) {
+    const FoldedActors foldedActors(actors);
+    QList<QList<KingdomWeekAttendee>>& ofDay = found[d];
+    ofDay.reserve(days[d].quests.size());
+    for (const Quest& quest : days[d].quests) {
+      const std::optional<DayEvent> event = dayEvent ? dayEvent(quest) : std::nullopt;
+      ofDay.append(resolve(quest.rawTitle, event ? event->notes : std::nullopt,
+                           event ? event->attendeeEmails : QStringList(),
+                           event ? event->attendeeLabels : QStringList(), foldedActors));
+    }
+  });
   qsizetype questCount = 0;
   for (const KingdomWeekLiveDay& day : days) questCount += day.quests.size();
   attendeesByQuestID.reserve(questCount);
-  for (const KingdomWeekLiveDay& day : days) {
-    for (const Quest& quest : day.quests) {
-      const std::optional<DayEvent> event = dayEvent ? dayEvent(quest) : std::nullopt;
-      QList<KingdomWeekAttendee> people =
-          resolve(quest.rawTitle, event ? event->notes : std::nullopt, event ? event->attendeeEmails : QStringList(),
-                  event ? event->attendeeLabels : QStringList(), foldedActors);
-      if (!people.isEmpty()) attendeesByQuestID.insert(quest.id, std::move(people));
+  for (qsizetype d = 0; d < days.size(); ++d) {
+    for (qsizetype q = 0; q < days[d].quests.size(); ++q) {
+      QList<KingdomWeekAttendee>& people = found[d][q];
+      if (!people.isEmpty()) attendeesByQuestID.insert(days[d].quests[q].id, std::move(people));
     }
   }
 }
@@ -296,9 +308,18 @@ QList<KingdomWeekAttendee> KingdomWeekLiveModel::dayAttendees(const KingdomWeekL
 }
 
 std::optional<KingdomWeekLiveModel::NextQuest> KingdomWeekLiveModel::nextQuest(const QDateTime& now) const {
-  QList<Quest> all;
-  for (const KingdomWeekLiveDay& day : days) all += day.quests;
-  std::optional<NextQuest> next = nextQuest(all, now, base.zone);
+  // Only today's and tomorrow's quests can be next: a crowded week's others
+  // are not gathered for it, at every minute.
+  const QDate date = now.toTimeZone(base.zone).date();
+  if (!date.isValid()) return std::nullopt;
+  const Instant from = Instant::fromDateTime(date.startOfDay(base.zone));
+  const Instant to = Instant::fromDateTime(date.addDays(2).startOfDay(base.zone));
+  QList<Quest> near;
+  for (const KingdomWeekLiveDay& day : days) {
+    for (const Quest& quest : day.quests)
+      if (quest.startDate >= from && quest.startDate < to) near.append(quest);
+  }
+  std::optional<NextQuest> next = nextQuest(near, now, base.zone);
   if (next) next->demo = base.demoQuests;
   return next;
 }

@@ -68,6 +68,8 @@ class KingdomWeekLiveModel {
     bool demo = false;  // a quest of the invented demo day
   };
 
+  // `dayEvent` is asked from several threads at once: the days' people are
+  // found side by side.
   KingdomWeekLiveModel(KingdomWeekCalendarMapModel base, KingdomWeekCalendarScope scope, const DayEventOf& dayEvent,
                        QList<KingdomWeekActorRef> actors, std::optional<QString> tovikSpriteAssetName,
                        const QDateTime& now);

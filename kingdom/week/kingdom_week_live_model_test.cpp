@@ -107,7 +107,9 @@ TEST(KingdomWeekLiveModel, NextQuestIsTodaysNextElseTomorrowsFirst) {
   const Quest late = liveQuest("q_late", "Veille", liveParisAt(2025, 3, 12, 23), 120);
   const Quest tomorrow = liveQuest("q_tomorrow", "Revue", liveParisAt(2025, 3, 13, 9));
   const Quest afternoon = liveQuest("q_pm", "Atelier", liveParisAt(2025, 3, 12, 14, 30));
-  const QList<Quest> quests = {tomorrow, late, afternoon};
+  const Quest monday = liveQuest("q_monday", "Revue", liveParisAt(2025, 3, 10, 15));
+  const Quest sunday = liveQuest("q_sunday", "Revue", liveParisAt(2025, 3, 16, 9));
+  const QList<Quest> quests = {tomorrow, late, afternoon, monday, sunday};
   const struct {
     QDateTime now;
     const char* id;
@@ -120,14 +122,19 @@ TEST(KingdomWeekLiveModel, NextQuestIsTodaysNextElseTomorrowsFirst) {
       {liveParisAt(2025, 3, 13, 9, 0), nullptr, false},
   };
   for (const auto& c : cases) {
-    const auto next = KingdomWeekLiveModel::nextQuest(quests, c.now, kLiveParis);
-    if (!c.id) {
-      EXPECT_FALSE(next.has_value()) << c.now.toString(Qt::ISODate).toStdString();
-      continue;
+    // The same over every quest given and over the living week's days.
+    const KingdomWeekLiveModel week(liveGrid(quests), KingdomWeekCalendarScope::all, nullptr, {},
+                                    std::nullopt, c.now);
+    for (const auto& next :
+         {KingdomWeekLiveModel::nextQuest(quests, c.now, kLiveParis), week.nextQuest(c.now)}) {
+      if (!c.id) {
+        EXPECT_FALSE(next.has_value()) << c.now.toString(Qt::ISODate).toStdString();
+        continue;
+      }
+      ASSERT_TRUE(next.has_value()) << c.now.toString(Qt::ISODate).toStdString();
+      EXPECT_EQ(next->quest.id, c.id);
+      EXPECT_EQ(next->isTomorrow, c.isTomorrow);
     }
-    ASSERT_TRUE(next.has_value()) << c.now.toString(Qt::ISODate).toStdString();
-    EXPECT_EQ(next->quest.id, c.id);
-    EXPECT_EQ(next->isTomorrow, c.isTomorrow);
   }
 }
 

@@ -453,7 +453,12 @@ QByteArray keyFor(const QTimeZone& zone) { return zone.id() + ' ' + zoneDatabase
 QMap<QString, IndexedCalendar> load(const QString& file, const QString& root, const QByteArray& key) {
   QFile in(file);
   if (!in.open(QIODevice::ReadOnly)) return {};
-  return read(in.readAll(), root, key);
+  // Read into a block of the file's size: readAll() grows its block to the
+  // next power of two, up to twice the index's tens of megabytes while a
+  // start reads it. A file cut short is read as no index at all.
+  QByteArray bytes(in.size(), Qt::Uninitialized);
+  if (in.read(bytes.data(), bytes.size()) != bytes.size()) return {};
+  return read(bytes, root, key);
 }
 
 namespace {
