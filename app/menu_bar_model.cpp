@@ -71,22 +71,35 @@ QCoro::Task<> MenuBarModel::tick() {
 QCoro::Task<> MenuBarModel::loadWindow() { return loadWindowIfNeeded(store_.clock().now()); }
 
 QCoro::Task<> MenuBarModel::loadWindowIfNeeded(QDateTime now) {
-  // Loaded again only once today has left the window.
-  if (covers(store_.currentInterval(), now)) co_return;
+  // Loaded again only once today has left the window, and never away from
+  // the day a screen shows: the user turned there, and the page would empty.
+  const std::optional<DateInterval> window = store_.currentInterval();
+  if (covers(window, now)) co_return;
+  if (const std::optional<QDateTime> viewed = store_.viewedDate(); viewed && covers(window, *viewed)) co_return;
   co_await store_.ensureWindow(now, kWindowHalfDays, kWindowPreloadDays);
 }
 
 void MenuBarModel::refresh() {
   const QDateTime now = store_.clock().now();
   const Instant at = Instant::fromDateTime(now);
-  const QList<Quest> quests = store_.quests();
   const QString before = barTitle();
   const std::optional<QString> beforeId = next_ ? std::optional(next_->id) : std::nullopt;
-  const std::optional<qsizetype> index = MenuBarClock::nextIndex(quests, at);
-  next_ = index ? std::optional(quests.at(*index)) : std::nullopt;
+  // A window the user turned to, away from today, holds none of today's
+  // quests: the next quest known stays until it ends, and what is judged on
+  // today's quests (the herald, the day's pushes, the flyby) waits for them.
+  const std::optional<DateInterval> window = store_.currentInterval();
+  const bool awayFromToday = window && !covers(window, now);
+  if (awayFromToday) {
+    if (next_ && !(MenuBarClock::endOf(*next_) > at)) next_.reset();
+  } else {
+    const QList<Quest> quests = store_.quests();
+    const std::optional<qsizetype> index = MenuBarClock::nextIndex(quests, at);
+    next_ = index ? std::optional(quests.at(*index)) : std::nullopt;
+  }
   subtitle_ = next_ ? MenuBarClock::countdown(next_->startDate, at) : QString();
   const std::optional<QString> afterId = next_ ? std::optional(next_->id) : std::nullopt;
   if (barTitle() != before || afterId != beforeId) emit changed();
+  if (awayFromToday) return;
 
   rescheduleEveningCall(now);
   pushGuildStats(now);

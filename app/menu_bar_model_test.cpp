@@ -474,3 +474,50 @@ TEST(MenuBarModelWithNotifier, AFlownReminderStaysAway) {
 }
 
 }  // namespace
+
+// A week the user turned to, months from today, stays loaded under the
+// clock's tick: the page keeps its quests, the tray keeps the next quest it
+// knew until that one ends, and nothing is judged on the far window's quests.
+TEST_F(MenuBarModelTest, AWindowTurnedToAwayFromTodayIsNotPulledBack) {
+  QList<qint64> pushed;
+  model.setDailyStatsPushes([&](qint64 done, const QDateTime&) { pushed.append(done); }, {});
+  at("17:00:00");
+  const QDateTime far = monday("10:00:00").addDays(200);
+  f.calendars->setEvents({event("r", "18:01:00"), event("tard", "19:00:00"),
+                          storeEvent(QStringLiteral("loin"), QStringLiteral("Loin"),
+                                     far.toString(Qt::ISODate).toLatin1().constData(),
+                                     far.addSecs(1800).toString(Qt::ISODate).toLatin1().constData())});
+  QCoro::waitFor(model.start());
+  f.idle();
+  ASSERT_TRUE(model.next());
+  EXPECT_EQ(model.next()->id, QStringLiteral("quest_r"));
+
+  // The page turns there: the window follows it, and the tick leaves it.
+  store.setViewedDate(far);
+  QCoro::waitFor(store.ensureWindow(far, MenuBarModel::kWindowHalfDays, MenuBarModel::kWindowPreloadDays));
+  f.idle();
+  const std::optional<DateInterval> turned = store.currentInterval();
+  ASSERT_TRUE(turned && turned->start > Instant::fromDateTime(monday("23:59:00")));
+  pushed.clear();
+  at("17:30:00");
+  f.scheduler.advance(MenuBarModel::kTick);
+  f.idle();
+  EXPECT_EQ(store.currentInterval(), turned);
+  EXPECT_EQ(QuestStoreFixture::titles(store.quests()), QStringList{QStringLiteral("Loin")});
+  ASSERT_TRUE(model.next());
+  EXPECT_EQ(model.next()->id, QStringLiteral("quest_r"));
+  EXPECT_EQ(model.subtitle(), QStringLiteral("dans 31 min"));
+  EXPECT_TRUE(pushed.isEmpty());
+  at("18:31:00");  // its end
+  model.refresh();
+  EXPECT_EQ(model.barTitle(), QStringLiteral("Kelvara"));
+
+  // Back on today's week, the clock reads today again.
+  store.setViewedDate(f.clock.now());
+  QCoro::waitFor(store.ensureWindow(f.clock.now(), MenuBarModel::kWindowHalfDays, MenuBarModel::kWindowPreloadDays));
+  f.idle();
+  model.refresh();
+  ASSERT_TRUE(model.next());
+  EXPECT_EQ(model.next()->id, QStringLiteral("quest_tard"));
+  EXPECT_EQ(model.subtitle(), QStringLiteral("dans 29 min"));
+}

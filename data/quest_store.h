@@ -195,6 +195,11 @@ class QuestStore : public QObject {
 
   // The window last asked for (none before the first load) and its label.
   std::optional<DateInterval> currentInterval() const { return currentInterval_; }
+  // The day a screen last showed the user (the calendar's page, the
+  // kingdom's weeks): a window placed for it is not pulled back to today
+  // by the menu-bar clock, which would empty the page the user reads.
+  void setViewedDate(const QDateTime& date) { viewedDate_ = date; }
+  std::optional<QDateTime> viewedDate() const { return viewedDate_; }
   // The part of it whose quests are published: the week shown first while
   // the rest of the window is read, then the window (none before the first
   // load has published).
@@ -907,6 +912,7 @@ class QuestStore : public QObject {
   // week of the last load asked for, or the last turn), and the one to read
   // beside a window's read.
   std::optional<DateInterval> pageWeek_;
+  std::optional<QDateTime> viewedDate_;
   std::optional<DateInterval> weekBeside_;
   bool showingBeside_ = false;
   QFuture<void> besideWorker_;  // the week read beside a window's read now

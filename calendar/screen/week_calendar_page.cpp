@@ -317,7 +317,10 @@ void WeekCalendarPage::showPage() {
   // Turned while the window is still being read (just after the start), the
   // page shows its own week next rather than an empty one until the whole
   // window is in. The agenda reads its own pages.
-  if (mode != CalViewMode::agenda && isVisible()) store_.showWeekSoon(anchor);
+  if (mode != CalViewMode::agenda && isVisible()) {
+    store_.setViewedDate(anchor);
+    store_.showWeekSoon(anchor);
+  }
   focusPage();
   if (mode == CalViewMode::day || mode == CalViewMode::week)
     swipes_->install();

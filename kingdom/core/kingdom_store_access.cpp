@@ -9,6 +9,7 @@
 #include "services/vault/vault_store.h"
 
 QCoro::Task<> KingdomStoreAccess::loadWindow(QDateTime around, int halfDays) {
+  stores_.store.setViewedDate(around);
   return stores_.store.loadWindow(around, halfDays);
 }
 

@@ -41,8 +41,11 @@ QCoro::Task<> GoogleCalendarBackgroundSync::refreshNow() {
   const QDateTime now = clock_.now();
   const Instant today = Instant::fromDateTime(now);
   const std::optional<DateInterval> window = quests.currentInterval();
-  if (window && window->start <= today && today <= window->end) {
-    // The window on screen holds today: the same one, under its own label.
+  const auto holds = [&](Instant at) { return window && window->start <= at && at <= window->end; };
+  const std::optional<QDateTime> viewed = quests.viewedDate();
+  if (holds(today) || (viewed && holds(Instant::fromDateTime(*viewed)))) {
+    // The window on screen holds today, or the day the user turned to: the
+    // same one, under its own label.
     const QString label = quests.currentLabel();
     co_await quests.load(*window, label);
   } else {

@@ -100,6 +100,15 @@ TEST_F(BackgroundSyncTest, APassReloadsTheWindowOnScreenWhenItHoldsTodayElseTheO
   EXPECT_EQ(f.store->currentInterval(), f.week());
   EXPECT_EQ(f.store->currentLabel(), QStringLiteral("Semaine"));
   EXPECT_EQ(QuestStoreFixture::titles(f.store->quests()), QStringList{QStringLiteral("Dentiste")});
+
+  // A page turned to February holds its window there: the pass reads that
+  // window again rather than emptying the page.
+  f.store->setViewedDate(at("2025-02-10T09:00:00+01:00"));
+  f.load(february, QStringLiteral("Février"));
+  run(loop->refreshNow());
+  f.idle();
+  EXPECT_EQ(f.store->currentInterval(), february);
+  EXPECT_EQ(f.store->currentLabel(), QStringLiteral("Février"));
 }
 
 TEST_F(BackgroundSyncTest, ThePassOfTheAppBecomingActiveDuringALoopPassCostsOneMoreForcedFetch) {
