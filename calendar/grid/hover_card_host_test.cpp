@@ -116,6 +116,18 @@ TEST_F(HoverCardHostTest, DraggingABlockClearsTheCard) {
   EXPECT_FALSE(state->hover());
 }
 
+TEST_F(HoverCardHostTest, ARightClickClearsTheCardBeforeItsMenu) {
+  int menus = 0;
+  QObject::connect(view, &WeekCalendarView::questContextRequested, view, [&] { ++menus; });
+  view->hoverGrid(tuesdayAt(9.5));
+  host->finishWait();
+  ASSERT_TRUE(host->cardFrame());
+  view->contextGrid(tuesdayAt(9.5), {});
+  EXPECT_EQ(menus, 1);
+  EXPECT_FALSE(state->hover());
+  EXPECT_FALSE(host->cardFrame());
+}
+
 TEST_F(HoverCardHostTest, LeavingBeforeTheWaitEndsShowsNothing) {
   view->hoverGrid(tuesdayAt(9.5));
   view->hoverGrid(std::nullopt);

@@ -1237,6 +1237,8 @@ void WeekCalendarView::contextHeader(const QPointF& point, const QPoint& globalP
 void WeekCalendarView::contextGrid(const QPointF& point, const QPoint& globalPos) {
   // A block being dragged opens no menu.
   if (drag_) return;
+  // The hover card would stay under the menu, saying the same as its title.
+  hoverGrid(std::nullopt);
   const WeekGrid::Columns cols = columns();
   const auto day = cols.dayAt(point.x(), cols.daysLeft());
   if (!day || fallbackUnder(point) || overflowUnder(point)) return;
