@@ -376,7 +376,16 @@ KingdomRealmSnapshot KingdomCalendarView::snapshot() const {
 
 void KingdomCalendarView::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (!bound_) firstAppearance();
+  if (!bound_) {
+    firstAppearance();
+    return;
+  }
+  // Shown again after the calendar's page took the store's window months
+  // away: the kingdom's days are read again, not shown empty.
+  const std::optional<DateInterval> window = inputs_.store.currentInterval();
+  const Instant anchor = Instant::fromDateTime(actions_->anchor());
+  if (window && (anchor < window->start || anchor > window->end))
+    coordinator_->refreshAll(actions_->anchor(), false, true, false);
 }
 
 void KingdomCalendarView::firstAppearance() {

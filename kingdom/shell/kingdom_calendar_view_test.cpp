@@ -205,6 +205,29 @@ TEST_F(KingdomCalendarViewTest, BindsOnceWithTheTwelveSourcesWhenFirstShown) {
   EXPECT_EQ(home->coordinator().snapshot()->revision, bound);
 }
 
+// The calendar's page took the store's window months away while the home
+// was hidden: shown again, the home reads its own days again, and the
+// menu-bar clock, which leaves a window a screen shows, is not what brings
+// them back.
+TEST_F(KingdomCalendarViewTest, ShownAgainAfterTheWindowWentMonthsAwayTheHomeReadsItsDaysAgain) {
+  calendars.setEvents({workEvent(QStringLiteral("revue.ics"), QStringLiteral("Revue"), 30)});
+  auto home = shownView();
+  ASSERT_TRUE(settles(*home, [&] { return home->coordinator().snapshot().has_value(); }));
+  QuestStore& store = app->questStore();
+  const Instant now = Instant::fromDateTime(clock.now());
+  home->hide();
+  const QDateTime far = clock.now().addDays(200);
+  store.setViewedDate(far);
+  QCoro::waitFor(store.ensureWindow(far, 120, 35));
+  ASSERT_TRUE(store.currentInterval() && store.currentInterval()->start > now);
+
+  home->show();
+  ASSERT_TRUE(settles(*home, [&] {
+    return store.currentInterval() && store.currentInterval()->start <= now && now <= store.currentInterval()->end;
+  }));
+  EXPECT_EQ(store.quests().size(), 1);
+}
+
 // The home's snapshot is the coordinator's, built on the worker pool: made
 // over a loaded window, before it is shown and once shown until the first
 // publication, the home shows the realms empty rather than building the
