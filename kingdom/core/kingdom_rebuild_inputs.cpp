@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "kingdom/core/kingdom_rebuild_steps.h"
 #include "kingdom/deadlines/kingdom_deadlines_resolver.h"
 #include "rules/core/calendar_time.h"
 

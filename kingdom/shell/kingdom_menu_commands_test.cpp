@@ -13,6 +13,7 @@
 
 #include "app/app_screens.h"
 #include "app/main_window.h"
+#include "app/ui/calendar_home_mode_toggle_button.h"
 #include "data/quest_store.h"
 #include "app/ui/localized.h"
 #include "kingdom/map/kingdom_map_view.h"
