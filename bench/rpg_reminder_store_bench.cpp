@@ -19,6 +19,7 @@
 #include "platform/event_store/vdir_event_store.h"
 #include "platform/paths/temporary_app_folders.h"
 #include "platform/preferences/json_file_preferences.h"
+#include "rules/core/json.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QPushButton>
+#include <QSignalSpy>
 
 #include "app/ui/overlay_host.h"
 

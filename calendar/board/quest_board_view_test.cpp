@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QLayout>
 #include <QScrollArea>
 
 #include "app/ui/animation_tick.h"

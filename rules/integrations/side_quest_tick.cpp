@@ -1,5 +1,7 @@
 #include "rules/integrations/side_quest_tick.h"
 
+#include <QTimeZone>
+
 #include "rules/core/instant.h"
 #include "rules/core/text.h"
 

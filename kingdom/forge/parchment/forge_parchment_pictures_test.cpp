@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QLayout>
 #include <QtEndian>
 
 #include "kingdom/forge/parchment/forge_attachment_file_chip.h"
