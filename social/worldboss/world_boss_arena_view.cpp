@@ -176,14 +176,24 @@ void WorldBossArenaView::place() {
 void WorldBossArenaView::followPopovers() {
   const auto showing = [this](QWidget* content) { return content && overlay_->isShowing(content); };
   const WorldBossArenaModel::Inputs& inputs = model_->inputs();
+  // The popovers live in the window's host and may outlast the arena for a
+  // moment after it goes (their deletion is deferred, while the services
+  // they follow still answer): what they ask of the arena asks nothing then.
+  const QPointer<WorldBossArenaModel> arena(model_);
 
   if (model_->showContribution() && !showing(sheet_)) {
     // Joining the vigil from this sheet does nothing; its close hides it.
     auto* sheetModel = new WorldBossSheetModel(
         model_->service(),
-        {inputs.seedBoard, [] {}, [this] { model_->setShowContribution(false); }, inputs.language});
+        {inputs.seedBoard, [] {},
+         [arena] {
+           if (arena) arena->setShowContribution(false);
+         },
+         inputs.language});
     sheet_ = new WorldBossSheet(sheetModel);
-    overlay_->showPopover(sheet_, this, [this] { model_->setShowContribution(false); });
+    overlay_->showPopover(sheet_, this, [arena] {
+      if (arena) arena->setShowContribution(false);
+    });
   } else if (!model_->showContribution() && showing(sheet_)) {
     overlay_->close(sheet_);
   }
@@ -191,7 +201,9 @@ void WorldBossArenaView::followPopovers() {
   const std::optional<WorldBossBoard> board = model_->board();
   if (model_->showRanking() && !showing(ranking_) && board) {
     ranking_ = new WorldBossRankingPanel(*board, inputs.language);
-    overlay_->showCardlessPopover(ranking_, this, [this] { model_->setShowRanking(false); });
+    overlay_->showCardlessPopover(ranking_, this, [arena] {
+      if (arena) arena->setShowRanking(false);
+    });
   } else if (showing(ranking_) && (!model_->showRanking() || !board)) {
     overlay_->close(ranking_);
   } else if (showing(ranking_)) {
@@ -199,22 +211,31 @@ void WorldBossArenaView::followPopovers() {
   }
 
   if (model_->showVigilLobby() && !showing(lobby_)) {
-    WorldBossArenaModel* arena = model_;
     auto* lobbyModel = new VigilMapLobbyPanelModel(
-        model_->vigil(), {inputs.vigilSuggestionGroups, [arena] { return arena->service().currentPayload(); },
-                          [arena] { return arena->vigilBotJoined(); },
-                          [arena](bool joined) { arena->setVigilBotJoined(joined); }, inputs.mode,
-                          inputs.onOpenVigil});
+        model_->vigil(),
+        {inputs.vigilSuggestionGroups,
+         [arena] { return arena ? arena->service().currentPayload() : std::optional<TovikSyncPayload>(); },
+         [arena] { return arena && arena->vigilBotJoined(); },
+         [arena](bool joined) {
+           if (arena) arena->setVigilBotJoined(joined);
+         },
+         inputs.mode, inputs.onOpenVigil});
     lobby_ = new VigilMapLobbyPanel(lobbyModel, scheduler_, overlay_);
-    overlay_->showCardlessPopover(lobby_, fireButton_, [this] { model_->setShowVigilLobby(false); });
+    overlay_->showCardlessPopover(lobby_, fireButton_, [arena] {
+      if (arena) arena->setShowVigilLobby(false);
+    });
   } else if (!model_->showVigilLobby() && showing(lobby_)) {
     overlay_->close(lobby_);
   }
 
   if (model_->showBanner() && !showing(banner_)) {
     banner_ = new WorldBossBannerPanel(
-        new WorldBossBannerPanelModel(model_->service(), [this] { model_->setShowBanner(false); }));
-    overlay_->showCardlessPopover(banner_, this, [this] { model_->setShowBanner(false); });
+        new WorldBossBannerPanelModel(model_->service(), [arena] {
+          if (arena) arena->setShowBanner(false);
+        }));
+    overlay_->showCardlessPopover(banner_, this, [arena] {
+      if (arena) arena->setShowBanner(false);
+    });
   } else if (!model_->showBanner() && showing(banner_)) {
     overlay_->close(banner_);
   }
