@@ -15,6 +15,7 @@
 #include <QSignalSpy>
 #include <algorithm>
 
+#include "app/menu_bar_model.h"
 #include "app/ui/animation_tick.h"
 #include "app/ui/overlay_host.h"
 #include "app/ui/theme.h"
@@ -161,6 +162,28 @@ TEST(WeekCalendarPage, AnAnchorInAnotherMonthLoadsTheQuestsAroundIt) {
   s.page.state().setAnchor(far);
   s.f.idle();
   EXPECT_TRUE(s.covers(far.addDays(35)));
+}
+
+// A week turned to months away, which the window around today does not
+// hold, stays on the page under the menu-bar clock's ticks: the clock does
+// not take the window back to today while the page shows it.
+TEST(WeekCalendarPage, AWeekMonthsAwayStaysUnderTheMenuBarClock) {
+  Screen s;
+  const QDateTime far = s.f.clock.now().addDays(200);
+  s.f.calendars->setEvents({storeEvent(QStringLiteral("loin"), QStringLiteral("Conseil d'été"),
+                                       far.toString(Qt::ISODate).toLatin1().constData(),
+                                       far.addSecs(3600).toString(Qt::ISODate).toLatin1().constData())});
+  MenuBarModel clock(s.store);
+  QCoro::waitFor(clock.start());
+  s.page.state().setAnchor(far);
+  s.f.idle();
+  ASSERT_TRUE(s.covers(far));
+  ASSERT_FALSE(s.covers(s.f.clock.now()));
+
+  for (int tick = 0; tick < 3; ++tick) s.f.scheduler.advance(MenuBarModel::kTick);
+  s.f.idle();
+  EXPECT_TRUE(s.covers(far));
+  EXPECT_EQ(s.f.titles(s.store.quests()), QStringList{QStringLiteral("Conseil d'été")});
 }
 
 // Turned to the next week just after the start, while the rest of the

@@ -58,7 +58,7 @@ TEST(KingdomRebuildInputs, TheDaysLateDeadlinesAreThoseAlreadyPastDue) {
   sources.todoistTasks.append(late);
   LinearIssue ticket;
   ticket.id = QStringLiteral("ENG-4");
-  ticket.title = QStringLiteral("Relire la spec");
+  ticket.title = QStringLiteral("Relire la maquette");
   ticket.stateType = QStringLiteral("started");
   ticket.assigneeName = QStringLiteral("Léa Martin");
   ticket.dueDate = QDateTime(kNow.date().addDays(-1), QTime(0, 0), kParis);
