@@ -225,7 +225,7 @@ void QuestEditForm::toggle(QWidget* anchor, const std::function<QWidget*()>& con
   panel_ = shown;
   panelAnchorName_ = anchor->objectName();
   QPointer<QuestEditForm> self(this);
-  host->showPopover(shown, anchor, [self, shown] {
+  host->showFieldPopover(shown, anchor, [self, shown] {
     if (self && self->panel_ == shown) {
       self->panel_ = nullptr;
       self->panelAnchorName_.clear();
@@ -246,6 +246,13 @@ void QuestEditForm::rebuild() {
   column->addWidget(calendarFooter());
   column_->addWidget(rows_);
   followSwap();
+  // A panel left open stays with its button as built again: a click on it
+  // still closes the panel.
+  if (panel_) {
+    OverlayHost* host = window()->findChild<OverlayHost*>();
+    QWidget* anchor = rows_->findChild<QWidget*>(panelAnchorName_);
+    if (host && anchor) host->moveAnchor(panel_, anchor);
+  }
 }
 
 void QuestEditForm::beginSwap() {
