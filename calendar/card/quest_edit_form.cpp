@@ -475,10 +475,12 @@ QWidget* QuestEditForm::dayButton(const QString& name, QDate* day, std::optional
       Theme::forceAppearance(picker, Appearance::light);
       picker->setEarliest(lowerBound);
       // The day is written at once; the panel stays until dismissed. The
-      // last day keeps its value when the first passes it: the save reads
-      // the first day then.
+      // last day follows the first.
       connect(picker, &MiniMonthView::picked, this, [this, day, picker](const QDate& picked) {
-        *day = picked;
+        if (day == &fields_.day)
+          fields_.moveFirstDay(picked);
+        else
+          *day = picked;
         picker->setSelected(picked);
         edited();
       });
