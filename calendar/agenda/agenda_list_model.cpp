@@ -7,8 +7,8 @@
 
 #include "rules/calendar/all_day_span.h"
 #include "rules/core/calendar_time.h"
+#include "rules/core/capitalized_words.h"
 #include "rules/core/loc.h"
-#include "rules/core/text_case.h"
 
 void AgendaFocus::setDay(const QDate& day) {
   if (day_ == day) return;
@@ -251,7 +251,9 @@ QString AgendaListModel::dayTitle(const QDate& day, const QDate& today, const QL
   if (day == today) return Loc::string("agenda.day.today", "Aujourd'hui");
   if (day == today.addDays(1)) return Loc::string("agenda.day.tomorrow", "Demain");
   if (day == today.addDays(-1)) return Loc::string("agenda.day.yesterday", "Hier");
-  return Text::capitalized(locale.toString(day, QStringLiteral("dddd d MMMM")));
+  // A heading begins with a capital; the day and month keep the locale's own
+  // case (French writes them in lower case: "Jeudi 31 décembre").
+  return Text::capitalizedFirst(locale.toString(day, QStringLiteral("dddd d MMMM")));
 }
 
 QString AgendaListModel::timeText(const AgendaItem& item, const QTimeZone& zone) {

@@ -199,7 +199,7 @@ class AgendaListModel : public QObject {
 
   // --- Texts ---
   // "Aujourd'hui", "Demain", "Hier", else the weekday, day and month in the
-  // locale with every word capitalised ("Mercredi 5 Mars").
+  // locale, its first letter a capital ("Mercredi 5 mars", "Wednesday 5 March").
   static QString dayTitle(const QDate& day, const QDate& today, const QLocale& locale);
   // "jour" for an all-day quest, else its start as "HH:mm".
   static QString timeText(const AgendaItem& item, const QTimeZone& zone);
