@@ -245,6 +245,8 @@ struct PopUpTrip {
   QList<int> pickKeys{Qt::Key_Down, Qt::Key_Return};
   // What a pick must have done.
   std::function<bool()> picked = [] { return true; };
+  // Where the click outside it lands; none: the window's corner.
+  std::function<QWidget*()> clickedOutside = {};
 };
 
 // While it is open the pop-up holds the keyboard; closed, it is gone, the
@@ -270,6 +272,11 @@ void roundTrip(LaunchedKingdom& k, const PopUpTrip& trip, CloseBy close) {
       for (const int key : trip.pickKeys) press(key);
       break;
     case CloseBy::click: {
+      if (trip.clickedOutside) {
+        QWidget* outside = trip.clickedOutside();
+        QTest::mouseClick(outside, Qt::LeftButton, {}, outside->rect().center());
+        break;
+      }
       const QPoint corner(window->width() - 4, window->height() - 4);
       QWidget* outside = window->childAt(corner);
       ASSERT_NE(outside, nullptr);
@@ -414,7 +421,9 @@ TEST(KingdomHomeOverlays, WhatAPopoverOrSheetOpensHoldsTheKeyboardAndGivesItBack
   ASSERT_TRUE(k.settles([&] { return !vigil->isVisible(); }));
 
   // The living week's card being edited: its start's list of times, where
-  // Tab reaches a time and Return takes it; the card stays in its edit.
+  // Tab reaches a time and Return takes it; the card stays in its edit. A
+  // click outside the list acts where it lands: on the start, it only
+  // closes the list.
   k.home->model().setCalendarStyle(QStringLiteral("week"));
   k.home->model().openRealm(KingdomRealmID::personal);
   auto* week = k.onStage<KingdomWeekLiveView>();
@@ -442,12 +451,13 @@ TEST(KingdomHomeOverlays, WhatAPopoverOrSheetOpensHoldsTheKeyboardAndGivesItBack
     roundTrip(k,
               {"the card's start, a click",
                [&] { QTest::mouseClick(start(), Qt::LeftButton, {}, start()->rect().center()); }, start, card,
-               takeATime, editing},
+               takeATime, editing, start},
               close);
     start()->setFocus(Qt::TabFocusReason);
-    roundTrip(k,
-              {"the card's start, the keys", [] { press(Qt::Key_Space); }, start, card, takeATime, editing},
-              close);
+    roundTrip(
+        k,
+        {"the card's start, the keys", [] { press(Qt::Key_Space); }, start, card, takeATime, editing, start},
+        close);
   }
   week->closeDetail();
   k.home->model().returnToMap();
