@@ -6,6 +6,7 @@
 #include "rules/core/grapheme_walk.h"
 #include "rules/core/hashing.h"
 #include "rules/core/loc.h"
+#include "rules/core/per_language.h"
 #include "rules/core/text.h"
 #include "rules/quest/archetypes.h"
 #include "rules/quest/lore.h"
@@ -118,13 +119,16 @@ const QSet<QString>& weakSubjects() {
 }
 
 QStringList subjectTemplates() {
-  QStringList out;
-  const auto& templates = TitleComposerTable::subjectTemplates();
-  for (qsizetype n = 0; n < templates.size(); ++n) {
-    out << Loc::string(QStringLiteral("title.subjectTemplate.") + QString::number(n),
-                       QString::fromUtf8(templates.at(n)));
-  }
-  return out;
+  static const Loc::PerLanguage<QStringList> localised([] {
+    QStringList out;
+    const auto& templates = TitleComposerTable::subjectTemplates();
+    for (qsizetype n = 0; n < templates.size(); ++n) {
+      out << Loc::string(QStringLiteral("title.subjectTemplate.") + QString::number(n),
+                         QString::fromUtf8(templates.at(n)));
+    }
+    return out;
+  });
+  return localised.get();
 }
 
 QString composeQuestName(const QString& rawTitle, const Archetype& archetype, const QString& seed,
