@@ -6,7 +6,9 @@
 
 KingdomZoneConnections KingdomZoneConnections::read(const Sources& sources) {
   KingdomZoneConnections c;
-  c.calendarAuthorized = sources.calendarGranted;
+  // A folder set up that cannot be read now is no calendar still to
+  // connect: the home says why it is empty rather than offering to set it up.
+  c.calendarAuthorized = sources.calendarGranted || sources.calendarFolderUnreadable;
   c.googleCalendarConnected = sources.googleCalendarConnected;
   c.nestrovaConnected = sources.vaultHasFolder;
   c.todoistConnected = sources.todoistConnected;
