@@ -374,10 +374,13 @@ KingdomRealmSnapshot KingdomRealmSnapshot::build(const KingdomSnapshotSources& s
     if (due < today) ++overdueReminders;
     if (due == today) dueToday.append(reminder.id);
   }
-  snap.worldQuestCandidates = {pendingInviteIDs,    backlog,          inProgress,   dueToday,
-                               household.myTaskIDs, overdueReminders, deadlineTotal};
-  snap.worldQuestPresent = {pendingInviteIDs,    backlog,          done,          openReminders,
-                            household.myTaskIDs, overdueReminders, deadlineTotal, sources.read};
+  // "No deadline past due" waits on what is past due, not on all that the
+  // deadlines realm lists for the next day: the meetings ahead are no debt.
+  const qint64 pastDue = deadlineCounts.pastDue;
+  snap.worldQuestCandidates = {pendingInviteIDs,    backlog,          inProgress, dueToday,
+                               household.myTaskIDs, overdueReminders, pastDue};
+  snap.worldQuestPresent = {pendingInviteIDs,    backlog,          done,    openReminders,
+                            household.myTaskIDs, overdueReminders, pastDue, sources.read};
   snap.sourcesRead = sources.read;
 
   // Counts per realm. The tasks, the calendar and the tickets are counted as
