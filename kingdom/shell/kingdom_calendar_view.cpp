@@ -46,6 +46,7 @@
 #include "platform/clock/clock.h"
 #include "platform/color_scheme/desktop_motion.h"
 #include "platform/memory/free_memory.h"
+#include "rules/core/calendar_time.h"
 #include "services/connections/asana_store.h"
 #include "services/connections/google_calendar_store.h"
 #include "services/connections/microsoft_store.h"
@@ -572,7 +573,12 @@ void KingdomCalendarView::renderSidebar() {
   in.personalTotal = snap.personalTotal;
   in.outsideTotal = snap.outsideTotal;
   in.tovik = inputs_.tovik.payload();
-  in.anchor = actions_->anchor();
+  // The calendar's page where it shows; elsewhere the home shows the
+  // present, whatever month the calendar was left on.
+  const bool calendar =
+      model_->currentNavigationSurface() == KingdomNavigationSurface::realm(KingdomRealmID::personal);
+  in.day =
+      CalendarTime::localDate(calendar ? actions_->anchor() : inputs_.clock.now(), inputs_.clock.timeZone());
   in.selectedRealm = model_->selectedRealm();
   in.isCompact = model_->isSidebarCompact();
   // The desktop draws the title bar above the window: nothing lies under it.

@@ -19,6 +19,7 @@
 #include "kingdom/map/kingdom_map_view.h"
 #include "kingdom/shell/kingdom_calendar_view.h"
 #include "kingdom/shell/kingdom_menu_commands.h"
+#include "kingdom/shell/kingdom_sidebar_view.h"
 #include "kingdom/testing/kingdom_app_test_bed.h"
 #include "kingdom/week/kingdom_month_calendar_view.h"
 #include "kingdom/week/kingdom_week_live_view.h"
@@ -85,6 +86,12 @@ struct KingdomMenus : KingdomAppTestBed {
     home->actions().goToday();
   }
 
+  // A key to the widget the keyboard is on, as the user presses it.
+  void keys(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const {
+    QWidget* focused = QApplication::focusWidget();
+    QTest::keyClick(focused ? focused : app->mainWindow(), Qt::Key(key), modifiers);
+    QCoreApplication::processEvents();
+  }
   QDate anchorDay() const { return home->actions().anchor().toTimeZone(clock.timeZone()).date(); }
   QDate today() const { return clock.now().toTimeZone(clock.timeZone()).date(); }
   template <class Screen>
@@ -348,11 +355,6 @@ TEST(KingdomMenuCommands, AfterAViewSwitchTheArrowsTurnTheCalendarShown) {
   KingdomMenus k;
   QApplication::setActiveWindow(k.app->mainWindow());
   const QDate today = k.today();
-  const auto keys = [&](int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QWidget* focused = QApplication::focusWidget();
-    QTest::keyClick(focused ? focused : k.app->mainWindow(), Qt::Key(key), modifiers);
-    QCoreApplication::processEvents();
-  };
   const struct {
     const char* what;
     int view;  // the key with Ctrl
@@ -363,12 +365,34 @@ TEST(KingdomMenuCommands, AfterAViewSwitchTheArrowsTurnTheCalendarShown) {
                {"the month again", Qt::Key_3, true}};
   for (const auto& step : steps) {
     SCOPED_TRACE(step.what);
-    keys(step.view, Qt::ControlModifier);
+    k.keys(step.view, Qt::ControlModifier);
     ASSERT_EQ(k.home->model().calendarStyle(), step.month ? QStringLiteral("month") : QStringLiteral("week"));
     k.home->actions().goToday();
-    keys(Qt::Key_Right);
+    k.keys(Qt::Key_Right);
     EXPECT_EQ(k.anchorDay(), step.month ? today.addMonths(1) : today.addDays(7));
   }
+}
+
+// Back on the map the sidebar names today, however far the calendar was
+// turned; today in the user's zone, half an hour into Tuesday in Paris while
+// it is still Monday in UTC.
+TEST(KingdomMenuCommands, BackOnTheMapTheSidebarNamesTodayWhereverTheCalendarWasLeft) {
+  KingdomMenus k(
+      [](KingdomMenus& bed) { bed.clock.setNow(QDateTime(QDate(2025, 3, 17), QTime(23, 30), Qt::UTC)); });
+  QApplication::setActiveWindow(k.app->mainWindow());
+  const QDate today = k.today();
+  ASSERT_EQ(today, QDate(2025, 3, 18));
+  const auto sidebarDay = [&] { return k.home->sidebar()->dayText().toStdString(); };
+  const QLocale locale;
+  EXPECT_EQ(sidebarDay(), locale.toString(today, QLocale::LongFormat).toStdString());
+
+  k.keys(Qt::Key_3, Qt::ControlModifier);
+  ASSERT_NE(k.onStage<KingdomMonthCalendarView>(), nullptr);
+  k.keys(Qt::Key_Right);
+  ASSERT_EQ(k.anchorDay(), today.addMonths(1));
+  k.keys(Qt::Key_Escape);
+  ASSERT_NE(k.onStage<KingdomMapView>(), nullptr);
+  EXPECT_EQ(sidebarDay(), locale.toString(today, QLocale::LongFormat).toStdString());
 }
 
 }  // namespace
