@@ -45,7 +45,8 @@ KingdomSnapshotHousehold::DeadlineCounts KingdomSnapshotHousehold::deadlineCount
       {KingdomDeadlineKind::appointments,
        Resolver::appointmentItems(appointments, identity, sources.now, locale)},
   }};
-  DeadlineCounts counts{deadlines.total(), 0, 0};
+  DeadlineCounts counts{deadlines.total(), 0, 0,
+                        qint64(deadlines.section(KingdomDeadlineKind::appointments).items.size())};
   const auto late = [&](KingdomDeadlineKind kind) {
     qint64 n = 0;
     for (const KingdomDeadlineItem& item : deadlines.section(kind).items)

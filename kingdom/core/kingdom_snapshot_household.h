@@ -27,6 +27,8 @@ struct KingdomSnapshotHousehold {
     // day's "no deadline past due" objective waits on. A meeting is never
     // past due, it is under way or over.
     qint64 pastDue = 0;
+    // The appointments among them: the meetings starting within the day.
+    qint64 appointments = 0;
   };
   static DeadlineCounts deadlineCounts(const KingdomSnapshotSources& sources,
                                        const QList<IntegrationPipelineItem>& productiveTaskItems,

@@ -400,6 +400,14 @@ void KingdomCalendarView::firstAppearance() {
 void KingdomCalendarView::render(bool animated) {
   const KingdomNavigationSurface surface = model_->currentNavigationSurface();
   const std::optional<KingdomNavigationSurface> shown = stage_->surface();
+  const KingdomNavigationSurface calendar = KingdomNavigationSurface::realm(KingdomRealmID::personal);
+  // The map and the realms show the present: the calendar's page, turned
+  // months away, goes back to today once left, and with it the store's
+  // window (else the map would count the day's quests in a window far away).
+  if (shown && *shown == calendar && !(surface == calendar) &&
+      CalendarTime::localDate(actions_->anchor(), inputs_.clock.timeZone()) !=
+          CalendarTime::localDate(inputs_.clock.now(), inputs_.clock.timeZone()))
+    actions_->goToday();
   if (!shown || !(*shown == surface)) {
     stage_->show(surface, animated ? std::optional<int>(model_->navigationDirection()) : std::nullopt,
                  model_->reduceMotion());
@@ -574,7 +582,7 @@ void KingdomCalendarView::renderSidebar() {
   in.outsideTotal = snap.outsideTotal;
   in.tovik = inputs_.tovik.payload();
   // The calendar's page where it shows; elsewhere the home shows the
-  // present, whatever month the calendar was left on.
+  // present, also past midnight.
   const bool calendar =
       model_->currentNavigationSurface() == KingdomNavigationSurface::realm(KingdomRealmID::personal);
   in.day =

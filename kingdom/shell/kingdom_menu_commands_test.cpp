@@ -16,6 +16,7 @@
 #include "app/ui/calendar_home_mode_toggle_button.h"
 #include "data/quest_store.h"
 #include "app/ui/localized.h"
+#include "kingdom/core/testing/coordinator_publication.h"
 #include "kingdom/map/kingdom_map_view.h"
 #include "kingdom/shell/kingdom_calendar_view.h"
 #include "kingdom/shell/kingdom_menu_commands.h"
@@ -373,26 +374,59 @@ TEST(KingdomMenuCommands, AfterAViewSwitchTheArrowsTurnTheCalendarShown) {
   }
 }
 
-// Back on the map the sidebar names today, however far the calendar was
-// turned; today in the user's zone, half an hour into Tuesday in Paris while
-// it is still Monday in UTC.
-TEST(KingdomMenuCommands, BackOnTheMapTheSidebarNamesTodayWhereverTheCalendarWasLeft) {
-  KingdomMenus k(
-      [](KingdomMenus& bed) { bed.clock.setNow(QDateTime(QDate(2025, 3, 17), QTime(23, 30), Qt::UTC)); });
+// The calendar's page turned months away and left for the map: the home is
+// today's again, its day and its realms' counts as they were, and they stay
+// put meanwhile (the compact sidebar shows the counts beside the calendar),
+// although the store's window went with the page; today in the user's zone,
+// half an hour into Tuesday in Paris while it is still Monday in UTC.
+TEST(KingdomMenuCommands, AMonthTurnedFarAwayLeavesTheHomesDayAndCountsAsTheyWere) {
+  KingdomMenus k([](KingdomMenus& bed) {
+    bed.clock.setNow(QDateTime(QDate(2025, 3, 17), QTime(23, 30), Qt::UTC));
+    bed.calendars.setCalendars(
+        {{QStringLiteral("travail"), QStringLiteral("Travail"), {}, true, true, true}});
+    StoreEvent review;
+    review.identifier = QStringLiteral("travail/revue.ics");
+    review.calendarId = QStringLiteral("travail");
+    review.title = QStringLiteral("Revue de sprint");
+    review.start = QDateTime(QDate(2025, 3, 18), QTime(14, 0), bed.clock.timeZone());
+    review.end = review.start.addSecs(3600);
+    review.occurrenceDate = review.start;
+    bed.calendars.setEvents({review});
+  });
   QApplication::setActiveWindow(k.app->mainWindow());
   const QDate today = k.today();
   ASSERT_EQ(today, QDate(2025, 3, 18));
-  const auto sidebarDay = [&] { return k.home->sidebar()->dayText().toStdString(); };
-  const QLocale locale;
-  EXPECT_EQ(sidebarDay(), locale.toString(today, QLocale::LongFormat).toStdString());
+  ASSERT_TRUE(k.settles([&] { return k.home->coordinator().snapshot().has_value(); }));
+  const QList<KingdomRealmSpot> counts = k.home->sidebar()->inputs().spots;
+  ASSERT_EQ(k.home->snapshot().spot(KingdomRealmID::personal).count, 1);
+  const std::string day = QLocale().toString(today, QLocale::LongFormat).toStdString();
+  EXPECT_EQ(k.home->sidebar()->dayText().toStdString(), day);
 
   k.keys(Qt::Key_3, Qt::ControlModifier);
   ASSERT_NE(k.onStage<KingdomMonthCalendarView>(), nullptr);
-  k.keys(Qt::Key_Right);
-  ASSERT_EQ(k.anchorDay(), today.addMonths(1));
+  for (int month = 1; month <= 5; ++month) {
+    k.keys(Qt::Key_Right);
+    ASSERT_TRUE(k.settles([&] { return !k.home->coordinator().isRefreshing(); }));
+    waitForPublication(k.home->coordinator());
+    ASSERT_EQ(k.anchorDay(), today.addMonths(month));
+    EXPECT_EQ(k.home->sidebar()->inputs().spots, counts) << month << " months on";
+  }
+  const std::optional<DateInterval> far = k.app->questStore().currentInterval();
+  ASSERT_TRUE(far);
+  ASSERT_LT(Instant::fromDateTime(k.clock.now()), far->start) << "the window went with the page";
+
   k.keys(Qt::Key_Escape);
   ASSERT_NE(k.onStage<KingdomMapView>(), nullptr);
-  EXPECT_EQ(sidebarDay(), locale.toString(today, QLocale::LongFormat).toStdString());
+  EXPECT_EQ(k.anchorDay(), today);
+  EXPECT_EQ(k.home->sidebar()->dayText().toStdString(), day);
+  ASSERT_TRUE(k.settles([&] {
+    const std::optional<DateInterval> window = k.app->questStore().currentInterval();
+    const Instant now = Instant::fromDateTime(k.clock.now());
+    return !k.home->coordinator().isRefreshing() && window && window->start <= now && now < window->end;
+  }));
+  waitForPublication(k.home->coordinator());
+  EXPECT_EQ(k.home->sidebar()->inputs().spots, counts);
+  EXPECT_EQ(k.home->snapshot().sourcesRead.calendar, SourceReadState::read);
 }
 
 }  // namespace
