@@ -46,6 +46,7 @@ class OverlayLayer : public QWidget {
   bool beside = false;
   // A popover whose content draws its own card.
   bool cardless = false;
+  std::function<void()> afterLayout;
   // Where the keyboard was before the overlay took it: it goes back there,
   // not to whatever comes next in the window's focus chain.
   QPointer<QWidget> focusBefore;
@@ -95,8 +96,18 @@ class OverlayLayer : public QWidget {
         break;
     }
     content_->setGeometry(frame);
+    // A field popover takes the mouse on its card and shadow alone.
+    if (passesClicks_) setMask(QRegion(frame.adjusted(-6, -3, 6, 9)));
     update();
+    if (afterLayout) afterLayout();
   }
+
+  // Lets the clicks outside it reach what they land on, closing it first.
+  void passClicks() {
+    passesClicks_ = true;
+    qApp->installEventFilter(this);
+  }
+  bool passesClicks() const { return passesClicks_; }
 
   // For a screen going with what it showed: neither its dismiss action nor
   // the keyboard reaches into it (it may be part of a widget being deleted).
@@ -111,6 +122,7 @@ class OverlayLayer : public QWidget {
   // Runs the dismiss action once, whoever closes the overlay.
   void finish() {
     closing_ = true;
+    if (passesClicks_) qApp->removeEventFilter(this);
     auto action = std::move(onDismiss_);
     onDismiss_ = nullptr;
     fadeOut();
@@ -168,6 +180,20 @@ class OverlayLayer : public QWidget {
 
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched == content_ && event->type() == QEvent::LayoutRequest) relayout();
+    if (passesClicks_ && !closing_) {
+      const QEvent::Type type = event->type();
+      auto* widget = qobject_cast<QWidget*>(watched);
+      // A press or a turn of the wheel elsewhere in the window closes it (the
+      // place it was shown for may scroll away); only a press on its anchor
+      // stops there, which would otherwise open it again.
+      if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
+           type == QEvent::Wheel) &&
+          widget && widget->window() == window() && widget != this && !isAncestorOf(widget)) {
+        const bool onAnchor = anchor && (widget == anchor || anchor->isAncestorOf(widget));
+        finish();
+        return onAnchor && type != QEvent::Wheel;
+      }
+    }
     return QWidget::eventFilter(watched, event);
   }
 
@@ -199,6 +225,7 @@ class OverlayLayer : public QWidget {
   }
 
   LayerKind kind_;
+  bool passesClicks_ = false;
   QPointer<QWidget> content_;
   std::function<void()> onDismiss_;
   bool closing_ = false;
@@ -210,6 +237,18 @@ class OverlayLayer : public QWidget {
 bool isPassive(const QObject* child) {
   const auto* layer = dynamic_cast<const OverlayLayer*>(child);
   return layer && layer->kind() == LayerKind::hover;
+}
+
+// Set while a host hands the keyboard back to its overlay (every host
+// lives on the interface thread).
+bool handingBack = false;
+
+// Inside a popover, sheet or cover of any host.
+bool inAnOverlay(const QWidget* widget) {
+  for (const QWidget* w = widget; w && !w->isWindow(); w = w->parentWidget()) {
+    if (const auto* layer = dynamic_cast<const OverlayLayer*>(w); layer && !isPassive(layer)) return true;
+  }
+  return false;
 }
 
 OverlayLayer* layerOf(const OverlayHost* host, const QWidget* content) {
@@ -243,16 +282,24 @@ void OverlayHost::keepKeyboard(QWidget* old, QWidget* now) {
   // Only the keyboard leaving an overlay for the window under it, or for
   // nowhere: a control of the overlay that hid itself (a form closing on its
   // save) hands it to whatever comes next in the window, where Escape and
-  // the keys of the overlay would be lost.
-  if (!old || !isAncestorOf(old)) return;
-  if (now && (isAncestorOf(now) || now->window() != window())) return;
+  // the keys of the overlay would be lost. The keyboard going to an overlay
+  // of another host of the window (a list a popover here opened, shown in
+  // the window's host) is where it was sent: that overlay gives it back as
+  // it closes. Taking it back would start the two hosts pulling it from
+  // each other, each move answering the other's.
+  if (handingBack || !old || !isAncestorOf(old)) return;
+  if (now && (isAncestorOf(now) || now->window() != window() || inAnOverlay(now))) return;
   if (!now && QApplication::activeWindow() != window()) return;
   OverlayLayer* top = nullptr;
   for (QObject* child : children()) {
     auto* layer = dynamic_cast<OverlayLayer*>(child);
     if (layer && !layer->isHidden() && !isPassive(layer) && !layer->closing()) top = layer;
   }
-  if (top) top->setFocus(Qt::OtherFocusReason);
+  if (!top) return;
+  // One move per change seen: whatever answers this one, no host answers it back.
+  handingBack = true;
+  top->setFocus(Qt::OtherFocusReason);
+  handingBack = false;
 }
 
 void OverlayHost::addLayer(QWidget* layer) {
@@ -265,6 +312,7 @@ void OverlayHost::addLayer(QWidget* layer) {
   if (toast_) toast_->raise();
   QWidget* content = static_cast<OverlayLayer*>(layer)->content();
   static_cast<OverlayLayer*>(layer)->afterClose = [this] { syncVisibility(); };
+  static_cast<OverlayLayer*>(layer)->afterLayout = [this] { syncMask(); };
   // The keyboard goes back where it was; an overlay opened over another one
   // gives it back to that one.
   QWidget* before = window()->focusWidget();
@@ -287,6 +335,13 @@ void OverlayHost::addLayer(QWidget* layer) {
 void OverlayHost::showPopover(QWidget* content, QWidget* anchor, std::function<void()> onDismiss) {
   auto* layer = new OverlayLayer(this, LayerKind::popover, content, std::move(onDismiss));
   layer->anchor = anchor;
+  addLayer(layer);
+}
+
+void OverlayHost::showFieldPopover(QWidget* content, QWidget* anchor, std::function<void()> onDismiss) {
+  auto* layer = new OverlayLayer(this, LayerKind::popover, content, std::move(onDismiss));
+  layer->anchor = anchor;
+  layer->passClicks();
   addLayer(layer);
 }
 
@@ -320,6 +375,7 @@ void OverlayHost::showHoverPopover(QWidget* content, QWidget* anchor) {
   layer->raise();
   if (toast_) toast_->raise();
   layer->afterClose = [this] { syncVisibility(); };
+  layer->afterLayout = [this] { syncMask(); };
   syncVisibility();
 }
 
@@ -341,6 +397,10 @@ void OverlayHost::showCover(QWidget* content, QColor backdrop,
   layer->place = std::move(place);
   addLayer(layer);
   layer->fadeIn(fade);
+}
+
+void OverlayHost::moveAnchor(QWidget* content, QWidget* anchor) {
+  if (OverlayLayer* layer = layerOf(this, content)) layer->anchor = anchor;
 }
 
 void OverlayHost::close(QWidget* content) {
@@ -395,10 +455,34 @@ void OverlayHost::syncVisibility() {
   setVisible(any);
   // With only a toast shown, the window underneath keeps the mouse.
   setAttribute(Qt::WA_TransparentForMouseEvents, count == 0);
+  syncMask();
   if ((count > 0) != covering_) {
     covering_ = count > 0;
     emit coveringChanged(covering_);
   }
+}
+
+void OverlayHost::syncMask() {
+  QRegion taken;
+  QRegion painted;
+  for (QObject* child : children()) {
+    auto* layer = dynamic_cast<OverlayLayer*>(child);
+    if (!layer || layer->isHidden()) continue;
+    if (isPassive(layer)) {
+      if (layer->content()) painted += layer->content()->geometry();
+    } else if (layer->passesClicks()) {
+      taken += layer->mask();
+    } else {
+      clearMask();
+      return;
+    }
+  }
+  if (taken.isEmpty()) {
+    clearMask();
+    return;
+  }
+  if (toast_ && !toast_->isHidden()) painted += toast_->geometry();
+  setMask(taken + painted);
 }
 
 bool OverlayHost::eventFilter(QObject* watched, QEvent* event) {
@@ -409,6 +493,7 @@ bool OverlayHost::eventFilter(QObject* watched, QEvent* event) {
     }
     if (toast_)
       toast_->setGeometry(OverlayPlacement::bottomCentred(toast_->sizeHint(), rect(), kToastBottom));
+    syncMask();
   }
   return QWidget::eventFilter(watched, event);
 }
