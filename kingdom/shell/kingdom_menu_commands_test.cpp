@@ -404,25 +404,33 @@ TEST(KingdomMenuCommands, AMonthTurnedFarAwayLeavesTheHomesDayAndCountsAsTheyWer
 
   k.keys(Qt::Key_3, Qt::ControlModifier);
   ASSERT_NE(k.onStage<KingdomMonthCalendarView>(), nullptr);
-  for (int month = 1; month <= 5; ++month) {
+  // Turned until the store's window goes with the page, away from today.
+  const auto windowAway = [&] {
+    const std::optional<DateInterval> window = k.app->questStore().publishedInterval();
+    return window && Instant::fromDateTime(k.clock.now()) < window->start;
+  };
+  int months = 0;
+  while (!windowAway() && months < 12) {
     k.keys(Qt::Key_Right);
+    ++months;
     ASSERT_TRUE(k.settles([&] { return !k.home->coordinator().isRefreshing(); }));
     waitForPublication(k.home->coordinator());
-    ASSERT_EQ(k.anchorDay(), today.addMonths(month));
-    EXPECT_EQ(k.home->sidebar()->inputs().spots, counts) << month << " months on";
+    ASSERT_EQ(k.anchorDay(), today.addMonths(months));
+    EXPECT_EQ(k.home->sidebar()->inputs().spots, counts) << months << " months on";
   }
-  const std::optional<DateInterval> far = k.app->questStore().currentInterval();
-  ASSERT_TRUE(far);
-  ASSERT_LT(Instant::fromDateTime(k.clock.now()), far->start) << "the window went with the page";
+  ASSERT_TRUE(windowAway()) << "the window went with the page";
+  waitForPublication(k.home->coordinator());
+  EXPECT_EQ(k.home->sidebar()->inputs().spots, counts) << "with the window away";
 
   k.keys(Qt::Key_Escape);
   ASSERT_NE(k.onStage<KingdomMapView>(), nullptr);
   EXPECT_EQ(k.anchorDay(), today);
   EXPECT_EQ(k.home->sidebar()->dayText().toStdString(), day);
   ASSERT_TRUE(k.settles([&] {
-    const std::optional<DateInterval> window = k.app->questStore().currentInterval();
+    const std::optional<DateInterval> window = k.app->questStore().publishedInterval();
     const Instant now = Instant::fromDateTime(k.clock.now());
-    return !k.home->coordinator().isRefreshing() && window && window->start <= now && now < window->end;
+    return !k.home->coordinator().isRefreshing() && window && window->start <= now && now < window->end &&
+           k.app->questStore().windowReadState() == SourceReadState::read;
   }));
   waitForPublication(k.home->coordinator());
   EXPECT_EQ(k.home->sidebar()->inputs().spots, counts);
