@@ -174,6 +174,15 @@ TEST_F(KingdomHomeCalendarFolderTest, AFolderGoneOrLockedIsSaidOnTheMapAndNoWelc
       EXPECT_EQ(home->onboardingOverlay(), nullptr) << "no welcome card over a folder set up";
       EXPECT_FALSE(home->onboardingContext());
       EXPECT_EQ(mapNotice(), told);
+      // Nor does the realm of its events or of its to-dos offer to set it up.
+      for (const KingdomRealmID realm : {KingdomRealmID::personal, KingdomRealmID::reminders}) {
+        home->model().openRealm(realm);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(home->onboardingContext()) << int(realm);
+      }
+      home->model().closeCurrentMapSurface();
+      QCoreApplication::processEvents();
+      ASSERT_NE(map(), nullptr);
       EXPECT_EQ(home->snapshot().sourcesRead.calendar, SourceReadState::unreadable);
       EXPECT_EQ(app->reminders().readState(), SourceReadState::unreadable);
       EXPECT_EQ(character(), before);
