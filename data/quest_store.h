@@ -334,14 +334,15 @@ class QuestStore : public QObject {
 
   // --- Searching the chronicles ---
   // One event found by words: its forged quest (several occurrences of a
-  // repeating event share the id), the occurrence's start, its place and how
-  // well it matched (higher is better).
+  // repeating event share the id), the occurrence's start, its place, how
+  // well it matched (higher is better) and whether it takes whole days.
   struct ChronicleHit {
     QString id;
     Quest quest;
     Instant date;
     std::optional<QString> location;
     qint64 score = 0;
+    bool allDay = false;
   };
   // The hits and the events behind them.
   struct ChronicleFind {
@@ -349,8 +350,10 @@ class QuestStore : public QObject {
     QList<DayEvent> events;
   };
   // Every event of the window's visible calendars whose title, place or
-  // notes hold every word of the query, forged in the mode, best score
-  // first, then nearest to now, then in the store's order; not capped.
+  // notes hold every word of the query, forged in the mode; not capped. The
+  // best score first; among equals in time order from now: those not over
+  // yet from the soonest, then those past from the latest back (ties in the
+  // store's order).
   // Nothing for a query of fewer than 2 characters once trimmed, without
   // reading the store. Any thread; reads files.
   static ChronicleFind findChronicles(EventStore& store, const QString& query, const DateInterval& window,
@@ -411,6 +414,11 @@ class QuestStore : public QObject {
   void openInCalendar(const Quest& quest);
   // Granted is full access: only then are the files read.
   CalendarAccess calendarAccess() const { return calendarStore_.access(); }
+  // The calendar folder set up that cannot be read now (gone or locked):
+  // the user's calendars are there all the same, out of reach for a while.
+  std::optional<UnreadableFolder> unreadableCalendarFolder() const {
+    return calendarStore_.unreadableFolder();
+  }
   // Every outside change of the calendars is announced, and the store reads
   // its window again on it: nobody need read it again in case.
   bool calendarChangesAnnounced() const { return calendarStore_.announcesOutsideChanges(); }
@@ -675,7 +683,8 @@ class QuestStore : public QObject {
   // again. With `cancel`, setting it makes the read give up (it answers
   // nothing then); without, it gives up as the store goes.
   QFuture<DayEvents> fetchOffMain(const DateInterval& interval, bool fresh = true,
-                                  std::shared_ptr<std::atomic<bool>> cancel = nullptr, bool withReadKey = false);
+                                  std::shared_ptr<std::atomic<bool>> cancel = nullptr,
+                                  bool withReadKey = false);
   QCoro::Task<std::optional<EventStoreError>> performWriteOffMain(std::function<void()> write);
   // Runs the read on a worker in turn with the loads and writes; false when
   // the store went away meanwhile (nothing of it may then be touched).
@@ -783,7 +792,8 @@ class QuestStore : public QObject {
   static QString agendaLine(const QString& label, qint64 count, qsizetype crowdedSeries);
   // The calendar notice of a folder that cannot be read, else of
   // `unreadFiles` files left out; empty with neither.
-  static QString calendarNoticeOf(const std::optional<QString>& unreadableFolder, qsizetype unreadFiles);
+  static QString calendarNoticeOf(const std::optional<UnreadableFolder>& unreadableFolder,
+                                  qsizetype unreadFiles);
   void setCalendarNotice(const QString& notice);
   // With `marks` the events are the files' and `items` the pipeline's,
   // reconciled first; without, the events are shown as they are. Any thread.
@@ -820,7 +830,8 @@ class QuestStore : public QObject {
                                       const QTimeZone& zone);
   // The same, each quest forged into the place `into` gives it.
   static void forgeSideBySide(qsizetype count, const std::function<const DayEvent&(qsizetype)>& eventAt,
-                              const std::function<Quest&(qsizetype)>& into, RPGMode mode, const QTimeZone& zone);
+                              const std::function<Quest&(qsizetype)>& into, RPGMode mode,
+                              const QTimeZone& zone);
   QCoro::Task<> scheduleNotifications();
   // After a load of the user's own calendars: announces the invitations
   // still waiting for an answer that were not announced before, and

@@ -1,6 +1,7 @@
 #include "app/ui/keyboard_focus_ring.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -30,6 +31,20 @@ QList<PaintedItems::Item> pressables(QWidget* widget) {
       if (item.pressable && !item.rect.isEmpty()) kept.append(item);
   }
   return kept;
+}
+
+// What shows of a widget, in its own coordinates. A scrolling list is all
+// covered by what it scrolls, which shows for it: its rectangle as far as
+// the widgets around it let it show.
+QRectF shownArea(const QWidget* widget) {
+  if (!qobject_cast<const QAbstractScrollArea*>(widget)) return widget->visibleRegion().boundingRect();
+  QRect shown = widget->rect();
+  for (const QWidget* inside = widget; !inside->isWindow() && inside->parentWidget();
+       inside = inside->parentWidget()) {
+    const QWidget* around = inside->parentWidget();
+    shown &= QRect(widget->mapFrom(around, QPoint(0, 0)), around->size());
+  }
+  return shown;
 }
 
 }  // namespace
@@ -94,6 +109,11 @@ void KeyboardFocusRing::ring(QWidget* widget, QString item) {
   place();
 }
 
+void KeyboardFocusRing::keepAway() {
+  awayFrom_ = ringed_;
+  awayItem_ = item_;
+}
+
 void KeyboardFocusRing::unring() {
   ringed_ = nullptr;
   item_.clear();
@@ -107,7 +127,7 @@ void KeyboardFocusRing::place() {
   }
   // The ring goes round what shows of the element, the thing it paints or
   // the whole of it.
-  QRectF shown = ringed_->visibleRegion().boundingRect();
+  QRectF shown = shownArea(ringed_);
   if (!item_.isEmpty()) {
     const QList<PaintedItems::Item> items = pressables(ringed_);
     const auto found = std::find_if(items.cbegin(), items.cend(),
@@ -194,9 +214,21 @@ bool KeyboardFocusRing::eventFilter(QObject* watched, QEvent* event) {
       if (!inScope(widget)) return false;
       const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
       if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason) {
-        if (widget != ringed_) unring();
+        if (reason == Qt::PopupFocusReason && widget == awayFrom_ && !ringed_) {
+          // Back from a pop-up the keyboard's element opened: the ring comes
+          // back with it, on the same thing, so that Tab goes on from there.
+          const QString item = awayItem_;
+          awayFrom_ = nullptr;
+          ring(widget, item);
+          return false;
+        }
+        if (widget != ringed_) {
+          if (reason == Qt::PopupFocusReason) keepAway();
+          unring();
+        }
         return false;
       }
+      awayFrom_ = nullptr;
       const QList<PaintedItems::Item> items = pressables(widget);
       if (!items.isEmpty())
         ring(widget, reason == Qt::TabFocusReason ? items.first().key : items.last().key);
@@ -207,11 +239,16 @@ bool KeyboardFocusRing::eventFilter(QObject* watched, QEvent* event) {
       return false;
     }
     case QEvent::FocusOut:
-      if (widget == ringed_ && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) unring();
+      if (widget == ringed_ && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+        // A stock pop-up window (a drop-down's list) takes the keyboard from it.
+        if (QApplication::activePopupWidget()) keepAway();
+        unring();
+      }
       return false;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
       // The hand takes over: the ring is the keyboard's.
+      if (!pressing_) awayFrom_ = nullptr;
       if (!pressing_ && ringed_ && widget->window() == ringed_->window()) unring();
       return false;
     case QEvent::KeyPress:

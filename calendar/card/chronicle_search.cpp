@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -98,8 +99,9 @@ class HitList : public QWidget {
     setCursor(Qt::PointingHandCursor);
   }
 
-  void setHits(const QList<ChronicleSearchModel::Hit>& hits) {
+  void setHits(const QList<ChronicleSearchModel::Hit>& hits, CalendarTitleMode mode) {
     hits_ = hits;
+    mode_ = mode;
     tints_.clear();
     for (const ChronicleSearchModel::Hit& hit : hits_) {
       const auto event = store_.dayEvent(hit.quest);
@@ -155,10 +157,10 @@ class HitList : public QWidget {
       p.setFont(nameFont);
       p.setPen(Theme::color(Theme::text, this));
       p.drawText(QRectF(textLeft, top, textWidth, nameMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                 nameMetrics.elidedText(hit.quest.name, Qt::ElideRight, textWidth));
+                 nameMetrics.elidedText(ChronicleSearchText::name(hit, mode_), Qt::ElideRight, textWidth));
       p.setFont(dateFont);
       p.setPen(Theme::color(Theme::textDim, this));
-      const QString date = ChronicleSearchText::dateLabel(hit.date.toDateTime(), now, zone_, QLocale());
+      const QString date = ChronicleSearchText::detail(hit, mode_, now, zone_, QLocale());
       p.drawText(QRectF(textLeft, top + nameMetrics.height() + 1, textWidth, dateMetrics.height()),
                  Qt::AlignLeft | Qt::AlignVCenter, dateMetrics.elidedText(date, Qt::ElideRight, textWidth));
     }
@@ -181,6 +183,7 @@ class HitList : public QWidget {
   std::function<QDateTime()> now_;
   std::function<void(const ChronicleSearchModel::Hit&)> picked_;
   QList<ChronicleSearchModel::Hit> hits_;
+  CalendarTitleMode mode_ = CalendarTitleMode::epic;
   QList<std::optional<QColor>> tints_;
 };
 
@@ -232,6 +235,17 @@ void ChronicleSearchField::follow() {
 
 bool ChronicleSearchField::eventFilter(QObject* watched, QEvent* event) {
   if (watched == edit_ && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) update();
+  // Escape puts the search away, as in the desktop's search fields: the
+  // next letter typed is the screen's, not the field's.
+  if (watched == edit_ && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+      model_.clear();
+      edit_->clearFocus();
+      emit left();
+      return true;
+    }
+  }
   return QWidget::eventFilter(watched, event);
 }
 
@@ -307,7 +321,7 @@ void ChronicleSearchResults::follow() {
     case Shown::sections:
     case Shown::hits:
       count_->setText(ChronicleSearchText::countLabel(model_.hits().size()));
-      static_cast<HitList*>(list_)->setHits(model_.hits());
+      static_cast<HitList*>(list_)->setHits(model_.hits(), model_.titleMode());
       stack_->setCurrentWidget(hitsColumn_);
       break;
     case Shown::searching:
