@@ -216,6 +216,9 @@ WeekCalendarView::WeekCalendarView(QTimeZone zone, Clock now, QWidget* parent)
   header_->setFocusProxy(this);
   column->addWidget(header_);
   scroll_ = new QScrollArea(this);
+  // The page holds the keyboard, not the scroller inside it: no stop of Tab
+  // that shows nothing.
+  scroll_->setFocusPolicy(Qt::NoFocus);
   scroll_->setFrameShape(QFrame::NoFrame);
   scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
