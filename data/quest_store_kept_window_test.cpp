@@ -323,6 +323,26 @@ TEST(KeptWindow, TheWindowSettledOnIsKeptOnceAfterTheLoadsAcrossWindows) {
   EXPECT_EQ(keptInterval(), last);
 }
 
+// A link put in the place of the kept window once led its write to whatever
+// it named (as root, a link to /dev/zero replaced the device with the
+// window): the link itself is replaced, what it names left alone.
+TEST(KeptWindow, ALinkInPlaceOfTheKeptWindowIsReplacedNotWrittenThrough) {
+  KeptWindowRuns runs;
+  QTemporaryDir elsewhere;
+  const QString victim = elsewhere.filePath("theirs");
+  CalendarFileText::writeFile(victim, "theirs");
+  ASSERT_TRUE(QFile::link(victim, runs.keptFile()));
+  runs.keepOne();
+  QFile in(victim);
+  ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+  EXPECT_EQ(in.readAll(), "theirs");
+  EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+  EXPECT_FALSE(QFileInfo(runs.keptFile()).isSymLink());
+  // The window kept in its place is the one the next start takes.
+  markKeptWindow(runs.keptFile());
+  EXPECT_TRUE(showsMark(*runs.run(true)->f.store));
+}
+
 // In another language the quests are forged in it: a window kept in French
 // is not shown in English.
 TEST(KeptWindow, AStartInAnotherLanguageReadsItsWindow) {

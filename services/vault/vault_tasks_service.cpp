@@ -111,14 +111,14 @@ Replace replaceChecked(const QString& root, const QString& path, const Change& c
     if (before != after) continue;
     const std::optional<QByteArray> bytes = change(read);
     if (!bytes) return Replace::declined;
-    QString temporary;
+    Files::Temporary temporary;
     const QFileDevice::Permissions permissions = after ? QFile::permissions(path) : newFile;
     if (!Files::writeTemporary(path, *bytes, permissions, &temporary).ok()) return Replace::failed;
     if (beforeRename) beforeRename(path);
     // The last look before the rename: what the companion app wrote since
     // the read is never overwritten.
     if (VdirIndex::stampOf(path, canonicalRoot) != after) {
-      QFile::remove(temporary);
+      temporary.discard();
       continue;
     }
     return Files::replaceWithTemporary(path, temporary).ok() ? Replace::written : Replace::failed;

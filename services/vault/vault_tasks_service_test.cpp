@@ -6,7 +6,7 @@
 #include <QFile>
 
 #include "platform/paths/files.h"
-#include "platform/paths/testing/last_changed.h"
+#include "platform/paths/testing/left_temporary.h"
 #include "platform/preferences/memory_preferences.h"
 #include "services/vault/testing/vault_fixture.h"
 
@@ -75,10 +75,8 @@ TEST_F(VaultTasksServiceTest, TicksTheLineAndQueuesTheCompletion) {
 TEST_F(VaultTasksServiceTest, AWriteRemovesTheStaleTemporariesBesideItsFile) {
   QStringList left;
   for (const QString& file : {kLea, kLog}) {
-    QString temporary;
-    ASSERT_TRUE(Files::writeTemporary(vault.path(file), "cut", Files::kPrivateFile, &temporary).ok());
-    ASSERT_TRUE(setLastChanged(temporary, vault.clock.now().addSecs(-2 * Files::kStaleTemporarySeconds)));
-    left.append(temporary);
+    left.append(leaveTemporary(vault.path(file), "cut"));
+    ASSERT_FALSE(left.last().isEmpty());
   }
   ASSERT_EQ(complete(quest(QStringLiteral("Bain"))), Outcome::written);
   for (const QString& temporary : left) EXPECT_FALSE(QFile::exists(temporary)) << temporary.toStdString();
