@@ -102,7 +102,13 @@ TEST_F(VaultTasksServiceTest, WhatIsNotWrittenLeavesEveryFileAsItWas) {
     std::function<void(const VaultFixture&)> before;
     Outcome outcome;
   } cases[] = {
-      {"Bain", [](const VaultFixture& v) { QFile::remove(v.path(kLea)); }, Outcome::ioError},
+      {"Bain", [](const VaultFixture& v) { QFile::remove(v.path(kLea)); }, Outcome::notFound},
+      // Read-only for root too, whose writes pass every permission check.
+      {"Bain",
+       [](const VaultFixture& v) {
+         QFile::setPermissions(v.path(kLea), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+       },
+       Outcome::ioError},
       {"Bain",
        [](const VaultFixture& v) {
          v.write(kLea, v.read(kLea).replace("- [ ] Bain 📅", "- [ ] Bain du soir 📅"));
@@ -120,8 +126,10 @@ TEST_F(VaultTasksServiceTest, WhatIsNotWrittenLeavesEveryFileAsItWas) {
     c.before(fresh);
     const QByteArray lea = fresh.read(kLea);
     const QByteArray household = fresh.read(kHousehold);
+    const QFile::Permissions mode = QFile::permissions(fresh.path(kLea));
     EXPECT_EQ(complete(q), c.outcome) << c.title;
     EXPECT_EQ(fresh.read(kLea), lea) << c.title;
+    EXPECT_EQ(QFile::permissions(fresh.path(kLea)), mode) << c.title;
     EXPECT_EQ(fresh.read(kHousehold), household) << c.title;
     EXPECT_FALSE(fresh.exists(kLog)) << c.title;
   }
