@@ -116,3 +116,208 @@ TEST(QuestStoreSplit, TheNewSeriesKeepsEveryOccurrenceFromThatDayOnAtItsNewTime)
     EXPECT_EQ(text.count("VERSION:"), 1);
   }
 }
+
+namespace {
+
+// "Jour de marché" from Monday 7 December 2026 as another client writes it,
+// all day or 09:00-10:00 in Paris, repeating by the rule of each case.
+QByteArray market(bool allDay, const QByteArray& rule) {
+  const QByteArray times = allDay ? "DTSTART;VALUE=DATE:20261207\r\nDTEND;VALUE=DATE:20261208\r\n"
+                                  : "DTSTART;TZID=Europe/Paris:20261207T090000\r\n"
+                                    "DTEND;TZID=Europe/Paris:20261207T100000\r\n";
+  return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Example Corp//Phone 3.1//EN\r\n"
+         "BEGIN:VEVENT\r\nUID:marche@example.com\r\nDTSTAMP:20261201T080000Z\r\n" +
+         times + "RRULE:" + rule + "\r\nSUMMARY:Jour de marché\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+}
+
+const QTimeZone& paris() {
+  static const QTimeZone zone("Europe/Paris");
+  return zone;
+}
+
+// The occurrences of a file's series on Paris' wall clock ("2027-01-05" for
+// a day, "2027-01-05T09:00" for a time), as the store expands them.
+QStringList wallStartsOf(VdirEventStore& calendars, const QString& identifier) {
+  QStringList out;
+  for (const StoreEvent& e : calendars.events(at("2026-11-01T00:00:00Z"), at("2030-01-31T00:00:00Z"))) {
+    if (e.identifier != identifier) continue;
+    const QDateTime local = e.start.toTimeZone(paris());
+    out.append(e.allDay ? local.date().toString(Qt::ISODate)
+                        : local.toString(QStringLiteral("yyyy-MM-ddTHH:mm")));
+  }
+  return out;
+}
+
+}  // namespace
+
+// "This and following" onto another day: the new series repeats on the day
+// it was moved to (its weekday, its day of the month), whether the event
+// takes whole days or hours, so that every occurrence from the one moved on
+// moves by the same days, none lost and none added; moved from the first
+// occurrence, the whole series follows the same way.
+TEST(QuestStoreSplit, ASeriesMovedToAnotherDayRepeatsOnThatDay) {
+  const struct {
+    const char* name;
+    bool allDay;
+    QByteArray rule;
+    const char* occurrence;  // the one edited, on Paris' wall clock
+    const char* moved;       // where it goes
+    QList<QByteArray> inNewFile;
+    QList<QByteArray> notInNewFile;
+  } cases[] = {
+      {"a day, weekly, a day later",
+       true,
+       "FREQ=WEEKLY;BYDAY=MO;UNTIL=20270125",
+       "2027-01-04",
+       "2027-01-05",
+       {"BYDAY=TU", "UNTIL=20270126"},
+       {"BYDAY=MO"}},
+      {"a day, weekly, a day earlier",
+       true,
+       "FREQ=WEEKLY;BYDAY=MO;UNTIL=20270125",
+       "2027-01-04",
+       "2027-01-03",
+       {"BYDAY=SU", "UNTIL=20270124"},
+       {"BYDAY=MO"}},
+      {"a day, weekly on two days, a day later",
+       true,
+       "FREQ=WEEKLY;BYDAY=MO,TH;COUNT=12",
+       "2027-01-04",
+       "2027-01-05",
+       {"BYDAY=TU,FR", "COUNT=4"},
+       {"BYDAY=MO"}},
+      {"a day, weekly, from the first occurrence",
+       true,
+       "FREQ=WEEKLY;BYDAY=MO;UNTIL=20270125",
+       "2026-12-07",
+       "2026-12-09",
+       {"BYDAY=WE", "UNTIL=20270127"},
+       {"BYDAY=MO"}},
+      {"a day, monthly on its day, two days later",
+       true,
+       "FREQ=MONTHLY;BYMONTHDAY=7;COUNT=6",
+       "2027-02-07",
+       "2027-02-09",
+       {"BYMONTHDAY=9", "COUNT=4"},
+       {"BYMONTHDAY=7"}},
+      {"a day, monthly on its day, two days earlier",
+       true,
+       "FREQ=MONTHLY;BYMONTHDAY=7;COUNT=6",
+       "2027-02-07",
+       "2027-02-05",
+       {"BYMONTHDAY=5", "COUNT=4"},
+       {"BYMONTHDAY=7"}},
+      {"a day, monthly on the first Monday, a day later",
+       true,
+       "FREQ=MONTHLY;BYDAY=1MO;COUNT=6",
+       "2027-01-04",
+       "2027-01-05",
+       {"BYDAY=1TU", "COUNT=5"},
+       {"BYDAY=1MO"}},
+      {"a day, yearly on its month and day, into the next month",
+       true,
+       "FREQ=YEARLY;BYMONTH=12;BYMONTHDAY=7;COUNT=3",
+       "2026-12-07",
+       "2027-01-02",
+       {"BYMONTH=1", "BYMONTHDAY=2", "COUNT=3"},
+       {"BYMONTH=12", "BYMONTHDAY=7"}},
+      {"hours, weekly, two days later",
+       false,
+       "FREQ=WEEKLY;BYDAY=MO;UNTIL=20270125T080000Z",
+       "2027-01-04T09:00",
+       "2027-01-06T09:00",
+       {"BYDAY=WE", "UNTIL=20270127T080000Z"},
+       {"BYDAY=MO"}},
+      {"hours, weekly, three days earlier and an hour later",
+       false,
+       "FREQ=WEEKLY;BYDAY=MO;UNTIL=20270125T080000Z",
+       "2027-01-04T09:00",
+       "2027-01-01T10:00",
+       {"BYDAY=FR", "UNTIL=20270122T090000Z"},
+       {"BYDAY=MO"}},
+      {"hours, monthly on its day, a day later",
+       false,
+       "FREQ=MONTHLY;BYMONTHDAY=7;COUNT=6",
+       "2027-02-07T09:00",
+       "2027-02-08T09:00",
+       {"BYMONTHDAY=8", "COUNT=4"},
+       {"BYMONTHDAY=7"}},
+      {"hours, monthly on its day, a day earlier",
+       false,
+       "FREQ=MONTHLY;BYMONTHDAY=7;COUNT=6",
+       "2027-02-07T09:00",
+       "2027-02-06T09:00",
+       {"BYMONTHDAY=6", "COUNT=4"},
+       {"BYMONTHDAY=7"}},
+      {"hours, weekly, from the first occurrence",
+       false,
+       "FREQ=WEEKLY;BYDAY=MO;COUNT=8",
+       "2026-12-07T09:00",
+       "2026-12-08T09:00",
+       {"BYDAY=TU", "COUNT=8"},
+       {"BYDAY=MO"}},
+  };
+  for (const auto& t : cases) {
+    SCOPED_TRACE(t.name);
+    SeriesCalendar c;
+    c.writeOutside(QStringLiteral("marche.ics"), market(t.allDay, t.rule));
+    QuestStore& store = c.make();
+    const QString old = QStringLiteral("perso/marche.ics");
+    const QStringList before = wallStartsOf(*c.calendars, old);
+    ASSERT_GE(before.size(), 3);
+    ASSERT_TRUE(before.contains(QString::fromLatin1(t.occurrence)));
+
+    // Every occurrence from the edited one on moves by the same days and
+    // wall-clock time.
+    const auto wall = [](const char* text) {
+      const QString s = QString::fromLatin1(text);
+      return QDateTime(QDate::fromString(s.left(10), Qt::ISODate),
+                       s.size() > 10 ? QTime::fromString(s.mid(11), QStringLiteral("HH:mm")) : QTime(0, 0),
+                       paris());
+    };
+    const QDateTime from = wall(t.occurrence);
+    const QDateTime to = wall(t.moved);
+    const qint64 days = from.date().daysTo(to.date());
+    const int minutes = from.time().secsTo(to.time()) / 60;
+    QStringList kept;
+    QStringList moved;
+    for (const QString& text : before) {
+      if (text < QString::fromLatin1(t.occurrence)) {
+        kept.append(text);
+        continue;
+      }
+      if (t.allDay) {
+        moved.append(QDate::fromString(text, Qt::ISODate).addDays(days).toString(Qt::ISODate));
+      } else {
+        const QDateTime s = QDateTime::fromString(text, QStringLiteral("yyyy-MM-ddTHH:mm"));
+        moved.append(QDateTime(s.date().addDays(days), s.time().addSecs(minutes * 60))
+                         .toString(QStringLiteral("yyyy-MM-ddTHH:mm")));
+      }
+    }
+
+    EditedEvent e;
+    e.title = QStringLiteral("Jour de marché");
+    e.allDay = t.allDay;
+    e.start = QDateTime(to.date(), t.allDay ? QTime(12, 0) : to.time(), paris());
+    e.durationMin = 60;
+    e.endDay = e.start;
+    const QDateTime questStart = t.allDay ? QDateTime(from.date(), QTime(0, 0), paris()) : from;
+    const QByteArray questStartText = questStart.toUTC().toString(Qt::ISODate).toLatin1();
+    const auto outcome = QCoro::waitFor(
+        store.updateEvent(c.quest(e.title, questStartText.constData()), e, EventSpan::futureEvents));
+    ASSERT_EQ(outcome.result, QuestStore::EditResult::saved);
+
+    QString head = old;
+    if (!kept.isEmpty()) {
+      EXPECT_EQ(wallStartsOf(*c.calendars, old).join(u' ').toStdString(), kept.join(u' ').toStdString());
+      for (const StoreEvent& ev : c.calendars->events(at("2026-11-01T00:00:00Z"), at("2030-01-31T00:00:00Z")))
+        if (ev.identifier != old && ev.title == e.title) head = ev.identifier;
+      ASSERT_NE(head, old);
+    }
+    EXPECT_EQ(wallStartsOf(*c.calendars, head).join(u' ').toStdString(), moved.join(u' ').toStdString());
+    const QByteArray text = c.read(head.section(u'/', 1));
+    for (const QByteArray& line : t.inNewFile)
+      EXPECT_TRUE(text.contains(line)) << line.constData() << "\n" << text.constData();
+    for (const QByteArray& line : t.notInNewFile) EXPECT_FALSE(text.contains(line)) << line.constData();
+  }
+}

@@ -46,6 +46,7 @@ class OverlayLayer : public QWidget {
   bool beside = false;
   // A popover whose content draws its own card.
   bool cardless = false;
+  std::function<void()> afterLayout;
   // Where the keyboard was before the overlay took it: it goes back there,
   // not to whatever comes next in the window's focus chain.
   QPointer<QWidget> focusBefore;
@@ -95,8 +96,18 @@ class OverlayLayer : public QWidget {
         break;
     }
     content_->setGeometry(frame);
+    // A field popover takes the mouse on its card and shadow alone.
+    if (passesClicks_) setMask(QRegion(frame.adjusted(-6, -3, 6, 9)));
     update();
+    if (afterLayout) afterLayout();
   }
+
+  // Lets the clicks outside it reach what they land on, closing it first.
+  void passClicks() {
+    passesClicks_ = true;
+    qApp->installEventFilter(this);
+  }
+  bool passesClicks() const { return passesClicks_; }
 
   // For a screen going with what it showed: neither its dismiss action nor
   // the keyboard reaches into it (it may be part of a widget being deleted).
@@ -111,6 +122,7 @@ class OverlayLayer : public QWidget {
   // Runs the dismiss action once, whoever closes the overlay.
   void finish() {
     closing_ = true;
+    if (passesClicks_) qApp->removeEventFilter(this);
     auto action = std::move(onDismiss_);
     onDismiss_ = nullptr;
     fadeOut();
@@ -168,6 +180,20 @@ class OverlayLayer : public QWidget {
 
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched == content_ && event->type() == QEvent::LayoutRequest) relayout();
+    if (passesClicks_ && !closing_) {
+      const QEvent::Type type = event->type();
+      auto* widget = qobject_cast<QWidget*>(watched);
+      // A press or a turn of the wheel elsewhere in the window closes it (the
+      // place it was shown for may scroll away); only a press on its anchor
+      // stops there, which would otherwise open it again.
+      if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
+           type == QEvent::Wheel) &&
+          widget && widget->window() == window() && widget != this && !isAncestorOf(widget)) {
+        const bool onAnchor = anchor && (widget == anchor || anchor->isAncestorOf(widget));
+        finish();
+        return onAnchor && type != QEvent::Wheel;
+      }
+    }
     return QWidget::eventFilter(watched, event);
   }
 
@@ -199,6 +225,7 @@ class OverlayLayer : public QWidget {
   }
 
   LayerKind kind_;
+  bool passesClicks_ = false;
   QPointer<QWidget> content_;
   std::function<void()> onDismiss_;
   bool closing_ = false;
@@ -265,6 +292,7 @@ void OverlayHost::addLayer(QWidget* layer) {
   if (toast_) toast_->raise();
   QWidget* content = static_cast<OverlayLayer*>(layer)->content();
   static_cast<OverlayLayer*>(layer)->afterClose = [this] { syncVisibility(); };
+  static_cast<OverlayLayer*>(layer)->afterLayout = [this] { syncMask(); };
   // The keyboard goes back where it was; an overlay opened over another one
   // gives it back to that one.
   QWidget* before = window()->focusWidget();
@@ -287,6 +315,13 @@ void OverlayHost::addLayer(QWidget* layer) {
 void OverlayHost::showPopover(QWidget* content, QWidget* anchor, std::function<void()> onDismiss) {
   auto* layer = new OverlayLayer(this, LayerKind::popover, content, std::move(onDismiss));
   layer->anchor = anchor;
+  addLayer(layer);
+}
+
+void OverlayHost::showFieldPopover(QWidget* content, QWidget* anchor, std::function<void()> onDismiss) {
+  auto* layer = new OverlayLayer(this, LayerKind::popover, content, std::move(onDismiss));
+  layer->anchor = anchor;
+  layer->passClicks();
   addLayer(layer);
 }
 
@@ -320,6 +355,7 @@ void OverlayHost::showHoverPopover(QWidget* content, QWidget* anchor) {
   layer->raise();
   if (toast_) toast_->raise();
   layer->afterClose = [this] { syncVisibility(); };
+  layer->afterLayout = [this] { syncMask(); };
   syncVisibility();
 }
 
@@ -341,6 +377,10 @@ void OverlayHost::showCover(QWidget* content, QColor backdrop,
   layer->place = std::move(place);
   addLayer(layer);
   layer->fadeIn(fade);
+}
+
+void OverlayHost::moveAnchor(QWidget* content, QWidget* anchor) {
+  if (OverlayLayer* layer = layerOf(this, content)) layer->anchor = anchor;
 }
 
 void OverlayHost::close(QWidget* content) {
@@ -395,10 +435,34 @@ void OverlayHost::syncVisibility() {
   setVisible(any);
   // With only a toast shown, the window underneath keeps the mouse.
   setAttribute(Qt::WA_TransparentForMouseEvents, count == 0);
+  syncMask();
   if ((count > 0) != covering_) {
     covering_ = count > 0;
     emit coveringChanged(covering_);
   }
+}
+
+void OverlayHost::syncMask() {
+  QRegion taken;
+  QRegion painted;
+  for (QObject* child : children()) {
+    auto* layer = dynamic_cast<OverlayLayer*>(child);
+    if (!layer || layer->isHidden()) continue;
+    if (isPassive(layer)) {
+      if (layer->content()) painted += layer->content()->geometry();
+    } else if (layer->passesClicks()) {
+      taken += layer->mask();
+    } else {
+      clearMask();
+      return;
+    }
+  }
+  if (taken.isEmpty()) {
+    clearMask();
+    return;
+  }
+  if (toast_ && !toast_->isHidden()) painted += toast_->geometry();
+  setMask(taken + painted);
 }
 
 bool OverlayHost::eventFilter(QObject* watched, QEvent* event) {
@@ -409,6 +473,7 @@ bool OverlayHost::eventFilter(QObject* watched, QEvent* event) {
     }
     if (toast_)
       toast_->setGeometry(OverlayPlacement::bottomCentred(toast_->sizeHint(), rect(), kToastBottom));
+    syncMask();
   }
   return QWidget::eventFilter(watched, event);
 }

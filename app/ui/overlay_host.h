@@ -40,6 +40,11 @@ class OverlayHost : public QWidget {
   // Next to `anchor` (a widget of the same window) on a card; a click outside
   // it or Escape closes it.
   void showPopover(QWidget* content, QWidget* anchor, std::function<void()> onDismiss = {});
+  // The same for a popover that edits a field of what lies under it (a
+  // form's day, time or choice): a click outside it closes it and still acts
+  // on what it lands on (the form's save, another field), so that one click
+  // does what it was aimed at; on its anchor, the click only closes it.
+  void showFieldPopover(QWidget* content, QWidget* anchor, std::function<void()> onDismiss = {});
   // The same without the card: the content draws its own.
   void showCardlessPopover(QWidget* content, QWidget* anchor, std::function<void()> onDismiss = {});
   // The same beside `anchor`, after its trailing edge (before its leading
@@ -61,6 +66,10 @@ class OverlayHost : public QWidget {
   void showCover(QWidget* content, QColor backdrop, std::function<QRect(const QRect&, const QSize&)> place,
                  std::function<void()> onDismiss = {}, CoverFade fade = {});
 
+  // A popover's anchor built again (its screen rebuilt the row it was in):
+  // the new one takes its place, a click on it closing the popover as on
+  // the old one. The popover stays where it is.
+  void moveAnchor(QWidget* content, QWidget* anchor);
   // Closes the overlay showing `content` (and deletes the content), then runs
   // its dismiss action. Nothing for content that is not shown.
   void close(QWidget* content);
@@ -92,6 +101,10 @@ class OverlayHost : public QWidget {
   // While an overlay is shown the keyboard stays with it.
   void keepKeyboard(QWidget* old, QWidget* now);
   void syncVisibility();
+  // Where the host takes the mouse: everywhere while an overlay keeps the
+  // clicks outside it, else only on the field popovers shown (and on what
+  // else it paints).
+  void syncMask();
 
   QPointer<ToastView> toast_;
   bool covering_ = false;

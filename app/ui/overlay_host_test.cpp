@@ -4,6 +4,7 @@
 
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <functional>
@@ -294,6 +295,85 @@ TEST_F(OverlayHostTest, AHoverPopoverLetsTheMouseThroughAndCoversNothing) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_FALSE(c);
   EXPECT_FALSE(host.isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+// A popover that edits a field of what lies under it: the click that closes
+// it still does what it was aimed at, through the window as a real click
+// goes; on its own anchor it only closes it, and inside it, it stays. An
+// ordinary popover keeps the click that closes it.
+TEST(OverlayHostFieldPopover, TheClickThatClosesItStillActs) {
+  QWidget window;
+  window.resize(800, 600);
+  auto* anchor = new QPushButton(QStringLiteral("Jour"), &window);
+  anchor->setGeometry(100, 100, 60, 24);
+  auto* save = new QPushButton(QStringLiteral("Enregistrer"), &window);
+  save->setGeometry(500, 400, 120, 30);
+  OverlayHost host(&window);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QSignalSpy saved(save, &QPushButton::clicked);
+  QSignalSpy anchorClicked(anchor, &QPushButton::clicked);
+  int dismissed = 0;
+  const auto click = [&](QPoint at) {
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, at);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  };
+  const auto open = [&](bool field) {
+    auto* c = new QWidget;
+    c->setMinimumSize(200, 100);
+    c->setAttribute(Qt::WA_NoMousePropagation);  // as a panel's own background does
+    if (field)
+      host.showFieldPopover(c, anchor, [&] { ++dismissed; });
+    else
+      host.showPopover(c, anchor, [&] { ++dismissed; });
+    return c;
+  };
+
+  QWidget* shown = open(true);
+  EXPECT_TRUE(host.isCovering());
+  click(shown->geometry().center());  // inside: it stays
+  EXPECT_TRUE(host.isShowing(shown));
+  click(save->geometry().center());
+  EXPECT_EQ(dismissed, 1);
+  EXPECT_EQ(host.overlayCount(), 0);
+  EXPECT_EQ(saved.count(), 1);
+
+  open(true);
+  click(anchor->geometry().center());
+  EXPECT_EQ(dismissed, 2);
+  EXPECT_EQ(host.overlayCount(), 0);
+  EXPECT_EQ(anchorClicked.count(), 0);
+
+  // Over an ordinary popover too, the click reaches what it lands on.
+  QWidget* under = open(false);
+  auto* field = new QPushButton(QStringLiteral("Heure"), under);
+  field->setGeometry(0, 60, 200, 40);
+  auto* other = new QPushButton(QStringLiteral("Lieu"), under);
+  other->setGeometry(0, 0, 200, 30);
+  field->show();
+  other->show();
+  QSignalSpy otherClicked(other, &QPushButton::clicked);
+  auto* c = new QWidget;
+  c->setMinimumSize(80, 40);
+  host.showFieldPopover(c, field, [&] { ++dismissed; });
+  ASSERT_EQ(host.overlayCount(), 2);
+  const QPoint onOther = other->mapTo(&window, other->rect().center());
+  ASSERT_FALSE(c->geometry().contains(onOther));
+  ASSERT_EQ(window.childAt(onOther), other);
+  click(onOther);
+  EXPECT_EQ(dismissed, 3);
+  EXPECT_EQ(otherClicked.count(), 1);
+  EXPECT_TRUE(host.isShowing(under));
+
+  // An ordinary popover keeps the click that closes it.
+  click(save->geometry().center());
+  EXPECT_EQ(dismissed, 4);
+  EXPECT_EQ(host.overlayCount(), 0);
+  EXPECT_EQ(saved.count(), 1);
 }
 
 }  // namespace

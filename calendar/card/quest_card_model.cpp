@@ -159,6 +159,12 @@ QString QuestEditFields::recurrenceTitle() const {
   return Loc::string("questCard.recurrence", "Récurrence");
 }
 
+void QuestEditFields::moveFirstDay(const QDate& first) {
+  const qint64 days = std::max<qint64>(0, day.daysTo(endDay));
+  day = first;
+  endDay = first.addDays(days);
+}
+
 void QuestEditFields::toggleReminder(qint64 minutes) {
   if (reminders.contains(minutes))
     reminders.removeAll(minutes);

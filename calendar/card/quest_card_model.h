@@ -236,6 +236,9 @@ struct QuestEditFields {
   // The recurrence button: the option's label, else "Récurrence" (the rule
   // kept, too long for the button, reads under it).
   QString recurrenceTitle() const;
+  // The first day picked: the last one moves with it, so that the event
+  // keeps its number of days and never ends before it starts.
+  void moveFirstDay(const QDate& first);
   // Ticks the offset, or unticks it when ticked.
   void toggleReminder(qint64 minutes);
   // "Disponible" when free, else "Occupé·e".

@@ -225,7 +225,7 @@ void QuestEditForm::toggle(QWidget* anchor, const std::function<QWidget*()>& con
   panel_ = shown;
   panelAnchorName_ = anchor->objectName();
   QPointer<QuestEditForm> self(this);
-  host->showPopover(shown, anchor, [self, shown] {
+  host->showFieldPopover(shown, anchor, [self, shown] {
     if (self && self->panel_ == shown) {
       self->panel_ = nullptr;
       self->panelAnchorName_.clear();
@@ -246,6 +246,13 @@ void QuestEditForm::rebuild() {
   column->addWidget(calendarFooter());
   column_->addWidget(rows_);
   followSwap();
+  // A panel left open stays with its button as built again: a click on it
+  // still closes the panel.
+  if (panel_) {
+    OverlayHost* host = window()->findChild<OverlayHost*>();
+    QWidget* anchor = rows_->findChild<QWidget*>(panelAnchorName_);
+    if (host && anchor) host->moveAnchor(panel_, anchor);
+  }
 }
 
 void QuestEditForm::beginSwap() {
@@ -468,10 +475,12 @@ QWidget* QuestEditForm::dayButton(const QString& name, QDate* day, std::optional
       Theme::forceAppearance(picker, Appearance::light);
       picker->setEarliest(lowerBound);
       // The day is written at once; the panel stays until dismissed. The
-      // last day keeps its value when the first passes it: the save reads
-      // the first day then.
+      // last day follows the first.
       connect(picker, &MiniMonthView::picked, this, [this, day, picker](const QDate& picked) {
-        *day = picked;
+        if (day == &fields_.day)
+          fields_.moveFirstDay(picked);
+        else
+          *day = picked;
         picker->setSelected(picked);
         edited();
       });

@@ -304,7 +304,8 @@ TEST(QuestEditForm, SwitchingAllDayEasesTheTimeRows) {
 
 // The days are picked on the kit's month, as the sidebar's: a click writes
 // the day at once and the month stays open; the last day of an all-day
-// event offers nothing before the first.
+// event offers nothing before the first, and follows it when it moves. A
+// click on the day's button, built again with the new day, closes the month.
 TEST(QuestEditForm, DaysArePickedOnTheKitsMonth) {
   FormBed bed(600, 60, QDate(2025, 3, 18));
   bed.make();
@@ -316,9 +317,10 @@ TEST(QuestEditForm, DaysArePickedOnTheKitsMonth) {
     QDate first;
     QDate last;
   } cases[] = {
-      {"questCard.day", QDate(2025, 3, 20), QDate(2025, 3, 20), QDate(2025, 3, 18)},
+      {"questCard.day", QDate(2025, 3, 20), QDate(2025, 3, 20), QDate(2025, 3, 20)},
       {"questCard.endDay", QDate(2025, 3, 24), QDate(2025, 3, 20), QDate(2025, 3, 24)},
       {"questCard.endDay", QDate(2025, 3, 19), QDate(2025, 3, 20), QDate(2025, 3, 24)},  // before the first
+      {"questCard.day", QDate(2025, 3, 17), QDate(2025, 3, 17), QDate(2025, 3, 21)},     // five days still
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.click.toString(Qt::ISODate).toStdString());
@@ -335,8 +337,15 @@ TEST(QuestEditForm, DaysArePickedOnTheKitsMonth) {
     bed.settle();
     EXPECT_EQ(bed.fields.day, c.first);
     EXPECT_EQ(bed.fields.endDay, c.last);
+    EXPECT_EQ(bed.title("questCard.day"), QuestEditView::dayLabel(c.first));
+    EXPECT_EQ(bed.title("questCard.endDay"), QuestEditView::dayLabel(c.last));
     EXPECT_TRUE(bed.form->panel());
-    bed.open(c.button);  // closed again
+    // Closed again by a click on its button, as the window delivers it.
+    QAbstractButton* button = bed.button(c.button);
+    QTest::mouseClick(bed.window.windowHandle(), Qt::LeftButton, {},
+                      button->mapTo(&bed.window, button->rect().center()));
+    bed.settle();
+    EXPECT_FALSE(bed.form->panel());
   }
 }
 

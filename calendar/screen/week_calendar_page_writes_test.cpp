@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 
+#include "app/ui/mini_month.h"
+#include "app/ui/mini_month_view.h"
 #include "app/ui/overlay_host.h"
 #include "app/ui/themed_text.h"
 #include "calendar/card/inspector_panel.h"
@@ -296,4 +298,74 @@ TEST(WeekCalendarPageWrites, AnsweringAnInvitationShowsTheQuestOnItsDayOnce) {
   menuEntry(menu.get(), QStringLiteral("Répondre à l'invitation"))->trigger();
   EXPECT_EQ(shown.count(), 2);
   s.settle();
+}
+
+namespace {
+
+// A click as the window gets it: on whatever lies at that point, overlays
+// included.
+void clickThroughWindow(QWidget& window, QWidget* on, QPoint at) {
+  QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, on->mapTo(&window, at));
+  QCoreApplication::processEvents();
+}
+
+}  // namespace
+
+// The market day, a whole day each Monday from 7 December to 25 January,
+// moved from Monday 4 January on to Tuesday as a user does it: the day
+// picked on the form's month, which then shows the same day as its last,
+// and one click on Enregistrer, which saves at once; then "this and
+// following". Every occurrence from that day on is on a Tuesday.
+TEST(WeekCalendarPageWrites, AWholeDaySeriesMovedToTuesdayFromTheFormKeepsEveryOccurrence) {
+  SeriesScreen s;
+  s.c.writeOutside(
+      QStringLiteral("marche.ics"),
+      "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Example Corp//Phone 3.1//EN\r\nBEGIN:VEVENT\r\n"
+      "UID:marche@example.com\r\nDTSTAMP:20261201T080000Z\r\nDTSTART;VALUE=DATE:20261207\r\n"
+      "DTEND;VALUE=DATE:20261208\r\nRRULE:FREQ=WEEKLY;BYDAY=MO;UNTIL=20270125\r\n"
+      "SUMMARY:Jour de marché\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+  QCoro::waitFor(s.store.reloadCurrentWindow());
+  s.page->state().navShift(3);  // the week of Monday 4 January
+  s.settle();
+  s.page->state().performSelect(s.c.quest(QStringLiteral("Jour de marché"), "2027-01-03T23:00:00Z"),
+                                std::nullopt);
+  s.settle();
+  QTest::keyClick(s.view(), Qt::Key_E);
+  s.settle();
+  ASSERT_TRUE(s.card()->isEditing());
+
+  QAbstractButton* first = s.button("questCard.day");
+  ASSERT_TRUE(first);
+  clickThroughWindow(s.window, first, first->rect().center());
+  auto* month = s.window.findChild<MiniMonthView*>(QStringLiteral("questEdit.dayPicker"));
+  ASSERT_TRUE(month);
+  const qsizetype cell = MiniMonth::gridDays(month->visibleMonth()).indexOf(QDate(2027, 1, 5));
+  ASSERT_GE(cell, 0);
+  clickThroughWindow(s.window, month,
+                     (MiniMonth::cellRect(int(cell)).center() + month->cardOrigin()).toPoint());
+  EXPECT_EQ(s.button("questCard.day")->property("title").toString(),
+            QuestEditView::dayLabel(QDate(2027, 1, 5)));
+  EXPECT_EQ(s.button("questCard.endDay")->property("title").toString(),
+            QuestEditView::dayLabel(QDate(2027, 1, 5)));
+
+  QAbstractButton* save = s.button("questCard.save");
+  clickThroughWindow(s.window, save, save->rect().center());
+  s.answer(QStringLiteral("Cet événement et les suivants"));
+  s.settle();
+
+  QStringList days;
+  QString head;
+  for (const StoreEvent& e : s.c.calendars->events(at("2026-12-01T00:00:00Z"), at("2027-03-01T00:00:00Z"))) {
+    if (e.title != QStringLiteral("Jour de marché")) continue;
+    days.append(e.start.toTimeZone(QTimeZone("Europe/Paris")).date().toString(Qt::ISODate));
+    if (e.identifier != QStringLiteral("perso/marche.ics")) head = e.identifier;
+  }
+  days.sort();
+  EXPECT_EQ(days.join(u' ').toStdString(),
+            "2026-12-07 2026-12-14 2026-12-21 2026-12-28 2027-01-05 2027-01-12 2027-01-19 2027-01-26");
+  EXPECT_TRUE(s.c.read("marche.ics").contains("RRULE:FREQ=WEEKLY;BYDAY=MO;UNTIL=20270103"));
+  ASSERT_FALSE(head.isEmpty());
+  const QByteArray text = s.c.read(head.section(u'/', 1));
+  EXPECT_TRUE(text.contains("DTSTART;VALUE=DATE:20270105")) << text.constData();
+  EXPECT_TRUE(text.contains("RRULE:FREQ=WEEKLY;BYDAY=TU;UNTIL=20270126")) << text.constData();
 }

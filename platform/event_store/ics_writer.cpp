@@ -5,6 +5,7 @@
 #include <QTimeZone>
 #include <QUuid>
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 
 #include "platform/event_store/event_mapping.h"
@@ -760,13 +761,129 @@ void setRuleCount(Component* master, qint64 count) {
   });
 }
 
-void moveRuleWeekday(Component* master, int fromWeekday, int toWeekday) {
-  if (fromWeekday == toWeekday || fromWeekday < 1 || fromWeekday > 7 || toWeekday < 1 || toWeekday > 7)
-    return;
+namespace {
+
+// The numbers of a rule part ("BYMONTHDAY=7,-1" → 7, -1); none when one is
+// not a number.
+std::optional<QList<int>> partNumbers(const QByteArray& part) {
+  QList<int> out;
+  for (const QByteArray& text : part.mid(part.indexOf('=') + 1).split(',')) {
+    bool ok = false;
+    const int n = text.trimmed().toInt(&ok);
+    if (!ok) return std::nullopt;
+    out.append(n);
+  }
+  return out;
+}
+
+QByteArray numbersPart(const QByteArray& part, const QList<int>& numbers) {
+  QList<QByteArray> texts;
+  for (int n : numbers) texts.append(QByteArray::number(n));
+  return part.left(part.indexOf('=') + 1) + texts.join(',');
+}
+
+// A day's place in a run of `length` days (a month, a year), counted from its
+// start (1, 2, …) or, for a negative `like`, from its end (-1 the last).
+int placeIn(int day, int length, int like) { return like < 0 ? day - length - 1 : day; }
+
+// A list of days of a month or a year that names the day `from` is in (in
+// either form) moved by as many as it takes to name `to` in the same form;
+// the list as it was when it does not name `from`, or when a day of it
+// would leave the run.
+QByteArray movedPlaces(const QByteArray& part, int from, int fromLength, int to, int toLength, int limit) {
+  const auto numbers = partNumbers(part);
+  if (!numbers) return part;
+  const auto named = std::find_if(numbers->cbegin(), numbers->cend(),
+                                  [&](int n) { return n != 0 && n == placeIn(from, fromLength, n); });
+  if (named == numbers->cend()) return part;
+  const int shift = placeIn(to, toLength, *named) - *named;
+  QList<int> out;
+  for (int n : *numbers) {
+    const int moved = n + shift;
+    if (moved == 0 || (moved > 0) != (n > 0) || std::abs(moved) > limit) return part;
+    out.append(moved);
+  }
+  return numbersPart(part, out);
+}
+
+int dayCodeIndex(const QByteArray& code) {
+  for (int i = 0; i < 7; ++i)
+    if (qstricmp(code.constData(), kDayCodes[i]) == 0) return i;
+  return -1;
+}
+
+// The weekdays of a rule moved with a start from one day to another: each by
+// the same number of weekdays (Monday and Thursday from a Monday to a
+// Tuesday: Tuesday and Friday); the one numbered in the month or the year
+// (1MO, -1FR) that names `from` names `to` there in the same form (the
+// first Monday moved to a Tuesday is the first or second Tuesday that day
+// is). The list as it was when it names neither `from`'s weekday nor `from`.
+QByteArray movedWeekdays(const QByteArray& part, const QDate& from, const QDate& to, bool inYear) {
+  struct Day {
+    int ordinal;  // 0 without
+    int weekday;  // 0 = Sunday
+  };
+  QList<Day> days;
+  for (const QByteArray& raw : part.mid(6).split(',')) {
+    const QByteArray text = raw.trimmed();
+    if (text.size() < 2) return part;
+    const int weekday = dayCodeIndex(text.right(2));
+    if (weekday < 0) return part;
+    int ordinal = 0;
+    if (text.size() > 2) {
+      bool ok = false;
+      ordinal = text.left(text.size() - 2).toInt(&ok);
+      if (!ok || ordinal == 0) return part;
+    }
+    days.append({ordinal, weekday});
+  }
+  const int fromWeekday = from.dayOfWeek() % 7;
+  const int toWeekday = to.dayOfWeek() % 7;
+  // The place of a day among the same weekdays of its month or year.
+  const auto place = [inYear](const QDate& d, int like) {
+    const int day = inYear ? d.dayOfYear() : d.day();
+    const int length = inYear ? d.daysInYear() : d.daysInMonth();
+    return like < 0 ? -((length - day) / 7 + 1) : (day - 1) / 7 + 1;
+  };
+  bool names = false;
+  for (const Day& d : days)
+    if (d.weekday == fromWeekday && (d.ordinal == 0 || d.ordinal == place(from, d.ordinal))) names = true;
+  if (!names) return part;
+  QList<QByteArray> out;
+  for (const Day& d : days) {
+    int ordinal = d.ordinal;
+    if (ordinal != 0 && d.weekday == fromWeekday && ordinal == place(from, ordinal))
+      ordinal = place(to, ordinal);
+    const int weekday = (d.weekday + toWeekday - fromWeekday + 7) % 7;
+    out.append((ordinal != 0 ? QByteArray::number(ordinal) : QByteArray()) + kDayCodes[weekday]);
+  }
+  return "BYDAY=" + out.join(',');
+}
+
+}  // namespace
+
+void moveRuleDays(Component* master, const QDate& from, const QDate& to) {
+  if (!from.isValid() || !to.isValid() || from == to) return;
   editFirstRule(master, [&](QList<QByteArray>& parts) {
+    const bool yearly = std::any_of(parts.cbegin(), parts.cend(), [](const QByteArray& p) {
+      return isPart(p, "FREQ") && qstricmp(p.mid(5).constData(), "YEARLY") == 0;
+    });
+    const bool inMonths =
+        std::any_of(parts.cbegin(), parts.cend(), [](const QByteArray& p) { return isPart(p, "BYMONTH"); });
     for (QByteArray& part : parts) {
-      if (isPart(part, "BYDAY") && part.mid(6).toUpper() == kDayCodes[fromWeekday - 1])
-        part = QByteArray("BYDAY=") + kDayCodes[toWeekday - 1];
+      if (isPart(part, "BYDAY")) {
+        part = movedWeekdays(part, from, to, yearly && !inMonths);
+      } else if (isPart(part, "BYMONTHDAY")) {
+        part = movedPlaces(part, from.day(), from.daysInMonth(), to.day(), to.daysInMonth(), 31);
+      } else if (isPart(part, "BYYEARDAY")) {
+        part = movedPlaces(part, from.dayOfYear(), from.daysInYear(), to.dayOfYear(), to.daysInYear(), 366);
+      } else if (isPart(part, "BYMONTH")) {
+        const auto months = partNumbers(part);
+        if (!months || !months->contains(from.month())) continue;
+        QList<int> moved;
+        for (int m : *months) moved.append((m - 1 + to.month() - from.month() + 12) % 12 + 1);
+        part = numbersPart(part, moved);
+      }
     }
   });
 }

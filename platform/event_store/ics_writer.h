@@ -87,8 +87,13 @@ void shiftRuleUntil(Component* master, const IcsTime& masterStart, qint64 shift,
 std::optional<qint64> ruleCount(const Component* master);
 // Replaces COUNT of the first rule.
 void setRuleCount(Component* master, qint64 count);
-// Moves a single BYDAY of the first rule from one weekday to another (1 = Sunday).
-void moveRuleWeekday(Component* master, int fromWeekday, int toWeekday);
+// Moves the days the first rule repeats on with a series' start moved from
+// one day to another (both on the series' own calendar): its weekdays
+// (BYDAY, numbered ones too), days of the month and of the year, and months,
+// where they name the day the start was on, so that each later occurrence
+// moves by as many days as the start did. A part that does not name that
+// day, or that could not say the moved days, stays as written.
+void moveRuleDays(Component* master, const QDate& from, const QDate& to);
 
 // --- extra and excluded dates (RDATE, EXDATE), each value kept in its form ---
 // Removes the values at or after `limit` from the lines of that name; the

@@ -1148,11 +1148,17 @@ struct VdirEventStore::State {
     return out;
   }
 
-  // The days a start moved from one instant to another, in the series' zone.
-  static qint64 daysMoved(const IcsZones& zones, const IcsTime& seriesStart, const QDateTime& from,
-                          const QDateTime& to) {
+  // A series' rule following its start moved from one instant to another
+  // (`shift` seconds): its end and the days it repeats on move with it, so
+  // that the series keeps every occurrence it had, each moved as the start
+  // was. The days are those of the series' own calendar, whole days or hours.
+  static void followStart(IcsText::Component* c, const IcsTime& seriesStart, const QDateTime& from,
+                          const QDateTime& to, qint64 shift, const IcsZones& zones) {
     const IcsZone zone = zones.zoneOf(seriesStart);
-    return zone.local(from).date().daysTo(zone.local(to).date());
+    const QDate fromDay = zone.local(from).date();
+    const QDate toDay = zone.local(to).date();
+    IcsWriter::shiftRuleUntil(c, seriesStart, shift, fromDay.daysTo(toDay), zones);
+    IcsWriter::moveRuleDays(c, fromDay, toDay);
   }
 
   QString create(const StoreEvent& wanted) {
@@ -1335,8 +1341,7 @@ struct VdirEventStore::State {
         IcsWriter::setRecurrence(master, wanted.recurrence, wanted.allDay, options.zone);
         significant = true;
       } else {
-        IcsWriter::shiftRuleUntil(master, m.start, delta,
-                                  daysMoved(zones, m.start, masterCurrent.start, masterWanted.start), zones);
+        followStart(master, m.start, masterCurrent.start, masterWanted.start, delta, zones);
       }
       IcsWriter::stamp(master, now, significant);
       return finish(t, doc, target, moving);
@@ -1366,15 +1371,7 @@ struct VdirEventStore::State {
     if (recurrenceChanged) {
       IcsWriter::setRecurrence(head, wanted.recurrence, wanted.allDay, options.zone);
     } else {
-      // Its end moves with it: the new series keeps every occurrence the
-      // old one had from here on.
-      IcsWriter::shiftRuleUntil(head, m.start, delta, daysMoved(zones, m.start, occurrenceDate, headWanted.start),
-                                zones);
-      if (!headWanted.allDay) {
-        const QDate from = zones.zoneOf(m.start).local(occurrenceDate).date();
-        const QDate to = zones.zoneOf(m.start).local(headWanted.start).date();
-        IcsWriter::moveRuleWeekday(head, from.dayOfWeek() % 7 + 1, to.dayOfWeek() % 7 + 1);
-      }
+      followStart(head, m.start, occurrenceDate, headWanted.start, delta, zones);
     }
     for (const char* name : {"EXDATE", "RDATE"}) {
       IcsWriter::moveDatesFrom(master, name, occurrenceDate, zones, head, delta);
