@@ -507,6 +507,7 @@ void KingdomCalendarView::keyPressEvent(QKeyEvent* event) {
 KingdomZoneConnections KingdomCalendarView::zoneConnections() const {
   KingdomZoneConnections::Sources sources;
   sources.calendarGranted = inputs_.store.calendarAccess() == CalendarAccess::granted;
+  sources.calendarFolderUnreadable = inputs_.store.unreadableCalendarFolder().has_value();
   sources.googleCalendarConnected = inputs_.googleCalendar.isConnected();
   sources.vaultHasFolder = inputs_.vault.hasFolder();
   sources.todoistConnected = inputs_.todoist.isConnected();
