@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoroTask>
 #include <QDir>
 #include <QMenu>
 #include <QPushButton>
@@ -19,11 +20,14 @@
 #include "app/kept_aside_notice_view.h"
 #include "app/main_window.h"
 #include "app/menu_bar_item.h"
-#include "app/ui/overlay_host.h"
 #include "app/tovik_menu_commands.h"
+#include "app/ui/overlay_host.h"
+#include "data/invite_rsvp_service.h"
+#include "data/own_addresses.h"
 #include "platform/clock/manual_scheduler.h"
 #include "platform/cloud_kv/memory_cloud_key_value_store.h"
 #include "platform/event_store/fake_event_store.h"
+#include "platform/event_store/testing/quit_mid_work_store.h"
 #include "platform/instance/single_instance.h"
 #include "platform/keychain/memory_keychain.h"
 #include "platform/login_item/memory_login_item.h"
@@ -35,6 +39,7 @@
 #include "platform/process_launcher/recording_process_launcher.h"
 #include "platform/testing/log_capture.h"
 #include "platform/url_opener/recording_url_opener.h"
+#include "services/reminders/reminders_store.h"
 
 namespace {
 
@@ -57,7 +62,11 @@ struct KelvaraAppTest : ::testing::Test {
   RecordingProcessLauncher processes;
   FakeNotificationServer notices;
 
-  std::unique_ptr<TovikMacApp> launch(bool tray, std::function<QWidget*(const KingdomHomeInputs&)> kingdomHome = {}) {
+  // Over `over` in place of `calendars` when given.
+  std::unique_ptr<TovikMacApp> launch(bool tray,
+                                      std::function<QWidget*(const KingdomHomeInputs&)> kingdomHome = {},
+                                      FakeEventStore* over = nullptr) {
+    FakeEventStore& calendars = over ? *over : this->calendars;
     prefs.set(QStringLiteral("olvoOnboardedV1"), true);
     calendars.setCalendars({{QStringLiteral("travail"), QStringLiteral("Travail"), {}, true, false, true}});
     StoreEvent council;
@@ -262,6 +271,56 @@ TEST_F(KelvaraAppTest, TheWindowComesBackFromWhereverItIsAskedFor) {
       EXPECT_TRUE(QTest::qWaitFor([&] { return window->isVisible() && !window->isMinimized(); }, 2000));
       EXPECT_TRUE(QTest::qWaitFor([&] { return window->isActiveWindow(); }, 2000));
     }
+  }
+}
+
+// A quit while a worker reads the calendars' to-dos or writes a tick or an
+// answer: the app ends, then the calendar store, as main() ends them, and
+// the store's end waits for that work, which never reaches it once gone.
+TEST_F(KelvaraAppTest, AQuitWaitsForTheCalendarWorkUnderWayBeforeTheStoreGoes) {
+  using Call = QuitMidWorkStore::Call;
+  StoreReminder toDo;
+  toDo.identifier = QStringLiteral("travail/todo-rapport.ics");
+  toDo.calendarId = QStringLiteral("travail");
+  toDo.title = QStringLiteral("Rapport");
+  StoreEvent invitation;
+  invitation.identifier = QStringLiteral("travail/revue");
+  invitation.uid = QStringLiteral("revue@exemple.fr");
+  invitation.calendarId = QStringLiteral("travail");
+  invitation.title = QStringLiteral("Revue");
+  invitation.start = clock.now().addSecs(3 * 3600);
+  invitation.end = invitation.start.addSecs(1800);
+  invitation.occurrenceDate = invitation.start;
+  invitation.attendees = {{QStringLiteral("Moi"), QStringLiteral("mailto:moi@exemple.fr")}};
+  prefs.set(QString::fromLatin1(OwnAddresses::kOrganizerEmailKey), QStringLiteral("moi@exemple.fr"));
+  const struct {
+    const char* what;
+    Call held;
+    std::function<void(TovikMacApp&)> start;
+  } cases[] = {
+      {"the to-dos read", Call::reminders, [](TovikMacApp& app) { app.reminders().refresh(false); }},
+      {"a tick written", Call::completeReminder,
+       [](TovikMacApp& app) {
+         ASSERT_EQ(app.reminders().sideQuests().size(), 1);
+         app.reminders().complete(app.reminders().sideQuests().first(), app.character());
+       }},
+      {"an invitation answered in its file", Call::save,
+       [&](TovikMacApp& app) { app.invitationAnswers().respond(InviteRSVP::accepted, invitation); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto store = std::make_unique<QuitMidWorkStore>();
+    store->setReminders({toDo});
+    auto app = launch(true, {}, store.get());
+    store->setEvents(store->allEvents() << invitation);
+    QCoro::waitFor(app->reminders().refresh(false));
+    store->holdNext(c.held);
+    c.start(*app);
+    ASSERT_TRUE(store->awaitHeld());
+    const std::shared_ptr<const EndWatch> watch = store->watch();
+    app.reset();
+    store.reset();
+    EXPECT_EQ(watch->callsAfterGone(), 0);
   }
 }
 

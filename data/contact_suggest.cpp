@@ -13,7 +13,7 @@ QCoro::Task<QList<ContactSuggestion>> ContactSuggest::search(QString query, qsiz
   const ContactStore* store = &store_;
   // Named before it is awaited: GCC 12 miscompiles a capturing lambda inside
   // the awaited expression itself.
-  QFuture<QList<ContactSuggestion>> found = WorkerPool::run([store, trimmed, limit] {
+  QFuture<QList<ContactSuggestion>> found = WorkerPool::runInside(store_.gate(), {}, [store, trimmed, limit] {
     if (store->access() != ContactsAccess::granted) return QList<ContactSuggestion>();
     return ContactSuggestions::find(store->contacts(), trimmed, limit);
   });

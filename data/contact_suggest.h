@@ -12,7 +12,7 @@
 
 class ContactSuggest {
  public:
-  // The store must outlive every search started.
+  // A search reads the store inside its gate: the store's end waits for it.
   explicit ContactSuggest(const ContactStore& store) : store_(store) {}
 
   // At most `limit` proposals for the query as typed; empty for a blank

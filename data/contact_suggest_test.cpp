@@ -8,6 +8,7 @@
 #include "platform/contacts/memory_contact_store.h"
 #include "platform/contacts/vcard_folder_contact_store.h"
 #include "platform/preferences/memory_preferences.h"
+#include "platform/threads/testing/end_watch.h"
 
 namespace {
 
@@ -111,6 +112,34 @@ TEST(ContactSuggest, ABlankQueryDoesNotTouchTheAddressBookAndAccessIsNeverAskedF
   store.setAccess(ContactsAccess::granted);
   const QList<ContactSuggestion> ana{{QStringLiteral("Ana Lima"), QStringLiteral("ana@x.io")}};
   EXPECT_EQ(QCoro::waitFor(suggest.search(QStringLiteral("ana"), 6)), ana);
+}
+
+// A search under way when the address book goes (a quit while an invitee
+// is typed): the book's end waits for it, and it never reads a book gone.
+TEST(ContactSuggest, AnAddressBookThatGoesWaitsForTheSearchReadingIt) {
+  class GoingBook : public MemoryContactStore {
+   public:
+    ~GoingBook() override {
+      watch->going();
+      closeGate();
+      watch->gone();
+    }
+    QList<Contact> contacts() const override {
+      const std::shared_ptr<EndWatch> held = watch;
+      if (!held->carriesOn()) return {};
+      return MemoryContactStore::contacts();
+    }
+    const std::shared_ptr<EndWatch> watch = std::make_shared<EndWatch>();
+  };
+  auto book = std::make_unique<GoingBook>();
+  book->setContacts({{QStringLiteral("Ana"), QStringLiteral("Lima"), {QStringLiteral("ana@x.io")}}});
+  auto suggest = std::make_unique<ContactSuggest>(*book);
+  QCoro::Task<QList<ContactSuggestion>> search = suggest->search(QStringLiteral("ana"), 6);
+  ASSERT_TRUE(book->watch->awaitReached());
+  const std::shared_ptr<const EndWatch> watch = book->watch;
+  suggest.reset();
+  book.reset();
+  EXPECT_EQ(watch->callsAfterGone(), 0);
 }
 
 }  // namespace

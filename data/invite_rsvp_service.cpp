@@ -175,7 +175,8 @@ QCoro::Task<bool> InviteRSVPService::answerExternal(QString stateKey, InviteRSVP
   request.answer = answer;
   EventStore* store = &calendars_;
   QFuture<InvitationFileAnswer::Outcome> written =
-      WorkerPool::run([store, request] { return InvitationFileAnswer::answer(*store, request); });
+      WorkerPool::runInside(calendars_.gate(), InvitationFileAnswer::Outcome::failed,
+                            [store, request] { return InvitationFileAnswer::answer(*store, request); });
   const InvitationFileAnswer::Outcome outcome = co_await written;
   if (!self || outcome == InvitationFileAnswer::Outcome::failed) co_return false;
   if (outcome == InvitationFileAnswer::Outcome::answered) {

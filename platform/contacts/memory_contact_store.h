@@ -9,6 +9,7 @@
 
 class MemoryContactStore : public ContactStore {
  public:
+  ~MemoryContactStore() override { closeGate(); }
   void setAccess(ContactsAccess access);
   void setContacts(const QList<Contact>& contacts);
   int reads() const { return reads_.load(); }

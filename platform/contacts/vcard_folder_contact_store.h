@@ -30,6 +30,7 @@ class VCardFolderContactStore : public QObject, public ContactStore {
   // The preference is read here and whenever it changes, on the thread the
   // preferences live on; the store may then be read from any thread.
   VCardFolderContactStore(Preferences& preferences, QStringList fallbackFolders, QObject* parent = nullptr);
+  ~VCardFolderContactStore() override { closeGate(); }
 
   // $XDG_DATA_HOME/contacts (else ~/.local/share/contacts), then ~/.contacts.
   static QStringList defaultFolders(const QProcessEnvironment& environment);

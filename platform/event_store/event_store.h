@@ -4,6 +4,8 @@
 //
 // Every operation is synchronous and may be called from any thread; file
 // work belongs on a worker (QtConcurrent::run), never on the main thread.
+// Work on a worker reaches the store through its gate (WorkerPool::
+// runInside), unless whoever starts it waits for it before the store goes.
 // `changed` is emitted on the store's own thread when the calendars were
 // changed from outside (a sync tool, another client); the store's own writes
 // do not raise it.
@@ -23,6 +25,7 @@
 #include "platform/event_store/store_calendar.h"
 #include "platform/event_store/store_event.h"
 #include "platform/event_store/store_reminder.h"
+#include "platform/threads/visit_gate.h"
 #include "rules/calendar/event_span.h"
 
 enum class CalendarAccess {
@@ -158,6 +161,20 @@ class EventStore : public QObject {
   // the read went through.
   virtual std::optional<quint64> changesFound() const { return std::nullopt; }
 
+  // The way in for work on a worker over the store: the store's end waits
+  // for the work inside and turns away what comes after. Any thread, while
+  // the store lives.
+  std::shared_ptr<VisitGate> gate() const { return gate_; }
+
  signals:
   void changed();
+
+ protected:
+  // First of all in the destructor of each store (and of a test's store
+  // that holds state of its own): nothing of it is destroyed until the
+  // work inside has left.
+  void closeGate() { gate_->close(); }
+
+ private:
+  const std::shared_ptr<VisitGate> gate_ = std::make_shared<VisitGate>();
 };

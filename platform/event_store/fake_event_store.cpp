@@ -77,6 +77,12 @@ QList<StoreCalendar> FakeEventStore::calendars(CalendarEntityType type) const {
   return out;
 }
 
+FakeEventStore::~FakeEventStore() {
+  releaseReads();
+  releaseReminderReads();
+  closeGate();
+}
+
 void FakeEventStore::holdReads() {
   QMutexLocker lock(&mutex_);
   readsHeld_ = true;

@@ -23,6 +23,8 @@ class FakeEventStore : public EventStore {
   };
 
   using EventStore::EventStore;
+  // Lets the reads it holds go, and waits for the work inside its gate.
+  ~FakeEventStore() override;
 
   void setAccess(CalendarAccess access);
   void setAccessAnswer(bool grantsWhenAsked);  // what requestFullAccess() turns notDetermined into

@@ -1610,7 +1610,11 @@ VdirEventStore::VdirEventStore(Options options, QObject* parent)
 }
 
 VdirEventStore::~VdirEventStore() {
+  // The looks under way end before their next file; the reads and writes
+  // on workers over them end before anything goes, and may still have
+  // queued an index write, waited for last.
   d_->stopping = true;
+  closeGate();
   d_->rescans.waitForDone();
 }
 

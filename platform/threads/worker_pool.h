@@ -20,7 +20,11 @@
 #include <chrono>
 #include <functional>
 #include <iterator>
+#include <memory>
+#include <type_traits>
 #include <utility>
+
+#include "platform/threads/visit_gate.h"
 
 namespace WorkerPool {
 
@@ -50,6 +54,19 @@ auto run(Task&& task) {
   return QtConcurrent::run(instance(), [task = std::forward<Task>(task)]() mutable {
     yieldToInterface();
     return task();
+  });
+}
+
+// `work` on the pool, inside `gate`: it answers `turnedAway` without running
+// when the gate is closed by the time it begins.
+template <typename Work, typename Result = std::invoke_result_t<Work&>>
+QFuture<Result> runInside(std::shared_ptr<VisitGate> gate, std::type_identity_t<Result> turnedAway,
+                          Work&& work) {
+  return run([gate = std::move(gate), turnedAway = std::move(turnedAway),
+              work = std::forward<Work>(work)]() mutable -> Result {
+    const VisitGate::Visit visit = gate->enter();
+    if (!visit) return std::move(turnedAway);
+    return work();
   });
 }
 

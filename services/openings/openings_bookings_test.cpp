@@ -3,6 +3,7 @@
 #include <QJsonDocument>
 
 #include "data/quest_store.h"
+#include "platform/event_store/testing/quit_mid_work_store.h"
 #include "services/testing/openings_test_bed.h"
 #include "tools/backend_standin/standin_script.h"
 
@@ -197,6 +198,25 @@ TEST(OpeningsImport, ARunStoppedAfterAnImportDoesNotImportItAgain) {
   QStringList titles;
   for (const auto& w : calendars.writes()) titles.append(w.event.title);
   EXPECT_EQ(titles, (QStringList{"Échange — A", "Échange — B", "Échange — B"}));
+}
+
+// Calendars that go while an import writes a booking (a quit at that
+// moment) wait for the write, which never reaches them once gone.
+TEST(OpeningsImport, CalendarsThatGoWhileABookingIsWrittenWaitForTheWrite) {
+  OpeningsTestBed bed;
+  auto calendars = std::make_unique<QuitMidWorkStore>();
+  calendars->setCalendars(bed.calendars.calendars(CalendarEntityType::event));
+  OpeningsService service(bed.preferences, bed.keychain, bed.transport, *calendars, bed.clock,
+                          BackendSettings{bed.standin.root().toString(), {}});
+  bed.published({{kEchange, QStringLiteral("Échange"), 30}});
+  bed.answerBookings(kEchange, list({OpeningsTestBed::booking("b1", "confirmed", "2025-03-18T14:00:00Z")}));
+  calendars->holdNext(QuitMidWorkStore::Call::save);
+  QCoro::Task<int> importing = service.pollAndImport();
+  ASSERT_TRUE(calendars->awaitHeld());
+  const std::shared_ptr<const EndWatch> watch = calendars->watch();
+  calendars.reset();
+  EXPECT_EQ(watch->callsAfterGone(), 0);
+  EXPECT_EQ(finish(std::move(importing)), 1);
 }
 
 TEST(OpeningsImport, WithoutAnAccountKeyNothingIsFetchedOrWritten) {

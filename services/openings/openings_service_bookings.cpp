@@ -173,19 +173,22 @@ QCoro::Task<QList<DateInterval>> OpeningsService::busyIntervals(QDateTime now, q
   const QDateTime end = CalendarTime::addingDays(now, horizonDays, clock_.timeZone());
   if (!end.isValid()) co_return QList<DateInterval>();
   EventStore* store = &calendars_;
-  QFuture<QList<DateInterval>> reading = WorkerPool::run([store, now, end] {
-    QList<DateInterval> busy;
-    // Everything the calendars hold counts: all-day, free and declined events too.
-    for (const StoreEvent& event : store->events(now, end)) {
-      if (!event.start.isValid()) continue;
-      const QDateTime shortest = event.start.addSecs(kShortestBusySeconds);
-      const QDateTime stop = event.end.isValid() ? std::max(event.end, shortest) : shortest;
-      busy.append({Instant::fromDateTime(event.start), Instant::fromDateTime(stop)});
-    }
-    return busy;
-  });
-  const QList<DateInterval> busy = co_await reading;
-  co_return busy;
+  // Not read when the calendars go first: nothing is then offered as free.
+  QFuture<std::optional<QList<DateInterval>>> reading =
+      WorkerPool::runInside(calendars_.gate(), std::nullopt, [store, now, end] {
+        QList<DateInterval> busy;
+        // Everything the calendars hold counts: all-day, free and declined events too.
+        for (const StoreEvent& event : store->events(now, end)) {
+          if (!event.start.isValid()) continue;
+          const QDateTime shortest = event.start.addSecs(kShortestBusySeconds);
+          const QDateTime stop = event.end.isValid() ? std::max(event.end, shortest) : shortest;
+          busy.append({Instant::fromDateTime(event.start), Instant::fromDateTime(stop)});
+        }
+        return std::optional(busy);
+      });
+  const std::optional<QList<DateInterval>> busy = co_await reading;
+  if (!busy) throw OpeningsError(Err::calendarAccess);
+  co_return *busy;
 }
 
 // --- Import ---
@@ -203,7 +206,8 @@ QCoro::Task<bool> OpeningsService::createEvent(QString title, QDateTime start, q
   EventStore* store = &calendars_;
   // The default calendar of new events, as quick add and the form take it.
   const std::optional<QString> preferred = preferences_.stringValue(QuestStore::defaultCalendarKey);
-  QFuture<bool> saving = WorkerPool::run([store, event, preferred]() mutable {
+  // Not saved when the calendars go first: the booking is imported by a later run.
+  QFuture<bool> saving = WorkerPool::runInside(calendars_.gate(), false, [store, event, preferred]() mutable {
     const std::optional<StoreCalendar> calendar =
         QuestStore::defaultAmong(preferred, QuestStore::writableCalendars(*store));
     if (!calendar) return false;

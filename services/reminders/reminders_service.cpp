@@ -40,7 +40,9 @@ SideQuest RemindersService::toSideQuest(const StoreReminder& reminder) {
 QCoro::Task<RemindersService::OpenSideQuests> RemindersService::openSideQuests(bool requestIfNeeded) {
   if (!authorized() && (!requestIfNeeded || !requestAccess())) co_return {};
   EventStore* store = &store_;
-  QFuture<OpenSideQuests> read = WorkerPool::run([store] {
+  // Inside the store's gate: a quit that comes meanwhile ends the read
+  // before it ends the store (a read that had not begun is dropped).
+  QFuture<OpenSideQuests> read = WorkerPool::runInside(store_.gate(), {}, [store] {
     // Fresh from the files: a sync tool may have changed them since.
     store->reset();
     OpenSideQuests open;
@@ -54,7 +56,9 @@ QCoro::Task<RemindersService::OpenSideQuests> RemindersService::openSideQuests(b
 
 QCoro::Task<bool> RemindersService::complete(QString id, QDateTime at) {
   EventStore* store = &store_;
-  QFuture<bool> write = WorkerPool::run([store, at, id] {
+  // A write that had not begun when the store goes completes nothing; the
+  // tick then waits for the next start, which finds the to-do still open.
+  QFuture<bool> write = WorkerPool::runInside(store_.gate(), false, [store, at, id] {
     store->reset();
     const QList<StoreReminder> open = store->reminders();
     const bool isOpen =
@@ -82,14 +86,15 @@ SideQuestTick::Trace RemindersService::traceOf(const SideQuestTick& tick, const 
 QCoro::Task<std::optional<QList<SideQuestTick::Trace>>> RemindersService::traces(QList<SideQuestTick> ticks) {
   if (!authorized()) co_return std::nullopt;
   EventStore* store = &store_;
-  QFuture<std::optional<QList<SideQuestTick::Trace>>> read = WorkerPool::run([store, ticks] {
-    store->reset();
-    qsizetype unreadFiles = 0;
-    const QList<StoreReminder> all = store->reminders(true, &unreadFiles);
-    if (unreadFiles > 0) return std::optional<QList<SideQuestTick::Trace>>();
-    QList<SideQuestTick::Trace> out;
-    for (const SideQuestTick& tick : ticks) out.append(traceOf(tick, all));
-    return std::optional(out);
-  });
+  QFuture<std::optional<QList<SideQuestTick::Trace>>> read =
+      WorkerPool::runInside(store_.gate(), std::nullopt, [store, ticks] {
+        store->reset();
+        qsizetype unreadFiles = 0;
+        const QList<StoreReminder> all = store->reminders(true, &unreadFiles);
+        if (unreadFiles > 0) return std::optional<QList<SideQuestTick::Trace>>();
+        QList<SideQuestTick::Trace> out;
+        for (const SideQuestTick& tick : ticks) out.append(traceOf(tick, all));
+        return std::optional(out);
+      });
   co_return co_await read;
 }

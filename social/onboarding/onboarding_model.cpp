@@ -28,10 +28,7 @@ OnboardingModel::OnboardingModel(Services services, Actions actions, QObject* pa
   poll_ = services_.scheduler.every(std::chrono::seconds(1), this, [this] { refresh(); });
 }
 
-OnboardingModel::~OnboardingModel() {
-  services_.scheduler.cancel(poll_);
-  previewRead_.waitForFinished();
-}
+OnboardingModel::~OnboardingModel() { services_.scheduler.cancel(poll_); }
 
 bool OnboardingModel::advance() {
   const auto next = OnboardSteps::next(step_);
@@ -179,10 +176,10 @@ QCoro::Task<std::optional<DayEvent>> OnboardingModel::nextEventForPreview() {
   const QDateTime end = CalendarTime::addingDays(now, kPreviewDays, services_.clock.timeZone());
   if (!end.isValid()) co_return std::nullopt;
   EventStore* store = &services_.calendars;
-  // Named before it is awaited (GCC 12 and lambdas inside co_await).
-  QFuture<std::optional<DayEvent>> reading =
-      WorkerPool::run([store, now, end] { return previewOf(store->events(now, end), now); });
-  previewRead_ = reading;
+  // Named before it is awaited (GCC 12 and lambdas inside co_await). The
+  // calendars' end waits for it, however many steps asked for one.
+  QFuture<std::optional<DayEvent>> reading = WorkerPool::runInside(
+      store->gate(), std::nullopt, [store, now, end] { return previewOf(store->events(now, end), now); });
   const std::optional<DayEvent> found = co_await reading;
   co_return found;
 }

@@ -8,7 +8,6 @@
 // was written: a relaunch starts at the welcome.
 
 #include <QCoroTask>
-#include <QFuture>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -147,7 +146,4 @@ class OnboardingModel : public QObject {
   bool askingServer_ = false;
   bool launchAtLogin_ = false;
   Scheduler::TaskId poll_ = 0;
-  // The preview's read on a worker thread uses the event store; the model
-  // waits for it when it goes, so the read never outlives what it reads.
-  QFuture<std::optional<DayEvent>> previewRead_;
 };
