@@ -100,14 +100,14 @@ TEST(HttpTransport, TransportFailuresReadInFrench) {
   HttpRequest stalled = get(at(bed.standin, "/stall"));
   stalled.timeout = std::chrono::milliseconds(200);
 
-  quint16 closedPort = 0;
-  {
-    BackendStandin gone;
-    ASSERT_TRUE(gone.listen());
-    closedPort = gone.port();
-  }
+  // A port held bound for the whole test but never listened on: a
+  // connection there is refused, and no other program can take the port
+  // meanwhile (the address is not shared).
+  QTcpSocket held;
+  ASSERT_TRUE(held.bind(QHostAddress::LocalHost, 0, QAbstractSocket::DontShareAddress))
+      << held.errorString().toStdString();
   QUrl closed = bed.standin.root();
-  closed.setPort(closedPort);
+  closed.setPort(held.localPort());
 
   BackendStandin untrusted;
   untrusted.useLoopbackTls();
