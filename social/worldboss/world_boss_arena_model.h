@@ -39,7 +39,9 @@ class WorldBossArenaModel : public QObject {
   struct Inputs {
     std::optional<WorldBossBoard> seedBoard;
     std::optional<VigilRoom> vigilSeedRoom;
-    QList<VigilSuggestionGroup> vigilSuggestionGroups;
+    // The pledges offered in the vigil's lobby, asked for each time it
+    // opens: the arena may stay on screen while the day's meetings end.
+    std::function<QList<VigilSuggestionGroup>()> vigilSuggestionGroups;
     // A click on the boss; the host opens its sheet.
     std::function<void()> onOpenDetails;
     // The language in effect ("fr", "en"): the boss's and the banner's names.
@@ -197,6 +199,10 @@ class WorldBossArenaModel : public QObject {
   std::optional<VigilRoom> vigilRoom() const;
   // `now` picks the cries over the candles.
   VigilMarker vigilMarker(QSizeF size, const QDateTime& now) const;
+  // When the cries over the candles next change with time alone: the first
+  // moment a cry shown at `now` goes. None while none is to go (a new cry
+  // comes with the vigil's change, a seed room's cries stay).
+  std::optional<QDateTime> nextCryChange(const QDateTime& now) const;
   QString vigilHoverLabel() const;
   QPointF vigilCentre(QSizeF size) const;
 
