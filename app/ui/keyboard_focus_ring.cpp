@@ -94,6 +94,11 @@ void KeyboardFocusRing::ring(QWidget* widget, QString item) {
   place();
 }
 
+void KeyboardFocusRing::keepAway() {
+  awayFrom_ = ringed_;
+  awayItem_ = item_;
+}
+
 void KeyboardFocusRing::unring() {
   ringed_ = nullptr;
   item_.clear();
@@ -194,9 +199,21 @@ bool KeyboardFocusRing::eventFilter(QObject* watched, QEvent* event) {
       if (!inScope(widget)) return false;
       const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
       if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason) {
-        if (widget != ringed_) unring();
+        if (reason == Qt::PopupFocusReason && widget == awayFrom_ && !ringed_) {
+          // Back from a pop-up the keyboard's element opened: the ring comes
+          // back with it, on the same thing, so that Tab goes on from there.
+          const QString item = awayItem_;
+          awayFrom_ = nullptr;
+          ring(widget, item);
+          return false;
+        }
+        if (widget != ringed_) {
+          if (reason == Qt::PopupFocusReason) keepAway();
+          unring();
+        }
         return false;
       }
+      awayFrom_ = nullptr;
       const QList<PaintedItems::Item> items = pressables(widget);
       if (!items.isEmpty())
         ring(widget, reason == Qt::TabFocusReason ? items.first().key : items.last().key);
@@ -207,11 +224,16 @@ bool KeyboardFocusRing::eventFilter(QObject* watched, QEvent* event) {
       return false;
     }
     case QEvent::FocusOut:
-      if (widget == ringed_ && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) unring();
+      if (widget == ringed_ && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+        // A stock pop-up window (a drop-down's list) takes the keyboard from it.
+        if (QApplication::activePopupWidget()) keepAway();
+        unring();
+      }
       return false;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
       // The hand takes over: the ring is the keyboard's.
+      if (!pressing_) awayFrom_ = nullptr;
       if (!pressing_ && ringed_ && widget->window() == ringed_->window()) unring();
       return false;
     case QEvent::KeyPress:

@@ -53,6 +53,9 @@ class KeyboardFocusRing : public QObject {
   bool inScope(const QWidget* widget) const;
   void ring(QWidget* widget, QString item);
   void unring();
+  // A pop-up takes the keyboard from what wears the ring: kept in mind for
+  // when the pop-up gives it back.
+  void keepAway();
   void place();
   // Tab within a widget's painted things: true when it moved there.
   bool stepPainted(bool forward);
@@ -61,6 +64,8 @@ class KeyboardFocusRing : public QObject {
   QWidget* root_;
   QPointer<QWidget> ringed_;
   QString item_;
+  QPointer<QWidget> awayFrom_;
+  QString awayItem_;
   QPointer<Ring> view_;
   bool pressing_ = false;  // a press of the keys' own, not the hand's
 };

@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include "app/ui/overlay_host.h"
 #include "app/ui/painted_accessible.h"
 
 namespace {
@@ -31,13 +34,17 @@ class Painted : public QWidget, public PaintedItems {
  public:
   explicit Painted(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::StrongFocus); }
   QStringList pressed;
+  std::function<void(const QString&)> onPress;
   QList<Item> paintedItems() override {
     return {{"a", QRectF(10, 10, 40, 20), "A"},
             {"still", QRectF(60, 10, 40, 20), "Titre", {}, false},
             {"b", QRectF(110, 10, 40, 20), "B"},
             {"c", QRectF(160, 10, 40, 20), "C"}};
   }
-  void pressPainted(const QString& key) override { pressed.append(key); }
+  void pressPainted(const QString& key) override {
+    pressed.append(key);
+    if (onPress) onPress(key);
+  }
 };
 
 struct Bed {
@@ -151,4 +158,51 @@ TEST(KeyboardFocusRing, AClickTakesTheRingAwayAndGivesNone) {
   bed.button->hide();
   EXPECT_NE(bed.ring->ringed(), bed.button) << "the ring goes with its element";
   EXPECT_NE(bed.ring->ringFrame(), before);
+}
+
+// A pop-up that what wears the ring opened takes the keyboard, and gives the
+// ring back to the same thing as it gives the keyboard back, so that Tab
+// goes on from there: a popover of the window's overlay a painted thing
+// opened, or a drop-down's list. Once the hand took over in the popover,
+// no ring comes back.
+TEST(KeyboardFocusRing, APopUpGivesTheRingBackToWhatOpenedIt) {
+  Bed bed;
+  auto* host = new OverlayHost(&bed.window);
+  auto* combo = new QComboBox(&bed.window);
+  combo->addItems({QStringLiteral("Agenda"), QStringLiteral("Rappels")});
+  combo->setGeometry(300, 200, 120, 30);
+  combo->show();
+  QPointer<QLineEdit> answer;
+  bed.painted->onPress = [&](const QString&) {
+    auto* card = new QWidget;
+    card->setMinimumSize(120, 60);
+    answer = new QLineEdit(card);
+    host->showPopover(card, bed.painted);
+  };
+  for (const bool hand : {false, true}) {
+    SCOPED_TRACE(hand ? "the hand took over" : "the keys only");
+    bed.painted->setFocus(Qt::TabFocusReason);
+    bed.tab();
+    ASSERT_EQ(bed.ring->ringedItem(), "b");
+    bed.keys(Qt::Key_Return);
+    ASSERT_TRUE(answer && answer->hasFocus());
+    if (hand) QTest::mouseClick(answer, Qt::LeftButton);
+    bed.keys(Qt::Key_Escape);
+    EXPECT_EQ(host->overlayCount(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), bed.painted);
+    EXPECT_EQ(bed.ring->ringed(), hand ? nullptr : bed.painted);
+    EXPECT_EQ(bed.ring->ringedItem(), hand ? QString() : QStringLiteral("b"));
+    if (hand) continue;
+    bed.tab();
+    EXPECT_EQ(bed.ring->ringedItem(), "c");
+
+    combo->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(bed.ring->ringed(), combo);
+    combo->showPopup();
+    ASSERT_TRUE(combo->view()->isVisible());
+    QTest::keyClick(combo->view(), Qt::Key_Escape);
+    EXPECT_FALSE(combo->view()->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), combo);
+    EXPECT_EQ(bed.ring->ringed(), combo);
+  }
 }

@@ -239,6 +239,18 @@ bool isPassive(const QObject* child) {
   return layer && layer->kind() == LayerKind::hover;
 }
 
+// Set while a host hands the keyboard back to its overlay (every host
+// lives on the interface thread).
+bool handingBack = false;
+
+// Inside a popover, sheet or cover of any host.
+bool inAnOverlay(const QWidget* widget) {
+  for (const QWidget* w = widget; w && !w->isWindow(); w = w->parentWidget()) {
+    if (const auto* layer = dynamic_cast<const OverlayLayer*>(w); layer && !isPassive(layer)) return true;
+  }
+  return false;
+}
+
 OverlayLayer* layerOf(const OverlayHost* host, const QWidget* content) {
   for (QObject* child : host->children()) {
     auto* layer = dynamic_cast<OverlayLayer*>(child);
@@ -270,16 +282,24 @@ void OverlayHost::keepKeyboard(QWidget* old, QWidget* now) {
   // Only the keyboard leaving an overlay for the window under it, or for
   // nowhere: a control of the overlay that hid itself (a form closing on its
   // save) hands it to whatever comes next in the window, where Escape and
-  // the keys of the overlay would be lost.
-  if (!old || !isAncestorOf(old)) return;
-  if (now && (isAncestorOf(now) || now->window() != window())) return;
+  // the keys of the overlay would be lost. The keyboard going to an overlay
+  // of another host of the window (a list a popover here opened, shown in
+  // the window's host) is where it was sent: that overlay gives it back as
+  // it closes. Taking it back would start the two hosts pulling it from
+  // each other, each move answering the other's.
+  if (handingBack || !old || !isAncestorOf(old)) return;
+  if (now && (isAncestorOf(now) || now->window() != window() || inAnOverlay(now))) return;
   if (!now && QApplication::activeWindow() != window()) return;
   OverlayLayer* top = nullptr;
   for (QObject* child : children()) {
     auto* layer = dynamic_cast<OverlayLayer*>(child);
     if (layer && !layer->isHidden() && !isPassive(layer) && !layer->closing()) top = layer;
   }
-  if (top) top->setFocus(Qt::OtherFocusReason);
+  if (!top) return;
+  // One move per change seen: whatever answers this one, no host answers it back.
+  handingBack = true;
+  top->setFocus(Qt::OtherFocusReason);
+  handingBack = false;
 }
 
 void OverlayHost::addLayer(QWidget* layer) {

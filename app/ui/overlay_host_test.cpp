@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -295,6 +300,154 @@ TEST_F(OverlayHostTest, AHoverPopoverLetsTheMouseThroughAndCoversNothing) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_FALSE(c);
   EXPECT_FALSE(host.isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+// A window as the app's: its own host, and a screen in it with a host of
+// its own (the kingdom home's) that shows a form with a field and an opener.
+struct TwoHostWindow {
+  QWidget window;
+  QWidget* screen;
+  OverlayHost* inner;
+  OverlayHost* outer;
+  QLineEdit* field = nullptr;
+  QPushButton* opener = nullptr;
+  QWidget* form = nullptr;
+
+  TwoHostWindow() {
+    window.resize(800, 600);
+    screen = new QWidget(&window);
+    screen->setGeometry(window.rect());
+    inner = new OverlayHost(screen);
+    outer = new OverlayHost(&window);
+    window.show();
+    window.activateWindow();
+  }
+  void showForm(bool sheet) {
+    form = new QWidget;
+    form->setMinimumSize(300, 200);
+    field = new QLineEdit(form);
+    opener = new QPushButton(QStringLiteral("Choisir"), form);
+    opener->move(0, 40);
+    if (sheet)
+      inner->showSheet(form);
+    else
+      inner->showPopover(form, screen);
+  }
+  void settle() { QCoreApplication::processEvents(); }
+};
+
+// What a form in an overlay opens over itself: a list in its own host or
+// in the window's, a stock drop-down list, a stock menu, a dialog. Each
+// takes the keyboard while it is open and gives it back to its opener once
+// closed with Escape or a pick; the form stays open, its Escape still
+// closing it. Nothing pulls the keyboard back and forth between the two
+// hosts (which, before, recursed until the stack ran out).
+TEST(OverlayHost, WhatAnOverlayOpensHoldsTheKeyboardAndGivesItBackToItsOpener) {
+  enum class Close { escape, pick };
+  struct Opened {
+    QWidget* opener;  // what had the keyboard as it opened
+    std::function<bool()> holdsKeyboard;
+    std::function<void(Close)> close;
+    std::function<bool()> closed;
+  };
+  using Open = std::function<Opened(TwoHostWindow&)>;
+  const auto inHost = [](OverlayHost*(TwoHostWindow::*host)) {
+    return [host](TwoHostWindow& w) -> Opened {
+      auto* list = new QWidget;
+      list->setMinimumSize(200, 100);
+      auto* choice = new QLineEdit(list);
+      OverlayHost* shownIn = w.*host;
+      QObject::connect(choice, &QLineEdit::returnPressed, list, [shownIn, list] { shownIn->close(list); });
+      shownIn->showPopover(list, w.opener);
+      QPointer<QWidget> shown(list);
+      return {w.opener, [choice] { return QApplication::focusWidget() == choice; },
+              [choice](Close how) {
+                QTest::keyClick(choice, how == Close::escape ? Qt::Key_Escape : Qt::Key_Return);
+              },
+              [shown, shownIn, list] { return !shown || !shownIn->isShowing(list); }};
+    };
+  };
+  const Open stockList = [](TwoHostWindow& w) -> Opened {
+    auto* combo = new QComboBox(w.form);
+    combo->addItems({QStringLiteral("Agenda"), QStringLiteral("Rappels")});
+    combo->move(0, 80);
+    combo->show();
+    combo->setFocus();
+    combo->showPopup();
+    QPointer<QComboBox> shown(combo);
+    return {combo, [shown] { return shown && QApplication::focusWidget() == shown->view(); },
+            [shown](Close how) {
+              QTest::keyClick(shown->view(), Qt::Key_Down);
+              QTest::keyClick(shown->view(), how == Close::escape ? Qt::Key_Escape : Qt::Key_Return);
+            },
+            [shown] { return !shown->view()->isVisible(); }};
+  };
+  const Open stockMenu = [](TwoHostWindow& w) -> Opened {
+    auto* menu = new QMenu(w.opener);
+    menu->addAction(QStringLiteral("Agenda"));
+    menu->popup(w.opener->mapToGlobal(QPoint(0, w.opener->height())));
+    return {w.opener, [menu] { return QApplication::activePopupWidget() == menu; },
+            [menu](Close how) {
+              if (how == Close::pick) QTest::keyClick(menu, Qt::Key_Down);
+              QTest::keyClick(menu, how == Close::escape ? Qt::Key_Escape : Qt::Key_Return);
+            },
+            [menu] { return !menu->isVisible(); }};
+  };
+  const Open dialog = [](TwoHostWindow& w) -> Opened {
+    auto* asked = new QDialog(&w.window);
+    auto* answer = new QLineEdit(asked);
+    asked->open();
+    asked->activateWindow();
+    QApplication::setActiveWindow(asked);
+    answer->setFocus();
+    return {w.opener, [answer] { return QApplication::focusWidget() == answer; },
+            [asked, &w](Close how) {
+              if (how == Close::escape)
+                QTest::keyClick(asked, Qt::Key_Escape);
+              else
+                asked->accept();
+              QApplication::setActiveWindow(&w.window);
+            },
+            [asked] { return !asked->isVisible(); }};
+  };
+  const struct {
+    const char* name;
+    Open open;
+  } popUps[] = {
+      {"a list in the form's host", inHost(&TwoHostWindow::inner)},
+      {"a list in the window's host", inHost(&TwoHostWindow::outer)},
+      {"a stock drop-down list", stockList},
+      {"a stock menu", stockMenu},
+      {"a dialog", dialog},
+  };
+  for (const auto& popUp : popUps) {
+    for (const bool sheet : {false, true}) {
+      for (const Close how : {Close::escape, Close::pick}) {
+        SCOPED_TRACE(std::string(popUp.name) + (sheet ? " over a sheet" : " over a popover") +
+                     (how == Close::escape ? ", Escape" : ", a pick"));
+        TwoHostWindow w;
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w.window));
+        w.showForm(sheet);
+        ASSERT_EQ(QApplication::focusWidget(), w.field);
+        w.opener->setFocus();
+        Opened opened = popUp.open(w);
+        w.settle();
+        EXPECT_TRUE(opened.holdsKeyboard());
+        opened.close(how);
+        w.settle();
+        EXPECT_TRUE(opened.closed());
+        EXPECT_EQ(QApplication::focusWidget(), opened.opener);
+        EXPECT_EQ(w.outer->overlayCount(), 0);
+        ASSERT_EQ(w.inner->overlayCount(), 1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_EQ(w.inner->overlayCount(), 0);
+      }
+    }
+  }
 }
 
 }  // namespace

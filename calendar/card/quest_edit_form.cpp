@@ -234,6 +234,12 @@ void QuestEditForm::toggle(QWidget* anchor, const std::function<QWidget*()>& con
 }
 
 void QuestEditForm::rebuild() {
+  // The keyboard stays on the control it was on (the time whose list just
+  // gave it back, say): on its twin in the new rows, not on whatever follows
+  // the old ones once they hide.
+  QString focused;
+  if (QWidget* on = QApplication::focusWidget(); rows_ && on && rows_->isAncestorOf(on))
+    focused = on->objectName();
   if (rows_) {
     rows_->hide();
     rows_->deleteLater();
@@ -245,6 +251,9 @@ void QuestEditForm::rebuild() {
   column->addSpacing(8);
   column->addWidget(calendarFooter());
   column_->addWidget(rows_);
+  if (!focused.isEmpty()) {
+    if (auto* twin = rows_->findChild<QWidget*>(focused)) twin->setFocus(Qt::OtherFocusReason);
+  }
   followSwap();
   // A panel left open stays with its button as built again: a click on it
   // still closes the panel.

@@ -2,6 +2,7 @@
 
 #include <QFutureWatcher>
 #include <QMetaMethod>
+#include <utility>
 
 #include "data/kingdom_actor_identity_store.h"
 #include "data/tovik_store.h"
@@ -88,21 +89,33 @@ void KingdomCoordinator::setAuxiliaryRefreshing(bool on) {
   emit isAuxiliaryRefreshingChanged();
 }
 
+bool KingdomCoordinator::reaches(const DateInterval& window, const QDateTime& around, const QTimeZone& zone) {
+  const QDateTime day = CalendarTime::startOfDay(around, zone);
+  QDateTime lower = CalendarTime::addingDays(day, -kWindowPreloadDays, zone);
+  QDateTime upper = CalendarTime::addingDays(day, kWindowPreloadDays + 1, zone);
+  if (!lower.isValid()) lower = day;
+  if (!upper.isValid()) upper = day;
+  return window.start <= Instant::fromDateTime(lower) && Instant::fromDateTime(upper) <= window.end;
+}
+
 QCoro::Task<> KingdomCoordinator::refreshAll(QDateTime around, bool requestReminders, bool forceCalendar,
                                              bool forceAuxiliary) {
-  if (!sources_ || isRefreshing_) co_return;
+  if (!sources_) co_return;
+  if (isRefreshing_) {
+    // Dropped, but a week turned past the window on its way would never be
+    // read: its window follows.
+    const std::optional<DateInterval>& window =
+        loadingCalendarWindow_ ? loadingCalendarWindow_ : loadedCalendarWindow_;
+    if (!window || !reaches(*window, around, clock_.timeZone())) unreachedDate_ = around;
+    co_return;
+  }
   const QPointer<KingdomCoordinator> alive(this);
   setRefreshing(true);
-  const bool loaded = loadedCalendarWindow_ &&
-                      Instant::fromDateTime(around) >= loadedCalendarWindow_->start &&
-                      Instant::fromDateTime(around) <= loadedCalendarWindow_->end;
+  // The next window is read while the date still has weeks of this one on
+  // either side: the turns up to its edge show their quests at once.
+  const bool loaded = loadedCalendarWindow_ && reaches(*loadedCalendarWindow_, around, clock_.timeZone());
   if (forceCalendar || !loaded) {
-    windowPipelineItems_ = collect(clock_.now(), clock_.timeZone()).pipelineItems;
-    awaitingWindow_ = true;
-    co_await sources_->loadWindow(around, kWindowHalfDays);
-    if (!alive) co_return;
-    awaitingWindow_ = false;
-    loadedCalendarWindow_ = calendarWindow(around, clock_.timeZone());
+    if (!co_await loadWindowsFrom(around)) co_return;
   }
   const bool throttled =
       lastAuxiliaryRefreshAt_ && lastAuxiliaryRefreshAt_->msecsTo(clock_.now()) <= kAuxiliaryThrottleMs;
@@ -110,7 +123,28 @@ QCoro::Task<> KingdomCoordinator::refreshAll(QDateTime around, bool requestRemin
     co_await runQueued({requestReminders, forceAuxiliary || requestReminders}, false);
     if (!alive) co_return;
   }
+  // A date asked for during the auxiliary run.
+  if (unreachedDate_ && !co_await loadWindowsFrom(*unreachedDate_)) co_return;
   setRefreshing(false);
+}
+
+QCoro::Task<bool> KingdomCoordinator::loadWindowsFrom(QDateTime around) {
+  const QPointer<KingdomCoordinator> alive(this);
+  std::optional<QDateTime> next = around;
+  while (next) {
+    const QDateTime date = *std::exchange(next, std::nullopt);
+    unreachedDate_.reset();
+    loadingCalendarWindow_ = calendarWindow(date, clock_.timeZone());
+    windowPipelineItems_ = collect(clock_.now(), clock_.timeZone()).pipelineItems;
+    awaitingWindow_ = true;
+    co_await sources_->loadWindow(date, kWindowHalfDays);
+    if (!alive) co_return false;
+    awaitingWindow_ = false;
+    loadedCalendarWindow_ = loadingCalendarWindow_;
+    loadingCalendarWindow_.reset();
+    next = std::exchange(unreachedDate_, std::nullopt);
+  }
+  co_return true;
 }
 
 QCoro::Task<> KingdomCoordinator::refreshAuxiliary(bool requestReminders, bool forceExternal) {
@@ -318,7 +352,8 @@ void KingdomCoordinator::startBuilding(Request request) {
   watcher->setFuture(building);
 }
 
-void KingdomCoordinator::ingestPublished(const KingdomInhabitantStep::Observer& observer, const QDateTime& now) {
+void KingdomCoordinator::ingestPublished(const KingdomInhabitantStep::Observer& observer,
+                                         const QDateTime& now) {
   // A request from now on has this ingestion behind it.
   publicationIngests_ = false;
   const KingdomRealmSnapshot snap = *snapshot_;
@@ -353,7 +388,8 @@ void KingdomCoordinator::endRebuild() {
     return;
   }
   // Whoever waits for the newest rebuild sees it done, steps included.
-  if (std::optional<QPromise<void>> published = std::exchange(publication_, std::nullopt)) published->finish();
+  if (std::optional<QPromise<void>> published = std::exchange(publication_, std::nullopt))
+    published->finish();
 }
 
 QFuture<void> KingdomCoordinator::whenPublished() const {
@@ -412,10 +448,9 @@ void KingdomCoordinator::publish(Built built, const QDateTime& now, const QTimeZ
   if (services_.campaigns) services_.campaigns->evaluate(snap, built.campaignEvents, now2, dayKey);
   FreeMemory::dropSoon(std::move(built.campaignEvents));
   if (services_.weeklyBoss) {
-    services_.weeklyBoss->refresh(
-        services_.weeklyBoss->weekKey(now2, zone), now2,
-        KingdomRebuildInputs::overdueRisks(snap, now2, zone), snap.sourcesRead,
-        Loc::text("Les risques de la semaine"));
+    services_.weeklyBoss->refresh(services_.weeklyBoss->weekKey(now2, zone), now2,
+                                  KingdomRebuildInputs::overdueRisks(snap, now2, zone), snap.sourcesRead,
+                                  Loc::text("Les risques de la semaine"));
   }
   if (services_.cosmetics) services_.cosmetics->refreshFromStores();
   if (services_.journey) services_.journey->resolve(snap, now2, dayKey);

@@ -69,6 +69,10 @@ class KingdomCoordinator : public QObject {
   static constexpr std::chrono::milliseconds kDebounce{150};
   static constexpr qint64 kAuxiliaryThrottleMs = 90'000;
   static constexpr int kWindowHalfDays = 120;
+  // A window is read again around the date once the date comes this close
+  // to either of its ends: the next one is in before the user turns past
+  // the edge.
+  static constexpr int kWindowPreloadDays = 35;
   // A build that a newer request replaced still shows when the picture
   // shown is older than this: a steady stream of requests still publishes.
   static constexpr std::chrono::milliseconds kLongestUnpublished{250};
@@ -91,9 +95,12 @@ class KingdomCoordinator : public QObject {
   void bind(KingdomSourceAccess& sources, TovikStore* tovik, KingdomLiveFeedStep* live,
             const QList<QObject*>& invalidationSources);
 
-  // The calendar window around the date, unless it is loaded and not
-  // forced; then an auxiliary run unless neither is forced and the last one
-  // started at most 90 s ago.
+  // The calendar window around the date, unless the window loaded reaches
+  // kWindowPreloadDays before its day and one more after it and the load is
+  // not forced; then an auxiliary run unless neither is forced and the last
+  // one started at most 90 s ago. Asked for while one runs, it is dropped,
+  // but for its date: one the window being read will not reach gets its
+  // window read once that one is in.
   QCoro::Task<> refreshAll(QDateTime around, bool requestReminders, bool forceCalendar, bool forceAuxiliary);
   QCoro::Task<> refreshAuxiliary(bool requestReminders, bool forceExternal);
   // Linear alone; when the queue is busy it leaves a forced auxiliary request.
@@ -116,6 +123,9 @@ class KingdomCoordinator : public QObject {
 
   // From 120 days before the start of the date's day to 121 days after it.
   static DateInterval calendarWindow(const QDateTime& around, const QTimeZone& zone);
+  // The window reaches kWindowPreloadDays days before the date's day and one
+  // day more after it.
+  static bool reaches(const DateInterval& window, const QDateTime& around, const QTimeZone& zone);
 
  signals:
   void snapshotChanged();
@@ -127,6 +137,9 @@ class KingdomCoordinator : public QObject {
   void invalidate();
 
  private:
+  // Loads the window around the date (and those of dates asked for
+  // meanwhile that it does not reach); false when the coordinator went.
+  QCoro::Task<bool> loadWindowsFrom(QDateTime around);
   QCoro::Task<> runQueued(KingdomRefreshQueue::Request request, bool forge);
   QCoro::Task<> performAuxiliaryRefresh(KingdomRefreshQueue::Request request);
   QCoro::Task<> performTicketForgeRefresh();
@@ -184,6 +197,10 @@ class KingdomCoordinator : public QObject {
   bool awaitingWindow_ = false;
   bool isAuxiliaryRefreshing_ = false;
   std::optional<DateInterval> loadedCalendarWindow_;
+  // The window a full refresh reads now, and the last date asked for
+  // meanwhile that it will not reach.
+  std::optional<DateInterval> loadingCalendarWindow_;
+  std::optional<QDateTime> unreachedDate_;
   std::optional<QDateTime> lastAuxiliaryRefreshAt_;
   KingdomRefreshQueue auxQueue_;
   Scheduler::TaskId pendingRebuild_ = 0;

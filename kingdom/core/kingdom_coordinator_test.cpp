@@ -71,11 +71,12 @@ TEST(KingdomCoordinator, LoadsTheWindowOnceAndThrottlesAuxiliaryRuns) {
   EXPECT_EQ(sources.calls, kRemindersRun);
 }
 
-TEST(KingdomCoordinator, TheWindowReachesFrom120DaysBeforeTo121DaysAfter) {
+TEST(KingdomCoordinator, TheNextWindowIsReadWhileTheDateHas35DaysOfThisOneOnEitherSide) {
+  // The window around day 0 runs from day -120 to day 121 (exclusive).
   const struct {
     int day;
     bool loads;
-  } cases[] = {{120, false}, {-120, false}, {121, true}, {-121, true}};
+  } cases[] = {{85, false}, {-85, false}, {86, true}, {-86, true}, {120, true}, {-121, true}};
   for (const auto& c : cases) {
     CoordinatorBed kingdom;
     kingdom.bind();
@@ -86,18 +87,39 @@ TEST(KingdomCoordinator, TheWindowReachesFrom120DaysBeforeTo121DaysAfter) {
   }
 }
 
-TEST(KingdomCoordinator, AFullRefreshDuringAnotherIsDropped) {
+TEST(KingdomCoordinator, AFullRefreshDuringAnotherIsDroppedButForADateItsWindowWillNotReach) {
   CoordinatorBed kingdom;
   kingdom.bind();
   kingdom.sources.held.hold = true;
   QCoro::Task<> first = kingdom.coordinator->refreshAll(noon(0), false, false, false);
-  QCoro::Task<> second = kingdom.coordinator->refreshAll(noon(200), true, true, true);
-  EXPECT_TRUE(second.isReady());
+  // Within the window on its way: nothing more; far beyond it: the week
+  // turned to would never be read.
+  EXPECT_TRUE(kingdom.coordinator->refreshAll(noon(30), true, true, true).isReady());
+  EXPECT_TRUE(kingdom.coordinator->refreshAll(noon(200), true, true, true).isReady());
   EXPECT_TRUE(kingdom.coordinator->isRefreshing());
   kingdom.sources.held.hold = false;
   kingdom.releaseAll();
   EXPECT_TRUE(first.isReady());
-  EXPECT_EQ(kingdom.sources.calls, QStringList{windowCall(noon(0))} + kQuietRun);
+  // The aux flags of the dropped ones are not kept.
+  EXPECT_EQ(kingdom.sources.calls,
+            QStringList{windowCall(noon(0))} + QStringList{windowCall(noon(200))} + kQuietRun);
+  EXPECT_EQ(kingdom.coordinator->loadedCalendarWindow(),
+            KingdomCoordinator::calendarWindow(noon(200), kParis));
+  EXPECT_FALSE(kingdom.coordinator->isRefreshing());
+
+  // Asked for during the auxiliary run, after the window was in.
+  kingdom.sources.calls.clear();
+  kingdom.advance(91'000);
+  kingdom.sources.held.hold = true;
+  QCoro::Task<> second = kingdom.coordinator->refreshAll(noon(200), false, false, false);
+  ASSERT_EQ(kingdom.sources.calls, kQuietRun);
+  kingdom.coordinator->refreshAll(noon(-10), false, false, false);
+  kingdom.sources.held.hold = false;
+  kingdom.releaseAll();
+  EXPECT_TRUE(second.isReady());
+  EXPECT_EQ(kingdom.sources.calls, kQuietRun + QStringList{windowCall(noon(-10))});
+  EXPECT_EQ(kingdom.coordinator->loadedCalendarWindow(),
+            KingdomCoordinator::calendarWindow(noon(-10), kParis));
   EXPECT_FALSE(kingdom.coordinator->isRefreshing());
 }
 

@@ -222,6 +222,7 @@ KingdomRealmSnapshot KingdomRealmSnapshot::build(const KingdomSnapshotSources& s
   // their quests in the snapshot's list, which they share.
   snap.demoLine = sources.demoLine;
   snap.calendarNotice = sources.calendarNotice;
+  snap.questWindow = sources.questWindow;
   const bool demo = snap.demoLine.has_value();
   QList<qsizetype> family, tickets, deadlines, personal, handed;
   qsizetype familySize = 0, ticketSize = 0, deadlineSize = 0, personalSize = 0, handedSize = 0;
@@ -269,7 +270,8 @@ KingdomRealmSnapshot KingdomRealmSnapshot::build(const KingdomSnapshotSources& s
   // Both in start order: merged, family quests come first among equal starts.
   QList<qsizetype> personalRealm;
   personalRealm.reserve(family.size() + personal.size());
-  std::merge(family.cbegin(), family.cend(), personal.cbegin(), personal.cend(), std::back_inserter(personalRealm),
+  std::merge(family.cbegin(), family.cend(), personal.cbegin(), personal.cend(),
+             std::back_inserter(personalRealm),
              [&](qsizetype a, qsizetype b) { return startsBefore(snap.quests.at(a), snap.quests.at(b)); });
   const KingdomQuestSelection personalQuests(snap.quests, personal);
   // The ids of the two realms, then every quest that bears one of them.
@@ -386,7 +388,8 @@ KingdomRealmSnapshot KingdomRealmSnapshot::build(const KingdomSnapshotSources& s
   // Linear tickets the forge holds; the quests a realm's classification
   // gathers would make the same word say two numbers.
   const qint64 personalCount = todayEventCount(snap.quests, sources.now, sources.zone);
-  snap.todayCounted = TodayCount{sources.now.toTimeZone(sources.zone).date(), sources.zone.id(), personalCount};
+  snap.todayCounted =
+      TodayCount{sources.now.toTimeZone(sources.zone).date(), sources.zone.id(), personalCount};
   const qint64 myPersonalCount = todayEventCount(personalQuests, sources.now, sources.zone);
   const qint64 factions = sources.guildMember ? 1 : 0;
   const qint64 familyCount = snap.taskQuests.size();
@@ -430,7 +433,8 @@ QList<Quest> KingdomRealmSnapshot::questsOfDay(const QDateTime& now, const QTime
   const auto startsBefore = [](const Quest& quest, Instant at) { return quest.startDate < at; };
   const auto first = std::lower_bound(quests.cbegin(), quests.cend(), dayStart, startsBefore);
   QList<Quest> out;
-  for (auto quest = first; quest != quests.cend() && quest->startDate < nextDayStart; ++quest) out.append(*quest);
+  for (auto quest = first; quest != quests.cend() && quest->startDate < nextDayStart; ++quest)
+    out.append(*quest);
   return out;
 }
 
@@ -440,7 +444,9 @@ qint64 KingdomRealmSnapshot::todayEvents(const QDateTime& now, const QTimeZone& 
   return todayEventCount(quests, now, zone);
 }
 
-const DayEvent* KingdomRealmSnapshot::dayEvent(const Quest& quest) const { return dayEventsByQuestID.find(quest); }
+const DayEvent* KingdomRealmSnapshot::dayEvent(const Quest& quest) const {
+  return dayEventsByQuestID.find(quest);
+}
 
 std::optional<QString> KingdomRealmSnapshot::calendarID(const Quest& quest) const {
   const DayEvent* event = dayEvent(quest);

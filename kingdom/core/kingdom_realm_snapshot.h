@@ -93,6 +93,9 @@ struct KingdomRealmSnapshot {
   // What the calendars could not give (the quest store's notice): said where
   // the day's events are counted.
   std::optional<QString> calendarNotice;
+  // The days whose calendar quests `quests` holds (see
+  // KingdomSnapshotSources::questWindow); none: all of them.
+  std::optional<DateInterval> questWindow;
 
   // The day's events as build() counted them for the calendar realm, with
   // the day and zone counted for: the live summary, which shows the same
@@ -113,7 +116,8 @@ struct KingdomRealmSnapshot {
   static KingdomRealmSnapshot build(const KingdomSnapshotSources& sources);
   // The calendar's events of the day `now` falls on in `zone`, whatever realm
   // holds them: what the calendar realm and the live summary both count.
-  static qint64 todayEventCount(const KingdomQuestSelection& quests, const QDateTime& now, const QTimeZone& zone);
+  static qint64 todayEventCount(const KingdomQuestSelection& quests, const QDateTime& now,
+                                const QTimeZone& zone);
   // The same count of `quests`: the one build() made when it is of that day
   // and zone, else counted.
   qint64 todayEvents(const QDateTime& now, const QTimeZone& zone) const;

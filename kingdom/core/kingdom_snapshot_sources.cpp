@@ -37,6 +37,8 @@ KingdomSnapshotSources KingdomSnapshotSources::collect(
   sources.linearViewerName = linear.viewerName();
   // A window held elsewhere (the calendar browsed months away) does not hold today's events.
   const std::optional<DateInterval> window = store.publishedInterval();
+  // Before the first window is published, no day is read yet.
+  sources.questWindow = window.value_or(DateInterval{});
   const Instant at = Instant::fromDateTime(now);
   const bool holdsToday = window && window->start <= at && at < window->end;
   sources.read = {holdsToday ? store.windowReadState() : SourceReadState::loading,
@@ -59,8 +61,9 @@ bool KingdomSnapshotSources::sameValues(const KingdomSnapshotSources& other) con
   const auto same = [](const auto& a, const auto& b) { return a.isSharedWith(b) || a == b; };
   return quests.isSharedWith(other.quests) && allDayQuests.isSharedWith(other.allDayQuests) &&
          dayEvents.isSharedWith(other.dayEvents) && same(eventCalendars, other.eventCalendars) &&
-         hiddenCalendarIDs == other.hiddenCalendarIDs && same(calendarSets, other.calendarSets) &&
-         activeSetID == other.activeSetID && calendarNotice == other.calendarNotice && read == other.read &&
+         hiddenCalendarIDs == other.hiddenCalendarIDs && questWindow == other.questWindow &&
+         same(calendarSets, other.calendarSets) && activeSetID == other.activeSetID &&
+         calendarNotice == other.calendarNotice && read == other.read &&
          same(pipelineItems, other.pipelineItems) &&
          same(pipelineCalendarSources, other.pipelineCalendarSources) && same(reminders, other.reminders) &&
          same(vaultTasks, other.vaultTasks) && same(vaultProfiles, other.vaultProfiles) &&

@@ -17,6 +17,7 @@
 #include "rules/calendar/calendar_set.h"
 #include "rules/calendar/integration_calendar_source.h"
 #include "rules/calendar/integration_pipeline_item.h"
+#include "rules/core/date_interval.h"
 #include "rules/integrations/side_quest.h"
 #include "rules/integrations/todoist_task.h"
 #include "rules/integrations/vault_activity_event.h"
@@ -57,6 +58,10 @@ struct KingdomSnapshotSources {
 
   // How far each source behind the lists below was read; nothing until told.
   KingdomSourcesRead read;
+  // The days whose calendar quests the lists hold (the quest store's window
+  // as published); a day outside it is still to be read, not free. None:
+  // every quest there is, with no window to read.
+  std::optional<DateInterval> questWindow;
 
   QList<IntegrationPipelineItem> pipelineItems;
   QList<IntegrationCalendarSource> pipelineCalendarSources;

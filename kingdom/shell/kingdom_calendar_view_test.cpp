@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <algorithm>
 
 #include "app/connected_services.h"
 #include "app/settings/calendar_folder_prefs.h"
@@ -23,26 +24,23 @@
 #include "app/ui/overlay_host.h"
 #include "app/ui/theme.h"
 #include "app/ui/themed_text.h"
-#include "data/own_addresses.h"
-#include "kingdom/campaigns/kingdom_campaign_creation_sheet.h"
-#include "kingdom/campaigns/kingdom_campaign_sheet.h"
 #include "data/expedition_store.h"
 #include "data/focus_mode_service.h"
+#include "data/own_addresses.h"
+#include "data/world_quests_store.h"
+#include "kingdom/campaigns/kingdom_campaign_creation_sheet.h"
+#include "kingdom/campaigns/kingdom_campaign_sheet.h"
+#include "kingdom/deadlines/kingdom_deadline_scope_panel.h"
+#include "kingdom/deadlines/kingdom_deadlines_map_view.h"
+#include "kingdom/forge/kingdom_ticket_forge_map_view.h"
+#include "kingdom/forge/kingdom_ticket_forge_model.h"
+#include "kingdom/forge/kingdom_ticket_workspace_menu.h"
+#include "kingdom/journey/kingdom_journey_tracker_view.h"
 #include "kingdom/live/kingdom_live_overlay_state.h"
 #include "kingdom/live/kingdom_live_overlay_view.h"
 #include "kingdom/live/kingdom_live_playback.h"
 #include "kingdom/live/kingdom_live_store.h"
 #include "kingdom/live/kingdom_live_summary_dock.h"
-#include "social/expeditions/expedition_focus_view.h"
-#include "social/expeditions/expedition_result_view.h"
-#include "kingdom/deadlines/kingdom_deadline_scope_panel.h"
-#include "kingdom/journey/kingdom_journey_tracker_view.h"
-#include "kingdom/stores/kingdom_giver_alias_store.h"
-#include "kingdom/stores/kingdom_journey_store.h"
-#include "kingdom/deadlines/kingdom_deadlines_map_view.h"
-#include "kingdom/forge/kingdom_ticket_forge_map_view.h"
-#include "kingdom/forge/kingdom_ticket_workspace_menu.h"
-#include "kingdom/forge/kingdom_ticket_forge_model.h"
 #include "kingdom/map/kingdom_map_building_overlay_view.h"
 #include "kingdom/map/kingdom_map_view.h"
 #include "kingdom/onboarding/kingdom_zone_onboarding_dismissals.h"
@@ -59,20 +57,21 @@
 #include "kingdom/shell/kingdom_sidebar_view.h"
 #include "kingdom/stores/kingdom_campaign_chronicle_store.h"
 #include "kingdom/stores/kingdom_campaign_store.h"
+#include "kingdom/stores/kingdom_giver_alias_store.h"
+#include "kingdom/stores/kingdom_journey_store.h"
 #include "kingdom/stores/kingdom_territory_override_store.h"
 #include "kingdom/taskmap/kingdom_task_map_view.h"
 #include "kingdom/taskmap/kingdom_todoist_tasks_view.h"
 #include "kingdom/testing/kingdom_app_test_bed.h"
-#include "kingdom/week/kingdom_week_calendar_banner.h"
+#include "kingdom/ui/kingdom_press_button_style.h"
 #include "kingdom/week/kingdom_month_calendar_bastion.h"
 #include "kingdom/week/kingdom_month_calendar_view.h"
+#include "kingdom/week/kingdom_week_calendar_banner.h"
 #include "kingdom/week/kingdom_week_live_view.h"
 #include "kingdom/week/kingdom_week_mini_month_strip.h"
 #include "kingdom/weeklyboss/kingdom_world_boss_bridge_hotspot.h"
-#include "kingdom/ui/kingdom_press_button_style.h"
 #include "platform/clock/manual_scheduler.h"
 #include "platform/cloud_kv/memory_cloud_key_value_store.h"
-#include "data/world_quests_store.h"
 #include "platform/color_scheme/desktop_motion.h"
 #include "platform/color_scheme/system_color_scheme.h"
 #include "platform/event_store/fake_event_store.h"
@@ -83,9 +82,11 @@
 #include "platform/preferences/memory_preferences.h"
 #include "platform/process_launcher/recording_process_launcher.h"
 #include "platform/shortcuts/recording_focus_hooks.h"
+#include "platform/url_opener/recording_url_opener.h"
 #include "rules/core/calendar_time.h"
 #include "rules/integrations/side_quest.h"
-#include "platform/url_opener/recording_url_opener.h"
+#include "social/expeditions/expedition_focus_view.h"
+#include "social/expeditions/expedition_result_view.h"
 
 namespace {
 
@@ -123,7 +124,17 @@ struct KingdomCalendarViewTest : ::testing::Test, KingdomAppTestBed {
     return event;
   }
 
-  std::unique_ptr<KingdomCalendarView> view(AnimationTick* tick = nullptr, std::function<void()> openSettings = {}) {
+  // The same, that many days later.
+  StoreEvent workEventLater(const QString& name, const QString& title, int days, int minutes) {
+    StoreEvent event = workEvent(name, title, minutes);
+    event.start = event.start.addDays(days);
+    event.end = event.end.addDays(days);
+    event.occurrenceDate = event.start;
+    return event;
+  }
+
+  std::unique_ptr<KingdomCalendarView> view(AnimationTick* tick = nullptr,
+                                            std::function<void()> openSettings = {}) {
     KingdomHomeInputs in = homeInputs(tick, [this] { ++switches; });
     in.openSettings = std::move(openSettings);
     in.chooseVaultFolder = chooseFolder;
@@ -223,7 +234,8 @@ TEST_F(KingdomCalendarViewTest, ShownAgainAfterTheWindowWentMonthsAwayTheHomeRea
 
   home->show();
   ASSERT_TRUE(settles(*home, [&] {
-    return store.currentInterval() && store.currentInterval()->start <= now && now <= store.currentInterval()->end;
+    return store.currentInterval() && store.currentInterval()->start <= now &&
+           now <= store.currentInterval()->end;
   }));
   EXPECT_EQ(store.quests().size(), 1);
 }
@@ -256,7 +268,9 @@ TEST_F(KingdomCalendarViewTest, UntilTheFirstPublicationTheHomeShowsTheRealmsEmp
 TEST_F(KingdomCalendarViewTest, EachSurfaceShowsTheScreenHandedInForItsSlotAndTheBaseColourOtherwise) {
   auto home = shownView();
   // An empty slot: a bare widget over the base colour.
-  const auto showsBase = [&] { return home->stage()->surfaceWidget()->metaObject() == &QWidget::staticMetaObject; };
+  const auto showsBase = [&] {
+    return home->stage()->surfaceWidget()->metaObject() == &QWidget::staticMetaObject;
+  };
   EXPECT_TRUE(showsBase()) << "the realm map is another's screen";
   home->model().openTaskMap(std::nullopt);
   EXPECT_NE(onStage<KingdomTaskMapView>(*home), nullptr);
@@ -267,8 +281,9 @@ TEST_F(KingdomCalendarViewTest, EachSurfaceShowsTheScreenHandedInForItsSlotAndTh
 
   // A screen handed in later plugs into its slot, and the one on show is
   // built again with it.
-  home->setSurfaceSlot(KingdomSurfaceSlot::reminders,
-                       {[](const KingdomNavigationSurface&, QWidget* parent) { return new QLabel(parent); }, {}});
+  home->setSurfaceSlot(
+      KingdomSurfaceSlot::reminders,
+      {[](const KingdomNavigationSurface&, QWidget* parent) { return new QLabel(parent); }, {}});
   EXPECT_NE(onStage<QLabel>(*home), nullptr);
 }
 
@@ -335,6 +350,64 @@ TEST_F(KingdomCalendarViewTest, TheLivingWeekSeesWhoComesToAQuestInItsAppointmen
   EXPECT_EQ(week->model().attendeesByQuestID.value(quest.id).first().name, QStringLiteral("Ana Lima"));
 }
 
+// The living week turned week by week over the real store: the window
+// around the week shown is read again while the week still has five weeks
+// of the loaded one on either side, so the weeks past today's window show
+// their quests as soon as they are turned to, like every other turn.
+TEST_F(KingdomCalendarViewTest, TheLivingWeekReadsTheNextWindowBeforeItsTurnsReachTheEdge) {
+  // Past the 121 days of today's window.
+  const StoreEvent beyond = workEventLater(QStringLiteral("bilan.ics"), QStringLiteral("Bilan"), 18 * 7, 45);
+  calendars.setEvents({beyond});
+  auto home = shownView();
+  ASSERT_TRUE(settles(*home, [&] { return home->coordinator().snapshot().has_value(); }));
+  home->model().openRealm(KingdomRealmID::personal);
+  auto* week = onStage<KingdomWeekLiveView>(*home);
+  ASSERT_NE(week, nullptr);
+  for (int turn = 1; turn <= 18; ++turn) {
+    QTest::keyClick(week, Qt::Key_Right);
+    // As the key is handled, before anything is read.
+    EXPECT_FALSE(week->model().base.loading) << "turn " << turn;
+    if (turn == 18) EXPECT_EQ(week->banner()->stats().questCount, QStringLiteral("1"));
+    ASSERT_TRUE(settles(*home, [&] { return app->questStore().whenIdle().isFinished(); }));
+  }
+  EXPECT_EQ(week->banner()->stats().questCount, QStringLiteral("1"));
+}
+
+// A week the window on its way holds is loading, not empty: no "0" among
+// its figures, no free day, until its quests are in; and a week turned to
+// while another window is read gets its own window once that one is in.
+TEST_F(KingdomCalendarViewTest, AWeekStillBeingReadIsShownLoadingNotEmpty) {
+  const StoreEvent far = workEventLater(QStringLiteral("salon.ics"), QStringLiteral("Salon"), 30 * 7, 60);
+  calendars.setEvents({far});
+  auto home = shownView();
+  ASSERT_TRUE(settles(*home, [&] { return home->coordinator().snapshot().has_value(); }));
+  home->model().openRealm(KingdomRealmID::personal);
+  auto* week = onStage<KingdomWeekLiveView>(*home);
+  ASSERT_NE(week, nullptr);
+  // Thirty turns in a row, faster than any window is read.
+  for (int turn = 1; turn <= 30; ++turn) QTest::keyClick(week, Qt::Key_Right);
+  const auto showsEmpty = [&] {
+    const KingdomWeekCalendarBannerModel::Stats& stats = week->banner()->stats();
+    const bool zero = stats.questCount == QStringLiteral("0") ||
+                      stats.personalTime == QStringLiteral("0 min") ||
+                      stats.professionalTime == QStringLiteral("0 min");
+    const bool free = std::any_of(week->model().days.cbegin(), week->model().days.cend(),
+                                  [](const KingdomWeekLiveDay& day) { return day.isFree; });
+    return zero || free;
+  };
+  EXPECT_TRUE(week->model().base.loading);
+  EXPECT_FALSE(showsEmpty());
+  bool everEmpty = false;
+  ASSERT_TRUE(settles(*home, [&] {
+    if (week->banner()->stats().questCount == QStringLiteral("1")) return true;
+    everEmpty = everEmpty || showsEmpty();
+    return false;
+  })) << "the week's own window is read";
+  EXPECT_FALSE(everEmpty);
+  EXPECT_FALSE(week->model().base.loading);
+  EXPECT_EQ(week->banner()->stats().personalTime, QStringLiteral("0 min"));  // once read, a figure may be 0
+}
+
 TEST_F(KingdomCalendarViewTest, TheRealmMapShowsTheSnapshotAndSendsItsClicksToTheSheetsAndTheHost) {
   AnimationTick tick([] { return qint64(0); });
   expeditions = std::make_unique<ExpeditionStore>(folders, clock, Instant::fromDateTime(clock.now()));
@@ -349,13 +422,15 @@ TEST_F(KingdomCalendarViewTest, TheRealmMapShowsTheSnapshotAndSendsItsClicksToTh
   ASSERT_NE(map, nullptr);
   const KingdomRealmSnapshot snap = home->snapshot();
   ASSERT_EQ(map->model().inputs().spots.size(), snap.spots.size());
-  for (qsizetype i = 0; i < snap.spots.size(); ++i) EXPECT_EQ(map->model().inputs().spots[i].id, snap.spots[i].id);
+  for (qsizetype i = 0; i < snap.spots.size(); ++i)
+    EXPECT_EQ(map->model().inputs().spots[i].id, snap.spots[i].id);
   EXPECT_TRUE(map->model().inputs().world.activeCampaigns.isEmpty());
   EXPECT_NE(map->child(KingdomMapView::Layer::contractBoard), nullptr);
   auto* tracker = map->findChild<KingdomJourneyTrackerView*>();
   ASSERT_NE(tracker, nullptr);
   // The Linear workspace badge stands beside the tickets realm, compact.
-  auto* badge = qobject_cast<KingdomTicketWorkspaceMenu*>(map->child(KingdomMapView::Layer::ticketWorkspaceMenu));
+  auto* badge =
+      qobject_cast<KingdomTicketWorkspaceMenu*>(map->child(KingdomMapView::Layer::ticketWorkspaceMenu));
   ASSERT_NE(badge, nullptr);
   EXPECT_TRUE(badge->inputs().compactBadge);
   EXPECT_EQ(badge->inputs().workspaces, app->linearAuth().workspaces());
@@ -441,7 +516,8 @@ TEST_F(KingdomCalendarViewTest, AMapBuildingOpensItsRealmAndTheBridgeTheWorldBos
   }
   ASSERT_NE(deadlines, nullptr);
   deadlines->click();
-  EXPECT_EQ(home->model().currentNavigationSurface(), KingdomNavigationSurface::realm(KingdomRealmID::deadlines));
+  EXPECT_EQ(home->model().currentNavigationSurface(),
+            KingdomNavigationSurface::realm(KingdomRealmID::deadlines));
 
   home->model().returnToMap();
   map = onStage<KingdomMapView>(*home);
@@ -587,7 +663,8 @@ TEST_F(KingdomCalendarViewTest, TheJourneyCardFinishesItsStepThroughTheStoreAndP
   auto* tracker = home->stage()->surfaceWidget()->findChild<KingdomJourneyTrackerView*>();
   ASSERT_NE(tracker, nullptr);
   ASSERT_TRUE(tracker->model().inputs().main.has_value());
-  EXPECT_EQ(KingdomJourneyTrackerModel::actionLabel(*tracker->model().inputs().main), QStringLiteral("Terminer"));
+  EXPECT_EQ(KingdomJourneyTrackerModel::actionLabel(*tracker->model().inputs().main),
+            QStringLiteral("Terminer"));
   tracker->model().performMain();
   ASSERT_TRUE(QTest::qWaitFor(
       [&] {
@@ -600,11 +677,13 @@ TEST_F(KingdomCalendarViewTest, TheJourneyCardFinishesItsStepThroughTheStoreAndP
   ASSERT_TRUE(QTest::qWaitFor([&] { return !home->live().events().isEmpty(); }, 5000)) << "the map plays it";
 
   tracker->model().planDay();
-  EXPECT_EQ(home->model().currentNavigationSurface(), KingdomNavigationSurface::realm(KingdomRealmID::personal));
+  EXPECT_EQ(home->model().currentNavigationSurface(),
+            KingdomNavigationSurface::realm(KingdomRealmID::personal));
 }
 
 TEST_F(KingdomCalendarViewTest, SettingOffOnAnExpeditionSwitchesTheFocusModeOnOnlyWhenAskedAndStarted) {
-  const ExpeditionTarget target{ExpeditionTarget::Kind::vaultTask, QStringLiteral("t1"), QStringLiteral("Tri"), {}};
+  const ExpeditionTarget target{
+      ExpeditionTarget::Kind::vaultTask, QStringLiteral("t1"), QStringLiteral("Tri"), {}};
   const struct {
     const char* what;
     qint64 minutes;
@@ -757,8 +836,8 @@ TEST_F(KingdomCalendarViewTest, TheRealmMapCarriesTheLiveLayerAndTheSummaryWhich
 
   // A run set off sends the player's character out; the layer rises above
   // the map's markers and carries the run's panel over the whole map.
-  expeditions->start({ExpeditionTarget::Kind::linearTicket, QStringLiteral("i1"), QStringLiteral("Bug"), {}}, 25,
-                     Instant::fromDateTime(clock.now()));
+  expeditions->start({ExpeditionTarget::Kind::linearTicket, QStringLiteral("i1"), QStringLiteral("Bug"), {}},
+                     25, Instant::fromDateTime(clock.now()));
   const auto tovik = playback.expeditionTovik();
   ASSERT_TRUE(tovik.has_value());
   EXPECT_TRUE(home->liveOverlayState().values().activeActorIDs.contains(tovik->id));
@@ -821,8 +900,8 @@ TEST_F(KingdomCalendarViewTest, TheLiveLayerTakesUpARunningExpeditionOnceItIsOnS
   prefs.set(QStringLiteral("kingdom.tourSeen"), true);
   expeditions = std::make_unique<ExpeditionStore>(folders, clock, Instant::fromDateTime(clock.now()));
   giverAliases = std::make_unique<KingdomGiverAliasStore>(folders, clock, prefs);
-  expeditions->start({ExpeditionTarget::Kind::linearTicket, QStringLiteral("i1"), QStringLiteral("Bug"), {}}, 25,
-                     Instant::fromDateTime(clock.now()));
+  expeditions->start({ExpeditionTarget::Kind::linearTicket, QStringLiteral("i1"), QStringLiteral("Bug"), {}},
+                     25, Instant::fromDateTime(clock.now()));
   auto home = view(&tick);
   ASSERT_NE(onStage<KingdomMapView>(*home), nullptr);
   const auto tovik = home->livePlayback().expeditionTovik();
@@ -843,10 +922,11 @@ TEST_F(KingdomCalendarViewTest, TheLivingWeeksCardDeletesOnlyTheShownOccurrenceO
   AnimationTick tick([] { return qint64(0); });
   auto home = view(&tick);
   KingdomWeekQuestDetail::Wiring wiring;
-  home->setWeekQuestDetail([&wiring](const Quest& quest, KingdomWeekQuestDetail::Wiring wires, QWidget* parent) {
-    wiring = std::move(wires);
-    return new QLabel(quest.name, parent);
-  });
+  home->setWeekQuestDetail(
+      [&wiring](const Quest& quest, KingdomWeekQuestDetail::Wiring wires, QWidget* parent) {
+        wiring = std::move(wires);
+        return new QLabel(quest.name, parent);
+      });
   home->resize(1440, 900);
   home->show();
   const auto waitFor = [&](const std::function<bool()>& done) {
@@ -857,12 +937,14 @@ TEST_F(KingdomCalendarViewTest, TheLivingWeeksCardDeletesOnlyTheShownOccurrenceO
         },
         5000);
   };
-  ASSERT_TRUE(waitFor([&] { return !home->coordinator().isRefreshing() && !home->snapshot().quests.isEmpty(); }));
+  ASSERT_TRUE(
+      waitFor([&] { return !home->coordinator().isRefreshing() && !home->snapshot().quests.isEmpty(); }));
   home->model().openRealm(KingdomRealmID::personal);
   auto* week = onStage<KingdomWeekLiveView>(*home);
   ASSERT_NE(week, nullptr);
   week->selectDay(QStringLiteral("2025-03-17"));
-  const QList<Quest> day = week->model().base.quests(KingdomWeekCalendarScope::all, QStringLiteral("2025-03-17"));
+  const QList<Quest> day =
+      week->model().base.quests(KingdomWeekCalendarScope::all, QStringLiteral("2025-03-17"));
   ASSERT_EQ(day.size(), 1);
   week->chooseQuest(day.first());
   ASSERT_NE(week->detailPopover(), nullptr);
@@ -882,7 +964,8 @@ TEST_F(KingdomCalendarViewTest, TheLivingWeekMovesTheAnchorByAWeekAndClosesBackT
   ASSERT_NE(week, nullptr);
   const QDateTime start = home->actions().anchor();
   const QString title = week->weekTitle();
-  EXPECT_EQ(week->model().tovikSpriteAssetName, QStringLiteral("tovik_heroicPapa_gardien")) << "no character yet";
+  EXPECT_EQ(week->model().tovikSpriteAssetName, QStringLiteral("tovik_heroicPapa_gardien"))
+      << "no character yet";
 
   week->banner()->onNext();
   EXPECT_EQ(home->actions().anchor(), start.addDays(7));
@@ -1222,7 +1305,8 @@ TEST_F(KingdomCalendarViewTest, TheControlsReachTheSidebarTheCalendarAndTheRealm
   bar->setExpanded(true);
   EXPECT_GT(bar->width(), 42 * 3);
   bar->button(QStringLiteral("kingdom-nav-reminders"))->click();
-  EXPECT_EQ(home->model().currentNavigationSurface(), KingdomNavigationSurface::realm(KingdomRealmID::reminders));
+  EXPECT_EQ(home->model().currentNavigationSurface(),
+            KingdomNavigationSurface::realm(KingdomRealmID::reminders));
   EXPECT_EQ(home->stage()->surface(), KingdomNavigationSurface::realm(KingdomRealmID::reminders));
   EXPECT_EQ(built.last(), QStringLiteral("reminders"));
   // The sidebar comes back compact beside the open realm.

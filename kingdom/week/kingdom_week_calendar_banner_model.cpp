@@ -5,12 +5,16 @@
 namespace KingdomWeekCalendarBannerModel {
 
 Stats stats(const KingdomWeekCalendarMapModel& model, KingdomWeekCalendarScope scope) {
+  // Counted over days still to be read, the figures would read as an empty
+  // period: they wait for the days.
+  if (model.loading) return {QStringLiteral("…"), QStringLiteral("…"), QStringLiteral("…")};
   return {QString::number(model.questCount(scope)),
           KingdomWeekCalendarMapModel::hourText(model.personalMinutes()),
           KingdomWeekCalendarMapModel::hourText(model.professionalMinutes())};
 }
 
-std::optional<CalendarSet> activeSet(const QList<CalendarSet>& sets, const std::optional<QString>& activeSetID) {
+std::optional<CalendarSet> activeSet(const QList<CalendarSet>& sets,
+                                     const std::optional<QString>& activeSetID) {
   if (!activeSetID) return std::nullopt;
   for (const CalendarSet& set : sets) {
     if (set.id == *activeSetID) return set;
@@ -21,7 +25,8 @@ std::optional<CalendarSet> activeSet(const QList<CalendarSet>& sets, const std::
 QList<SetMenuItem> setMenuItems(const QList<CalendarSet>& sets, const std::optional<QString>& activeSetID) {
   QList<SetMenuItem> items;
   items.append({std::nullopt, localized("Tous les calendriers"),
-                activeSetID ? QStringLiteral("globe") : QStringLiteral("checkmark.circle.fill"), !activeSetID});
+                activeSetID ? QStringLiteral("globe") : QStringLiteral("checkmark.circle.fill"),
+                !activeSetID});
   for (const CalendarSet& set : sets) {
     const bool active = activeSetID == set.id;
     items.append({set.id, set.emoji + u' ' + set.name,

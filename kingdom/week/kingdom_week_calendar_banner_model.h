@@ -12,14 +12,16 @@
 namespace KingdomWeekCalendarBannerModel {
 
 struct Stats {
-  QString questCount;       // the scope's quests of the period, a plain number
-  QString personalTime;     // whatever the scope
+  QString questCount;    // the scope's quests of the period, a plain number
+  QString personalTime;  // whatever the scope
   QString professionalTime;
 };
+// While the grid's days are still being read, each figure is "…".
 Stats stats(const KingdomWeekCalendarMapModel& model, KingdomWeekCalendarScope scope);
 
 // The set named by the active identifier; absent when none or unknown.
-std::optional<CalendarSet> activeSet(const QList<CalendarSet>& sets, const std::optional<QString>& activeSetID);
+std::optional<CalendarSet> activeSet(const QList<CalendarSet>& sets,
+                                     const std::optional<QString>& activeSetID);
 
 struct SetMenuItem {
   std::optional<QString> setID;  // absent for "all calendars"

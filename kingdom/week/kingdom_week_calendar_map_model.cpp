@@ -10,6 +10,7 @@
 #include "app/ui/theme.h"
 #include "kingdom/core/kingdom_realm_snapshot.h"
 #include "kingdom/core/kingdom_text_hash.h"
+#include "rules/core/calendar_time.h"
 #include "rules/core/numeric.h"
 #include "rules/core/text.h"
 
@@ -27,7 +28,7 @@ bool indexed(const KingdomRealmSnapshot& snapshot) {
 bool looksPersonal(const Quest& quest, const std::optional<QString>& calendarTitle) {
   const QString text = Text::fold(Text::trimWhitespaceAndNewlines(quest.rawTitle + u' ' + quest.name + u' ' +
                                                                   calendarTitle.value_or(QString())));
-  static const char16_t* const kWords[] = {u"famille", u"family", u"perso",  u"personal", u"maison",
+  static const char16_t* const kWords[] = {u"famille", u"family", u"perso", u"personal", u"maison",
                                            u"sport",   u"enfant", u"ecole", u"creche"};
   return std::any_of(std::begin(kWords), std::end(kWords),
                      [&](const char16_t* word) { return text.contains(QStringView(word)); });
@@ -56,8 +57,8 @@ QDate KingdomWeekCalendarMapModel::weekStartDate(QDate date, Qt::DayOfWeek first
 
 QString KingdomWeekCalendarMapModel::dayID(const QDateTime& instant, const QTimeZone& zone) {
   const QDate date = instant.toTimeZone(zone).date();
-  return QString::asprintf("%04d-%02d-%02d", date.isValid() ? date.year() : 0, date.isValid() ? date.month() : 0,
-                           date.isValid() ? date.day() : 0);
+  return QString::asprintf("%04d-%02d-%02d", date.isValid() ? date.year() : 0,
+                           date.isValid() ? date.month() : 0, date.isValid() ? date.day() : 0);
 }
 
 QString KingdomWeekCalendarMapModel::hourText(qint64 minutes) {
@@ -289,13 +290,17 @@ KingdomWeekCalendarMapModel KingdomWeekCalendarMapModel::fromSnapshot(const QDat
   }
   KingdomWeekCalendarMapModel model = std::move(*built);
   model.demoQuests = snapshot.demoLine.has_value();
+  if (snapshot.questWindow && !model.days.isEmpty()) {
+    const DateInterval grid{Instant::fromDateTime(model.days.first().date),
+                            Instant::fromDateTime(CalendarTime::addingDays(model.days.last().date, 1, zone))};
+    model.loading = !snapshot.questWindow->contains(grid);
+  }
   // Only the grid's quests are looked up: a crowded window holds many more.
   for (const KingdomWeekCalendarDaySummary& day : model.days) {
     for (const QList<Quest>* quests : {&day.personalQuests, &day.professionalQuests}) {
       for (const Quest& quest : *quests) {
         const DayEvent* found = snapshot.dayEvent(quest);
-        if (found && found->allDay)
-          model.allDayQuestIDs.insert(quest.id);
+        if (found && found->allDay) model.allDayQuestIDs.insert(quest.id);
       }
     }
   }
@@ -321,7 +326,8 @@ std::pair<qsizetype, qsizetype> KingdomWeekCalendarMapModel::runIn(const Kingdom
   return {first - quests.cbegin(), end - quests.cbegin()};
 }
 
-const KingdomWeekCalendarDaySummary* KingdomWeekCalendarMapModel::day(const std::optional<QString>& dayID_) const {
+const KingdomWeekCalendarDaySummary* KingdomWeekCalendarMapModel::day(
+    const std::optional<QString>& dayID_) const {
   if (!dayID_) return nullptr;
   for (const KingdomWeekCalendarDaySummary& day : days) {
     if (day.id == *dayID_) return &day;
@@ -350,8 +356,8 @@ qsizetype KingdomWeekCalendarMapModel::questCount(KingdomWeekCalendarScope scope
 }
 
 std::optional<Quest> KingdomWeekCalendarMapModel::quest(KingdomWeekCalendarScope scope,
-                                                       const std::optional<QString>& dayID,
-                                                       const std::optional<QString>& questID) const {
+                                                        const std::optional<QString>& dayID,
+                                                        const std::optional<QString>& questID) const {
   if (!questID) return std::nullopt;
   for (const Quest& quest : quests(scope, dayID)) {
     if (quest.id == *questID) return quest;

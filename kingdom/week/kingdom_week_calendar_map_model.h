@@ -56,15 +56,18 @@ class KingdomWeekCalendarMapModel {
 
   // Never fails: whatever the calendar cannot compute falls back to the
   // anchor's day or to a six-week grid.
-  KingdomWeekCalendarMapModel(const QDateTime& anchor, const QList<Quest>& quests, const QSet<QString>& personalQuestIDs,
-                              const QList<KingdomCalendarSource>& calendars, const QList<CalendarSet>& calendarSets,
+  KingdomWeekCalendarMapModel(const QDateTime& anchor, const QList<Quest>& quests,
+                              const QSet<QString>& personalQuestIDs,
+                              const QList<KingdomCalendarSource>& calendars,
+                              const QList<CalendarSet>& calendarSets,
                               const std::optional<QString>& activeSetID, const TitleOf& calendarTitle,
                               const TitleOf& calendarID, KingdomCalendarGridSpan span, const QTimeZone& zone,
                               Qt::DayOfWeek firstDayOfWeek);
 
   // The personal and family realms' quests are personal; the calendar titles
   // and identifiers are the snapshot's, by occurrence key.
-  static KingdomWeekCalendarMapModel fromSnapshot(const QDateTime& anchor, const KingdomRealmSnapshot& snapshot,
+  static KingdomWeekCalendarMapModel fromSnapshot(const QDateTime& anchor,
+                                                  const KingdomRealmSnapshot& snapshot,
                                                   KingdomCalendarGridSpan span, const QTimeZone& zone,
                                                   Qt::DayOfWeek firstDayOfWeek);
   // How many of the snapshot's quests that grid holds, found without
@@ -86,7 +89,10 @@ class KingdomWeekCalendarMapModel {
   QHash<QString, KingdomWeekCalendarSourceSummary> sourcesByTitle;  // the first source of each title
   QTimeZone zone;
   Qt::DayOfWeek firstDayOfWeek = Qt::Monday;
-  bool demoQuests = false;       // the quests are the invented demo day, not the user's
+  bool demoQuests = false;  // the quests are the invented demo day, not the user's
+  // Some of the grid's days are not read yet (the window that holds them is
+  // on its way): their quests are still to come, the days are not free.
+  bool loading = false;
   QSet<QString> allDayQuestIDs;  // the grid's quests whose event takes whole days
 
   const KingdomWeekCalendarDaySummary* day(const std::optional<QString>& dayID) const;

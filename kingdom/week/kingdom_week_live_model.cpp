@@ -15,8 +15,8 @@
 #include "rules/core/djb2_wide.h"
 #include "rules/core/text.h"
 
-KingdomWeekLiveDay KingdomWeekLiveDay::make(const QString& id, const QDateTime& date, QList<Quest> quests, QDate today,
-                                            const QTimeZone& zone) {
+KingdomWeekLiveDay KingdomWeekLiveDay::make(const QString& id, const QDateTime& date, QList<Quest> quests,
+                                            QDate today, const QTimeZone& zone) {
   KingdomWeekLiveDay day;
   day.id = id;
   day.date = date;
@@ -33,7 +33,8 @@ KingdomWeekLiveDay KingdomWeekLiveDay::make(const QString& id, const QDateTime& 
 QList<KingdomWeekActorRef> KingdomWeekActorRef::from(const QList<KingdomMapActor>& actors) {
   QList<KingdomWeekActorRef> refs;
   refs.reserve(actors.size());
-  for (const KingdomMapActor& actor : actors) refs.append({actor.displayName, actor.spriteAssetName, actor.emailKeys});
+  for (const KingdomMapActor& actor : actors)
+    refs.append({actor.displayName, actor.spriteAssetName, actor.emailKeys});
   return refs;
 }
 
@@ -92,7 +93,6 @@ class AttendeeList {
   QList<KingdomWeekAttendee> list_;
 };
 
-
 // Whether the text holds at least three characters; the segmenter is asked
 // only when a combining mark could join two code points into one.
 bool atLeastThreeCharacters(const QString& text) {
@@ -134,7 +134,8 @@ qsizetype matchOf(const QString& key, const FoldedActors& folded) {
     if (key.isEmpty() || folded.names[i].isEmpty()) return false;
     if (key == folded.names[i]) return true;
     const QString& other = folded.firstNames[i];
-    return !keyFirst.isEmpty() && !other.isEmpty() && (keyFirst.startsWith(other) || other.startsWith(keyFirst));
+    return !keyFirst.isEmpty() && !other.isEmpty() &&
+           (keyFirst.startsWith(other) || other.startsWith(keyFirst));
   };
   for (qsizetype i = 0; i < folded.actors.size(); ++i) {
     if (matches(i)) return known->second = i;
@@ -233,7 +234,8 @@ QList<KingdomWeekAttendee> resolve(const QString& rawTitle, const std::optional<
   const QStringList& firstNames = folded.firstNames;
   // Words in the order they first appear, so the people found read like the title.
   std::unordered_set<QString, KingdomTextHash> seen;
-  const QStringList words = KingdomWeekLiveModel::tokenize(rawTitle + u' ' + Companions::strip(notes).value_or(QString()));
+  const QStringList words =
+      KingdomWeekLiveModel::tokenize(rawTitle + u' ' + Companions::strip(notes).value_or(QString()));
   for (const QString& word : words) {
     if (!seen.insert(word).second) continue;
     qsizetype match = -1;
@@ -244,7 +246,8 @@ QList<KingdomWeekAttendee> resolve(const QString& rawTitle, const std::optional<
       match = i;
     }
     if (match < 0 || several) continue;
-    people.add({QStringLiteral("scan:") + word, actors[match].displayName, actors[match].spriteAssetName, true});
+    people.add(
+        {QStringLiteral("scan:") + word, actors[match].displayName, actors[match].spriteAssetName, true});
   }
   return people.take();
 }
@@ -263,6 +266,11 @@ KingdomWeekLiveModel::KingdomWeekLiveModel(KingdomWeekCalendarMapModel base_, Ki
     QList<Quest> quests = summary.quests(scope);
     std::stable_sort(quests.begin(), quests.end(), byStart);
     days.append(KingdomWeekLiveDay::make(summary.id, summary.date, std::move(quests), today, base.zone));
+    // A day still to be read is not known to be free.
+    if (base.loading) {
+      days.last().isLoading = true;
+      days.last().isFree = false;
+    }
   }
   // Each day's people on their own, side by side on the pool's free threads
   // (a crowded week holds thousands of quests), each day with its own memo

@@ -29,6 +29,7 @@ struct KingdomWeekLiveDay {
   bool isFree = false;
   bool isPast = false;
   bool isFuture = false;
+  bool isLoading = false;  // its quests are still being read: not free
 
   // The day's flags from its date's place against today's, in the zone.
   static KingdomWeekLiveDay make(const QString& id, const QDateTime& date, QList<Quest> quests, QDate today,
@@ -70,9 +71,9 @@ class KingdomWeekLiveModel {
 
   // `dayEvent` is asked from several threads at once: the days' people are
   // found side by side.
-  KingdomWeekLiveModel(KingdomWeekCalendarMapModel base, KingdomWeekCalendarScope scope, const DayEventOf& dayEvent,
-                       QList<KingdomWeekActorRef> actors, std::optional<QString> tovikSpriteAssetName,
-                       const QDateTime& now);
+  KingdomWeekLiveModel(KingdomWeekCalendarMapModel base, KingdomWeekCalendarScope scope,
+                       const DayEventOf& dayEvent, QList<KingdomWeekActorRef> actors,
+                       std::optional<QString> tovikSpriteAssetName, const QDateTime& now);
 
   KingdomWeekCalendarMapModel base;
   KingdomWeekCalendarScope scope = KingdomWeekCalendarScope::all;
@@ -88,11 +89,13 @@ class KingdomWeekLiveModel {
 
   // The first of today's quests that starts after now, else tomorrow's first
   // (isTomorrow); a quest already under way is never next.
-  static std::optional<NextQuest> nextQuest(const QList<Quest>& quests, const QDateTime& now, const QTimeZone& zone);
+  static std::optional<NextQuest> nextQuest(const QList<Quest>& quests, const QDateTime& now,
+                                            const QTimeZone& zone);
   // E-mails matched to actors, then labels, then companions of the notes
   // (matched or unknown), then the words of the title and notes naming
   // exactly one actor by first name; each person once.
-  static QList<KingdomWeekAttendee> resolveAttendees(const QString& rawTitle, const std::optional<QString>& notes,
+  static QList<KingdomWeekAttendee> resolveAttendees(const QString& rawTitle,
+                                                     const std::optional<QString>& notes,
                                                      const QStringList& attendeeEmails,
                                                      const QStringList& attendeeLabels,
                                                      const QList<KingdomWeekActorRef>& actors);

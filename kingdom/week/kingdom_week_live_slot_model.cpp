@@ -35,11 +35,11 @@ QString plaqueText(const QDateTime& date, const QTimeZone& zone, const QString& 
 }
 
 QString helpText(const KingdomWeekLiveDay& day, const QTimeZone& zone, const QString& localeName) {
-  const QString date =
-      Text::capitalizedFirst(DateSkeleton::formatPattern(day.date, zone, QStringLiteral("EEEE d MMMM"), localeName));
+  const QString date = Text::capitalizedFirst(
+      DateSkeleton::formatPattern(day.date, zone, QStringLiteral("EEEE d MMMM"), localeName));
   QString count;
   if (day.quests.isEmpty()) {
-    count = localized("Journée libre");
+    count = day.isLoading ? localized("Chargement…") : localized("Journée libre");
   } else if (day.quests.size() == 1) {
     count = localized("1 quête");
   } else {

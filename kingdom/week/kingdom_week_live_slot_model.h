@@ -30,7 +30,8 @@ QString initial(const QString& name);
 
 // "LUN. 9": the short weekday upper-cased and the day of the month.
 QString plaqueText(const QDateTime& date, const QTimeZone& zone, const QString& localeName);
-// "Lundi 9 Mars · 3 quêtes"; a free day ends with "Journée libre".
+// "Lundi 9 Mars · 3 quêtes"; a free day ends with "Journée libre", a day
+// still to be read with "Chargement…".
 QString helpText(const KingdomWeekLiveDay& day, const QTimeZone& zone, const QString& localeName);
 
 struct PlaqueLook {

@@ -13,7 +13,8 @@ TEST(KingdomWeekLiveSlotModel, PeopleAndQuestsPastTheRoomAreCounted) {
     qsizetype count;
     std::optional<QString> overflow;
   } people[] = {{0, std::nullopt}, {3, std::nullopt}, {4, "+1"}, {10, "+7"}};
-  for (const auto& c : people) EXPECT_EQ(KingdomWeekLiveSlotModel::overflowText(c.count), c.overflow) << c.count;
+  for (const auto& c : people)
+    EXPECT_EQ(KingdomWeekLiveSlotModel::overflowText(c.count), c.overflow) << c.count;
   EXPECT_EQ(KingdomWeekLiveSlotModel::counterText(3), std::nullopt);
   EXPECT_EQ(KingdomWeekLiveSlotModel::counterText(4), std::optional<QString>("4"));
 }
@@ -51,12 +52,17 @@ TEST(KingdomWeekLiveSlotModel, PlaqueAndHelpTextsNameTheDay) {
   day.quests = {WeekFixtures::quest("a", "A", at), WeekFixtures::quest("b", "B", at),
                 WeekFixtures::quest("c", "C", at)};
   const QTimeZone& zone = WeekFixtures::paris();
-  EXPECT_EQ(KingdomWeekLiveSlotModel::helpText(day, zone, "fr"), QString::fromUtf8("Lundi 9 mars · 3 quêtes"));
+  EXPECT_EQ(KingdomWeekLiveSlotModel::helpText(day, zone, "fr"),
+            QString::fromUtf8("Lundi 9 mars · 3 quêtes"));
   EXPECT_EQ(KingdomWeekLiveSlotModel::plaqueText(day.date, zone, "fr"), "LUN. 9");
   day.quests.resize(1);
   EXPECT_EQ(KingdomWeekLiveSlotModel::helpText(day, zone, "fr"), QString::fromUtf8("Lundi 9 mars · 1 quête"));
   day.quests.clear();
-  EXPECT_EQ(KingdomWeekLiveSlotModel::helpText(day, zone, "fr"), QString::fromUtf8("Lundi 9 mars · Journée libre"));
+  EXPECT_EQ(KingdomWeekLiveSlotModel::helpText(day, zone, "fr"),
+            QString::fromUtf8("Lundi 9 mars · Journée libre"));
+  day.isLoading = true;
+  EXPECT_EQ(KingdomWeekLiveSlotModel::helpText(day, zone, "fr"),
+            QString::fromUtf8("Lundi 9 mars · Chargement…"));
 }
 
 TEST(KingdomWeekNextBubble, TheSublineCountsDownTheLastHour) {

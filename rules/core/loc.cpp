@@ -8,10 +8,12 @@
 #include <QSet>
 
 #include <atomic>
+#include <iterator>
 #include <mutex>
 #include <shared_mutex>
 
 #include "rules/core/french_text.h"
+#include "rules/core/per_language.h"
 
 namespace Loc {
 namespace {
@@ -19,6 +21,7 @@ namespace {
 // The languages with a table in the resources. A language code is only ever
 // compared with these names; it never becomes part of a path.
 constexpr const char* kCompiledLanguages[] = {"en"};
+static_assert(std::size(kCompiledLanguages) + 1 == kTableCount);
 
 using Table = QHash<QString, QString>;
 
@@ -65,8 +68,27 @@ struct Misses {
   QSet<QString> keys;
 };
 std::atomic<Misses*> recording{nullptr};
+// The misses of the table this thread is building, if it builds one.
+thread_local QList<std::pair<QString, QString>>* building = nullptr;
+
+// Gathers this thread's misses into a list while alive.
+class Gathering {
+ public:
+  explicit Gathering(QList<std::pair<QString, QString>>* into) : outer_(std::exchange(building, into)) {}
+  ~Gathering() { building = outer_; }
+  Gathering(const Gathering&) = delete;
+  Gathering& operator=(const Gathering&) = delete;
+
+ private:
+  QList<std::pair<QString, QString>>* outer_;
+};
 
 void noteMiss(const QString& key, const QString& french) {
+  // What a table notes while it is built is reported when it is handed out.
+  if (building) {
+    if (!building->contains(std::pair(key, french))) building->append({key, french});
+    return;
+  }
   Misses* misses = recording.load(std::memory_order_acquire);
   if (!misses) return;
   std::lock_guard lock(misses->mutex);
@@ -95,6 +117,35 @@ QString currentLanguage() {
   const std::optional<QString>& application = appLanguageSnapshot();
   if (application && !application->isEmpty()) return *application;
   return QStringLiteral("fr");
+}
+
+qsizetype tableIndex() {
+  const QString language = currentLanguage();
+  if (language.startsWith(QLatin1String("fr"))) return 0;
+  for (qsizetype n = 0; n < qsizetype(std::size(kCompiledLanguages)); ++n) {
+    if (language == QLatin1String(kCompiledLanguages[n])) return n + 1;
+  }
+  return 0;
+}
+
+QList<std::pair<QString, QString>> buildInTable(qsizetype index, const std::function<void()>& build) {
+  QList<std::pair<QString, QString>> missing;
+  const Gathering gathering(&missing);
+  const LanguageScope language(index == 0 ? QStringLiteral("fr")
+                                          : QString::fromLatin1(kCompiledLanguages[index - 1]));
+  build();
+  return missing;
+}
+
+void noteMissing(const QList<std::pair<QString, QString>>& keys) {
+  // A table built from another one carries its misses too.
+  if (!building && !recording.load(std::memory_order_acquire)) return;
+  for (const auto& [key, french] : keys) noteMiss(key, french);
+}
+
+KeptText::KeptText(const QString& key, const QString& french) {
+  const Gathering gathering(&missing_);
+  text_ = string(key, french);
 }
 
 QString string(const QString& key, const QString& french) {

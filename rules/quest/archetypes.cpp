@@ -1,6 +1,7 @@
 #include "rules/quest/archetypes.h"
 
 #include "rules/core/loc.h"
+#include "rules/core/per_language.h"
 #include "rules/core/text.h"
 #include "rules/quest/archetype_table.h"
 
@@ -120,6 +121,23 @@ Archetype localised(const CompiledRow& row) {
   return archetype;
 }
 
+// The catalogue in one language: every quest forged reads its archetype's
+// texts from here.
+struct Localised {
+  QList<Archetype> rows;
+  Archetype fallback;
+};
+
+const Localised& localisedCatalogue() {
+  static const Loc::PerLanguage<Localised> catalogue([] {
+    Localised out;
+    for (const CompiledRow& row : compiledRows()) out.rows << localised(row);
+    out.fallback = localised(compiledFallback());
+    return out;
+  });
+  return catalogue.get();
+}
+
 // First letter of every word upper case, the rest lower case; words are
 // delimited by white space.
 QString capitalisedWords(const QString& words) {
@@ -135,13 +153,9 @@ QString capitalisedWords(const QString& words) {
 
 }  // namespace
 
-QList<Archetype> all() {
-  QList<Archetype> out;
-  for (const CompiledRow& row : compiledRows()) out << localised(row);
-  return out;
-}
+QList<Archetype> all() { return localisedCatalogue().rows; }
 
-Archetype fallback() { return localised(compiledFallback()); }
+Archetype fallback() { return localisedCatalogue().fallback; }
 
 QHash<QString, Archetype> byId() {
   QHash<QString, Archetype> out;
@@ -150,8 +164,8 @@ QHash<QString, Archetype> byId() {
 }
 
 std::optional<Archetype> withId(const QString& id) {
-  for (const CompiledRow& row : compiledRows()) {
-    if (id == row.id) return localised(row);
+  for (const Archetype& row : localisedCatalogue().rows) {
+    if (id == row.id) return row;
   }
   return std::nullopt;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The catalogue of quest types: 29 archetypes and the fallback "inconnu".
-// Every text is looked up in the language in force at each access, so a
-// caller that keeps a row keeps the texts of that moment.
+// Every text is in the language in force at each access, so a caller that
+// keeps a row keeps the texts of that moment; each language's rows are made
+// once and shared.
 
 #include <QHash>
 #include <QList>
@@ -18,8 +19,7 @@ QList<Archetype> all();
 Archetype fallback();
 // The 29 archetypes by id; "inconnu" is not in it.
 QHash<QString, Archetype> byId();
-// One of the 29 by exact id, texts localised now; nothing for any other id
-// ("inconnu" included). Cheaper than all() when one row is wanted.
+// One of the 29 by exact id; nothing for any other id ("inconnu" included).
 std::optional<Archetype> withId(const QString& id);
 // Short type labels by id (29 entries, "inconnu" included, "soin_couple" not).
 QHash<QString, QString> typeLabel();

@@ -5,6 +5,7 @@
 
 #include "rules/core/hashing.h"
 #include "rules/core/loc.h"
+#include "rules/core/per_language.h"
 
 namespace ChoiceConsequences {
 namespace {
@@ -160,18 +161,36 @@ const QHash<QString, Alternatives>& alts() {
 
 QString consequence(const QString& archetypeId, qsizetype choiceIndex, const QString& original,
                     const QString& seed) {
-  const auto entry = alts().constFind(archetypeId);
-  if (entry == alts().cend() || choiceIndex < 0 || choiceIndex >= entry->size()) return original;
-  const QList<const char*>& alternatives = entry->at(choiceIndex);
+  // The alternatives in one language, by archetype and choice.
+  // Some are never picked by any seed: a missing one is reported when it
+  // is picked, not when the table is built.
+  static const Loc::PerLanguage<QHash<QString, QList<QList<Loc::KeptText>>>> localised([] {
+    QHash<QString, QList<QList<Loc::KeptText>>> out;
+    for (auto entry = alts().cbegin(); entry != alts().cend(); ++entry) {
+      QList<QList<Loc::KeptText>> choices;
+      for (qsizetype choice = 0; choice < entry->size(); ++choice) {
+        QList<Loc::KeptText> texts;
+        for (qsizetype n = 0; n < entry->at(choice).size(); ++n)
+          texts << Loc::KeptText(QStringLiteral("archetype.%1.choice.%2.consequence.alt.%3")
+                                     .arg(entry.key(), QString::number(choice), QString::number(n)),
+                                 QString::fromUtf8(entry->at(choice).at(n)));
+        choices << texts;
+      }
+      out.insert(entry.key(), choices);
+    }
+    return out;
+  });
+  const auto& all = localised.get();
+  const auto entry = all.constFind(archetypeId);
+  if (entry == all.cend() || choiceIndex < 0 || choiceIndex >= entry->size()) return original;
+  const QList<Loc::KeptText>& alternatives = entry->at(choiceIndex);
   if (alternatives.isEmpty()) return original;
   // The original is one of the candidates.
   const qint64 candidates = alternatives.size() + 1;
-  const QString index = QString::number(choiceIndex);
-  const qint64 pick = qint64(Hashing::djb2(seed + QStringLiteral("#c") + index)) % candidates;
+  const qint64 pick =
+      qint64(Hashing::djb2(seed + QStringLiteral("#c") + QString::number(choiceIndex))) % candidates;
   if (pick == 0) return original;
-  return Loc::string(QStringLiteral("archetype.%1.choice.%2.consequence.alt.%3")
-                         .arg(archetypeId, index, QString::number(pick - 1)),
-                     QString::fromUtf8(alternatives.at(pick - 1)));
+  return alternatives.at(pick - 1).get();
 }
 
 }  // namespace ChoiceConsequences

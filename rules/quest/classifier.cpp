@@ -11,6 +11,7 @@
 #include "rules/core/calendar_time.h"
 #include "rules/core/grapheme_walk.h"
 #include "rules/core/loc.h"
+#include "rules/core/per_language.h"
 #include "rules/core/text.h"
 #include "rules/quest/archetype_table.h"
 #include "rules/quest/archetypes.h"
@@ -177,7 +178,8 @@ Archetype classify(const QString& title) {
     }
   }
   if (best < 0) return Archetypes::fallback();
-  return Archetypes::withId(QString::fromUtf8(rows.at(best).id)).value_or(Archetypes::fallback());
+  // The catalogue keeps the table's order.
+  return Archetypes::all().at(best);
 }
 
 std::optional<double> intensityFactor(std::optional<double> intensity) {
@@ -244,12 +246,22 @@ std::optional<QString> biomeFor(const std::optional<QString>& location, RPGMode 
 }
 
 std::optional<QString> biomeName(const QString& key, RPGMode mode) {
-  for (const auto& entry : BiomeTable::biomes()) {
-    if (key != QLatin1String(entry.key)) continue;
-    if (auto named = Lore::biome(mode, key)) return named;
-    return Loc::string(QStringLiteral("classifier.biome.") + key, QString::fromUtf8(entry.biome));
-  }
-  return std::nullopt;
+  // The places' own names by key, in one language.
+  static const Loc::PerLanguage<QHash<QString, QString>> names([] {
+    QHash<QString, QString> out;
+    for (const auto& entry : BiomeTable::biomes()) {
+      const QString key = QString::fromUtf8(entry.key);
+      if (!out.contains(key))
+        out.insert(key,
+                   Loc::string(QStringLiteral("classifier.biome.") + key, QString::fromUtf8(entry.biome)));
+    }
+    return out;
+  });
+  const auto& own = names.get();
+  const auto found = own.constFind(key);
+  if (found == own.cend()) return std::nullopt;
+  if (auto named = Lore::biome(mode, key)) return named;
+  return *found;
 }
 
 }  // namespace Classifier

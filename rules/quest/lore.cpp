@@ -2,9 +2,11 @@
 
 #include <QStringBuilder>
 
+#include "rules/core/enum_coding.h"
 #include "rules/core/format.h"
 #include "rules/core/hashing.h"
 #include "rules/core/loc.h"
+#include "rules/core/per_language.h"
 #include "rules/quest/lore_table.h"
 
 namespace Lore {
@@ -41,35 +43,97 @@ Pack compiled(const LoreTable::PackRow& row) {
   return pack;
 }
 
-const Pack* packOf(RPGMode mode) {
-  const auto& all = packs();
-  const auto it = all.constFind(mode);
-  return it == all.constEnd() ? nullptr : &it.value();
-}
-
 QString keyOf(RPGMode mode, QLatin1StringView segment, const QString& entry) {
   return QLatin1StringView("lore.") % toString(mode) % QLatin1Char('.') % segment % QLatin1Char('.') % entry;
 }
 
-std::optional<QString> keyed(RPGMode mode, QHash<QString, QString> Pack::*field, QLatin1StringView segment,
-                             const QString& entry) {
+// A list's texts, each under its key: the entry's number in the list, plus
+// `firstNumber`.
+QStringList localisedList(RPGMode mode, QLatin1StringView segment, const QStringList& list,
+                          qint64 firstNumber = 0) {
+  QStringList out;
+  out.reserve(list.size());
+  for (qsizetype i = 0; i < list.size(); ++i)
+    out << Loc::string(keyOf(mode, segment, QString::number(i + firstNumber)), list.at(i));
+  return out;
+}
+
+QHash<QString, QString> localisedMap(RPGMode mode, QLatin1StringView segment,
+                                     const QHash<QString, QString>& map) {
+  QHash<QString, QString> out;
+  out.reserve(map.size());
+  for (auto it = map.cbegin(); it != map.cend(); ++it)
+    out.insert(it.key(), Loc::string(keyOf(mode, segment, it.key()), it.value()));
+  return out;
+}
+
+Pack localisedPack(RPGMode mode, const Pack& french) {
+  Pack pack;
+  pack.subjectTemplates = localisedList(mode, QLatin1StringView("subjectTemplate"), french.subjectTemplates);
+  pack.intros = localisedMap(mode, QLatin1StringView("intro"), french.intros);
+  for (auto it = french.questNames.cbegin(); it != french.questNames.cend(); ++it) {
+    QStringList names;
+    const QString prefix = keyOf(mode, QLatin1StringView("questName"), it.key()) + QLatin1Char('.');
+    for (qsizetype i = 0; i < it->size(); ++i) names << Loc::string(prefix + QString::number(i), it->at(i));
+    pack.questNames.insert(it.key(), names);
+  }
+  pack.heroicLabels = localisedList(mode, QLatin1StringView("heroicLabel"), french.heroicLabels, 1);
+  pack.heroicConsequences =
+      localisedList(mode, QLatin1StringView("heroicConsequence"), french.heroicConsequences);
+  for (auto it = french.todFlavor.cbegin(); it != french.todFlavor.cend(); ++it)
+    pack.todFlavor.insert(it.key(),
+                          Loc::string(keyOf(mode, QLatin1StringView("todFlavor"), toString(it.key())), *it));
+  pack.biomes = localisedMap(mode, QLatin1StringView("biome"), french.biomes);
+  pack.moveNames = localisedMap(mode, QLatin1StringView("moveName"), french.moveNames);
+  pack.moveFlavors = localisedMap(mode, QLatin1StringView("moveFlavor"), french.moveFlavors);
+  pack.nemesisName = french.nemesisName;
+  pack.nemesisEmoji = french.nemesisEmoji;
+  pack.forms = localisedList(mode, QLatin1StringView("form"), french.forms);
+  return pack;
+}
+
+// Every text of the packs in one language, and for each mode the heroic
+// consequences it reads (its own, or the family's under its own keys).
+struct Localised {
+  QMap<RPGMode, Pack> packs;
+  QMap<RPGMode, QStringList> heroicConsequences;
+};
+
+const Localised& localised() {
+  static const Loc::PerLanguage<Localised> texts([] {
+    const QStringList family = frList(LoreTable::familyHeroicConsequences());
+    Localised out;
+    for (auto it = packs().cbegin(); it != packs().cend(); ++it)
+      out.packs.insert(it.key(), localisedPack(it.key(), *it));
+    for (const auto& c : EnumTable<RPGMode>::cases) {
+      const auto pack = packs().constFind(c.value);
+      const QStringList& list =
+          pack != packs().cend() && !pack->heroicConsequences.isEmpty() ? pack->heroicConsequences : family;
+      out.heroicConsequences.insert(c.value,
+                                    localisedList(c.value, QLatin1StringView("heroicConsequence"), list));
+    }
+    return out;
+  });
+  return texts.get();
+}
+
+const Pack* packOf(RPGMode mode) {
+  const auto& all = localised().packs;
+  const auto it = all.constFind(mode);
+  return it == all.constEnd() ? nullptr : &it.value();
+}
+
+std::optional<QString> keyed(RPGMode mode, QHash<QString, QString> Pack::*field, const QString& entry) {
   const Pack* pack = packOf(mode);
   if (!pack) return std::nullopt;
   const auto it = (pack->*field).constFind(entry);
   if (it == (pack->*field).constEnd()) return std::nullopt;
-  return Loc::string(keyOf(mode, segment, entry), *it);
+  return *it;
 }
 
-std::optional<QString> indexed(RPGMode mode, const QStringList& list, QLatin1StringView segment, qint64 index,
-                               qint64 keyNumber) {
+std::optional<QString> indexed(const QStringList& list, qint64 index) {
   if (index < 0 || index >= list.size()) return std::nullopt;
-  return Loc::string(keyOf(mode, segment, QString::number(keyNumber)), list.at(index));
-}
-
-QStringList localisedList(const QStringList& list, const QString& keyPrefix) {
-  QStringList out;
-  for (qsizetype i = 0; i < list.size(); ++i) out << Loc::string(keyPrefix + QString::number(i), list.at(i));
-  return out;
+  return list.at(index);
 }
 
 }  // namespace
@@ -84,7 +148,7 @@ const QMap<RPGMode, Pack>& packs() {
 }
 
 std::optional<QString> intro(RPGMode mode, const QString& archetypeId) {
-  return keyed(mode, &Pack::intros, QLatin1StringView("intro"), archetypeId);
+  return keyed(mode, &Pack::intros, archetypeId);
 }
 
 std::optional<QStringList> questNames(RPGMode mode, const QString& archetypeId) {
@@ -92,30 +156,25 @@ std::optional<QStringList> questNames(RPGMode mode, const QString& archetypeId) 
   if (!pack) return std::nullopt;
   const QStringList names = pack->questNames.value(archetypeId);
   if (names.isEmpty()) return std::nullopt;
-  return localisedList(names, keyOf(mode, QLatin1StringView("questName"), archetypeId) + QLatin1Char('.'));
+  return names;
 }
 
 std::optional<QStringList> subjectTemplates(RPGMode mode) {
   const Pack* pack = packOf(mode);
   if (!pack || pack->subjectTemplates.isEmpty()) return std::nullopt;
-  return localisedList(pack->subjectTemplates,
-                       QStringLiteral("lore.") + toString(mode) + QStringLiteral(".subjectTemplate."));
+  return pack->subjectTemplates;
 }
 
 std::optional<QString> heroicLabel(RPGMode mode, qint64 tier) {
   const Pack* pack = packOf(mode);
   if (!pack) return std::nullopt;
-  return indexed(mode, pack->heroicLabels, QLatin1StringView("heroicLabel"), tier - 1, tier);
+  return indexed(pack->heroicLabels, tier - 1);
 }
 
 QString heroicConsequence(RPGMode mode, const QString& seed, const QString& emoji, const QString& label) {
-  static const QStringList family = frList(LoreTable::familyHeroicConsequences());
-  const Pack* pack = packOf(mode);
-  const QStringList& list = pack && !pack->heroicConsequences.isEmpty() ? pack->heroicConsequences : family;
-  const qint64 index = stableHash(seed) % list.size();
-  const QString pattern = Loc::string(
-      keyOf(mode, QLatin1StringView("heroicConsequence"), QString::number(index)), list.at(index));
-  return Format::format(pattern, {emoji, label});
+  const QStringList list = localised().heroicConsequences.value(mode);
+  if (list.isEmpty()) return QString();
+  return Format::format(list.at(stableHash(seed) % list.size()), {emoji, label});
 }
 
 std::optional<QString> todFlavor(RPGMode mode, TimeOfDay timeOfDay) {
@@ -124,25 +183,25 @@ std::optional<QString> todFlavor(RPGMode mode, TimeOfDay timeOfDay) {
   if (!pack || timeOfDay == TimeOfDay::jour) return std::nullopt;
   const auto it = pack->todFlavor.constFind(timeOfDay);
   if (it == pack->todFlavor.constEnd()) return std::nullopt;
-  return Loc::string(keyOf(mode, QLatin1StringView("todFlavor"), toString(timeOfDay)), *it);
+  return *it;
 }
 
 std::optional<QString> biome(RPGMode mode, const QString& biomeKey) {
-  return keyed(mode, &Pack::biomes, QLatin1StringView("biome"), biomeKey);
+  return keyed(mode, &Pack::biomes, biomeKey);
 }
 
 std::optional<QString> moveName(RPGMode mode, const QString& moveId) {
-  return keyed(mode, &Pack::moveNames, QLatin1StringView("moveName"), moveId);
+  return keyed(mode, &Pack::moveNames, moveId);
 }
 
 std::optional<QString> moveFlavor(RPGMode mode, const QString& moveId) {
-  return keyed(mode, &Pack::moveFlavors, QLatin1StringView("moveFlavor"), moveId);
+  return keyed(mode, &Pack::moveFlavors, moveId);
 }
 
 std::optional<QString> form(RPGMode mode, qint64 index) {
   const Pack* pack = packOf(mode);
   if (!pack) return std::nullopt;
-  return indexed(mode, pack->forms, QLatin1StringView("form"), index, index);
+  return indexed(pack->forms, index);
 }
 
 qint64 stableHash(const QString& seed) { return Hashing::djb2(seed); }

@@ -1,6 +1,7 @@
 #include "rules/quest/quest_engine.h"
 
 #include <QHashFunctions>
+#include <QMap>
 #include <cmath>
 
 #include "rules/calendar/kelvara_event_metadata.h"
@@ -8,6 +9,7 @@
 #include "rules/core/format.h"
 #include "rules/core/loc.h"
 #include "rules/core/numeric.h"
+#include "rules/core/per_language.h"
 #include "rules/quest/archetypes.h"
 #include "rules/quest/choice_consequences.h"
 #include "rules/quest/classifier.h"
@@ -24,27 +26,47 @@ QString localDayKey(const QDateTime& local) {
   return local.isValid() ? CalendarTime::dayKey(local.date()) : QStringLiteral("0000-00-00");
 }
 
-QString localizedTodFlavor(TimeOfDay timeOfDay, const QString& text) {
-  if (text.isEmpty()) return text;
-  return Loc::string(QStringLiteral("quest.tod.") + toString(timeOfDay), text);
-}
+// The engine's own texts in one language: the openings by time of day, the
+// heroic answer's labels by tier, and the phrases an intro opens with.
+struct EngineTexts {
+  QMap<TimeOfDay, QString> todFlavor;
+  QMap<qint64, QString> heroicLabel;
+  QString heroicLabelFallback;
+  QString biome, crowd, company, intensity;
+};
 
-QString engineTodFlavor(TimeOfDay timeOfDay) {
-  for (const auto& [entry, text] : QuestEngineTable::todFlavor()) {
-    if (entry == timeOfDay) return localizedTodFlavor(timeOfDay, QString::fromUtf8(text));
-  }
-  return QString();
+const EngineTexts& engineTexts() {
+  static const Loc::PerLanguage<EngineTexts> texts([] {
+    EngineTexts out;
+    for (const auto& [entry, text] : QuestEngineTable::todFlavor()) {
+      const QString french = QString::fromUtf8(text);
+      if (!out.todFlavor.contains(entry))
+        out.todFlavor.insert(
+            entry,
+            french.isEmpty() ? french : Loc::string(QStringLiteral("quest.tod.") + toString(entry), french));
+    }
+    for (const auto& [entry, text] : QuestEngineTable::heroicLabel()) {
+      if (!out.heroicLabel.contains(entry))
+        out.heroicLabel.insert(entry,
+                               Loc::string(QStringLiteral("quest.heroicLabel.") + QString::number(entry),
+                                           QString::fromUtf8(text)));
+    }
+    out.heroicLabelFallback = Loc::string(QStringLiteral("quest.heroicLabel.fallback"),
+                                          QString::fromUtf8(QuestEngineTable::heroicLabelFallback()));
+    out.biome = Loc::string("quest.intro.biome", "Le décor : %@.");
+    out.crowd = Loc::string("quest.intro.crowd", "Une foule t'entoure : les regards pèsent.");
+    out.company = Loc::string("quest.intro.company", "Tu n'es pas seul à mener ce combat.");
+    out.intensity =
+        Loc::string("quest.intro.intensity", "Ton cœur s'emballe — l'épreuve te happe pour de vrai.");
+    return out;
+  });
+  return texts.get();
 }
 
 QString heroicLabel(RPGMode mode, qint64 tier) {
   if (auto label = Lore::heroicLabel(mode, tier)) return *label;
-  for (const auto& [entry, text] : QuestEngineTable::heroicLabel()) {
-    if (entry == tier)
-      return Loc::string(QStringLiteral("quest.heroicLabel.") + QString::number(tier),
-                         QString::fromUtf8(text));
-  }
-  return Loc::string(QStringLiteral("quest.heroicLabel.fallback"),
-                     QString::fromUtf8(QuestEngineTable::heroicLabelFallback()));
+  const EngineTexts& texts = engineTexts();
+  return texts.heroicLabel.value(tier, texts.heroicLabelFallback);
 }
 
 // Ties go to the earlier stat; all three absent or 0 gives love.
@@ -63,19 +85,19 @@ StatKey dominantStat(const StatMap& statDelta) {
 QString introOf(const Archetype& archetype, const DayEvent& event, RPGMode mode, TimeOfDay timeOfDay,
                 const std::optional<QString>& biome, bool intensityHot) {
   const QString base = Lore::intro(mode, archetype.id).value_or(archetype.intro);
+  const EngineTexts& texts = engineTexts();
   QStringList openings;
   // A mode's own phrase wins even when it is empty: then there is none.
   const auto own = Lore::todFlavor(mode, timeOfDay);
-  const QString flavour = own ? *own : engineTodFlavor(timeOfDay);
+  const QString flavour = own ? *own : texts.todFlavor.value(timeOfDay);
   if (!flavour.isEmpty()) openings << flavour;
-  if (biome) openings << Format::format(Loc::string("quest.intro.biome", "Le décor : %@."), {*biome});
+  if (biome) openings << Format::format(texts.biome, {*biome});
   if (event.attendees >= 4) {
-    openings << Loc::string("quest.intro.crowd", "Une foule t'entoure : les regards pèsent.");
+    openings << texts.crowd;
   } else if (event.attendees >= 1) {
-    openings << Loc::string("quest.intro.company", "Tu n'es pas seul à mener ce combat.");
+    openings << texts.company;
   }
-  if (intensityHot)
-    openings << Loc::string("quest.intro.intensity", "Ton cœur s'emballe — l'épreuve te happe pour de vrai.");
+  if (intensityHot) openings << texts.intensity;
   if (openings.isEmpty()) return base;
   return openings.join(QLatin1Char(' ')) + QLatin1Char(' ') + base;
 }

@@ -109,11 +109,12 @@ TEST(QuestEngine, IntroOpensWithTimePlaceCompanyAndIntensityInThatOrder) {
   event.attendees = 2;
   event.intensity = 0.8;
   const Quest quest = QuestEngine::eventToQuest(event, RPGMode::heroicPapa, kParis);
-  EXPECT_EQ(quest.intro,
-            QStringLiteral("Aux premières lueurs, alors que le monde dort encore, Le décor\u00A0: la Citadelle "
-                           "de Labeur. Tu n'es pas seul à mener ce combat. Ton cœur s'emballe — l'épreuve "
-                           "te happe pour de vrai. ") +
-                Archetypes::withId(QStringLiteral("reunion"))->intro);
+  EXPECT_EQ(
+      quest.intro,
+      QStringLiteral("Aux premières lueurs, alors que le monde dort encore, Le décor\u00A0: la Citadelle "
+                     "de Labeur. Tu n'es pas seul à mener ce combat. Ton cœur s'emballe — l'épreuve "
+                     "te happe pour de vrai. ") +
+          Archetypes::withId(QStringLiteral("reunion"))->intro);
   EXPECT_EQ(quest.biome, QStringLiteral("la Citadelle de Labeur"));
   EXPECT_EQ(quest.biomeKey, QStringLiteral("work"));
   EXPECT_TRUE(quest.intensityHot);
@@ -129,6 +130,33 @@ TEST(QuestEngine, IntroOpensWithTimePlaceCompanyAndIntensityInThatOrder) {
   EXPECT_EQ(dark.intro, *Lore::todFlavor(RPGMode::darkEpic, TimeOfDay::soir) + QLatin1Char(' ') +
                             *Lore::intro(RPGMode::darkEpic, QStringLiteral("reunion")));
   EXPECT_EQ(dark.choices.last().label, *Lore::heroicLabel(RPGMode::darkEpic, dark.threat.tier));
+}
+
+// The catalogue's texts are kept once per language: a quest forged in one
+// language, then another, then the first again, reads each time as a quest
+// forged alone in that language.
+TEST(QuestEngine, EachLanguageForgesItsOwnTexts) {
+  DayEvent event = meeting(7);
+  event.location = QStringLiteral("Bureau");
+  event.attendees = 5;
+  const auto forged = [&](const char* language, RPGMode mode) {
+    const Loc::LanguageScope scope(QString::fromLatin1(language));
+    return QuestEngine::eventToQuest(event, mode, kParis);
+  };
+  for (RPGMode mode : {RPGMode::heroicPapa, RPGMode::darkEpic}) {
+    const Quest french = forged("fr", mode);
+    const Quest english = forged("en", mode);
+    EXPECT_EQ(toJson(forged("fr", mode)), toJson(french));
+    EXPECT_EQ(toJson(forged("en", mode)), toJson(english));
+    EXPECT_EQ(toJson(forged("fr-CA", mode)), toJson(french));
+    EXPECT_NE(english.intro, french.intro);
+    EXPECT_NE(english.threat.label, french.threat.label);
+    EXPECT_NE(english.choices.last().label, french.choices.last().label);
+    EXPECT_FALSE(english.intro.contains(QChar(0x00A0))) << qPrintable(english.intro);
+  }
+  EXPECT_TRUE(forged("fr", RPGMode::heroicPapa).intro.contains(QStringLiteral("Le décor\u00A0: ")));
+  EXPECT_TRUE(forged("en", RPGMode::heroicPapa).intro.contains(QStringLiteral("A crowd surrounds you")))
+      << qPrintable(forged("en", RPGMode::heroicPapa).intro);
 }
 
 TEST(QuestEngine, IntensityMakesAQuestHotFromOneHalf) {

@@ -2,10 +2,11 @@
 
 #include <QList>
 
-#include "rules/core/grapheme_walk.h"
 #include "rules/core/french_text.h"
+#include "rules/core/grapheme_walk.h"
 #include "rules/core/hashing.h"
 #include "rules/core/loc.h"
+#include "rules/core/per_language.h"
 #include "rules/core/text.h"
 #include "rules/quest/archetypes.h"
 #include "rules/quest/lore.h"
@@ -67,11 +68,12 @@ std::optional<Cand> candidate(const QString& word, qsizetype index) {
 // stays in lower case: the subject sits inside the quest's name
 // ("Négociation d'équipe"), where "D'équipe" reads as a typo.
 bool startsWithElision(const QString& lowered) {
-  static const QStringList elisions{QStringLiteral("c'"),      QStringLiteral("d'"),      QStringLiteral("j'"),
-                                    QStringLiteral("l'"),      QStringLiteral("m'"),      QStringLiteral("n'"),
-                                    QStringLiteral("s'"),      QStringLiteral("t'"),      QStringLiteral("qu'"),
-                                    QStringLiteral("jusqu'"),  QStringLiteral("lorsqu'"), QStringLiteral("puisqu'"),
-                                    QStringLiteral("quoiqu'")};
+  static const QStringList elisions{
+      QStringLiteral("c'"),     QStringLiteral("d'"),      QStringLiteral("j'"),
+      QStringLiteral("l'"),     QStringLiteral("m'"),      QStringLiteral("n'"),
+      QStringLiteral("s'"),     QStringLiteral("t'"),      QStringLiteral("qu'"),
+      QStringLiteral("jusqu'"), QStringLiteral("lorsqu'"), QStringLiteral("puisqu'"),
+      QStringLiteral("quoiqu'")};
   for (const QString& elision : elisions) {
     if (lowered.size() > elision.size() && lowered.startsWith(elision)) return true;
   }
@@ -100,13 +102,16 @@ const QSet<QString>& weakSubjects() {
 }
 
 QStringList subjectTemplates() {
-  QStringList out;
-  const auto& templates = TitleComposerTable::subjectTemplates();
-  for (qsizetype n = 0; n < templates.size(); ++n) {
-    out << Loc::string(QStringLiteral("title.subjectTemplate.") + QString::number(n),
-                       QString::fromUtf8(templates.at(n)));
-  }
-  return out;
+  static const Loc::PerLanguage<QStringList> localised([] {
+    QStringList out;
+    const auto& templates = TitleComposerTable::subjectTemplates();
+    for (qsizetype n = 0; n < templates.size(); ++n) {
+      out << Loc::string(QStringLiteral("title.subjectTemplate.") + QString::number(n),
+                         QString::fromUtf8(templates.at(n)));
+    }
+    return out;
+  });
+  return localised.get();
 }
 
 QString composeQuestName(const QString& rawTitle, const Archetype& archetype, const QString& seed,

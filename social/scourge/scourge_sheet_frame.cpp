@@ -19,6 +19,9 @@ QScrollArea* build(QWidget* sheet, ScourgeSheetHeader* header, QWidget* column) 
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   scroll->viewport()->setAutoFillBackground(false);
   scroll->setWidget(column);
+  // Tab walks the column's painted buttons, not the scroll area as a whole.
+  scroll->setFocusPolicy(Qt::NoFocus);
+  column->setFocusPolicy(Qt::TabFocus);
   auto* layout = new QVBoxLayout(sheet);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);

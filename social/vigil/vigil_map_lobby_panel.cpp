@@ -476,6 +476,9 @@ VigilMapLobbyPanel::VigilMapLobbyPanel(VigilMapLobbyPanelModel* model, Scheduler
   scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   scroll_->setWidget(column_);
   scroll_->viewport()->setAutoFillBackground(false);
+  // Tab walks the column's painted buttons, not the scroll area as a whole.
+  scroll_->setFocusPolicy(Qt::NoFocus);
+  column_->setFocusPolicy(Qt::TabFocus);
   column_->setAutoFillBackground(false);
   layout->addWidget(scroll_, 1);
   pledgeAnchor_ = new QWidget(column_);

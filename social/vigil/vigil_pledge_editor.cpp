@@ -42,6 +42,8 @@ VigilPledgeEditor::VigilPledgeEditor(VigilMapLobbyPanelModel& model, QWidget* pa
     if (!groups.isEmpty()) {
       auto* button = new QToolButton(this);
       button->setAutoRaise(true);
+      // Clicked too, it keeps the keyboard: the list it opens gives it back there.
+      button->setFocusPolicy(Qt::StrongFocus);
       button->setIcon(IconCatalogue::pixmap(QStringLiteral("chevron.up.chevron.down"),
                                             Theme::color(Theme::textDim, this), 14, devicePixelRatioF()));
       button->setToolTip(Loc::text("Choisir une tâche du jour"));
