@@ -335,14 +335,15 @@ class QuestStore : public QObject {
 
   // --- Searching the chronicles ---
   // One event found by words: its forged quest (several occurrences of a
-  // repeating event share the id), the occurrence's start, its place and how
-  // well it matched (higher is better).
+  // repeating event share the id), the occurrence's start, its place, how
+  // well it matched (higher is better) and whether it takes whole days.
   struct ChronicleHit {
     QString id;
     Quest quest;
     Instant date;
     std::optional<QString> location;
     qint64 score = 0;
+    bool allDay = false;
   };
   // The hits and the events behind them.
   struct ChronicleFind {
@@ -350,8 +351,10 @@ class QuestStore : public QObject {
     QList<DayEvent> events;
   };
   // Every event of the window's visible calendars whose title, place or
-  // notes hold every word of the query, forged in the mode, best score
-  // first, then nearest to now, then in the store's order; not capped.
+  // notes hold every word of the query, forged in the mode; not capped. The
+  // best score first; among equals in time order from now: those not over
+  // yet from the soonest, then those past from the latest back (ties in the
+  // store's order).
   // Nothing for a query of fewer than 2 characters once trimmed, without
   // reading the store. Any thread; reads files.
   static ChronicleFind findChronicles(EventStore& store, const QString& query, const DateInterval& window,
@@ -676,7 +679,8 @@ class QuestStore : public QObject {
   // again. With `cancel`, setting it makes the read give up (it answers
   // nothing then); without, it gives up as the store goes.
   QFuture<DayEvents> fetchOffMain(const DateInterval& interval, bool fresh = true,
-                                  std::shared_ptr<std::atomic<bool>> cancel = nullptr, bool withReadKey = false);
+                                  std::shared_ptr<std::atomic<bool>> cancel = nullptr,
+                                  bool withReadKey = false);
   QCoro::Task<std::optional<EventStoreError>> performWriteOffMain(std::function<void()> write);
   // Runs the read on a worker in turn with the loads and writes; false when
   // the store went away meanwhile (nothing of it may then be touched).
@@ -821,7 +825,8 @@ class QuestStore : public QObject {
                                       const QTimeZone& zone);
   // The same, each quest forged into the place `into` gives it.
   static void forgeSideBySide(qsizetype count, const std::function<const DayEvent&(qsizetype)>& eventAt,
-                              const std::function<Quest&(qsizetype)>& into, RPGMode mode, const QTimeZone& zone);
+                              const std::function<Quest&(qsizetype)>& into, RPGMode mode,
+                              const QTimeZone& zone);
   QCoro::Task<> scheduleNotifications();
   // After a load of the user's own calendars: announces the invitations
   // still waiting for an answer that were not announced before, and

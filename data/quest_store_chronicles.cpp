@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cmath>
 
 #include "data/quest_store.h"
 #include "rules/core/text.h"
@@ -13,18 +12,30 @@ QuestStore::ChronicleFind QuestStore::findChronicles(EventStore& store, const QS
   const QString trimmed = Text::trimWhitespaceAndNewlines(query);
   if (Text::graphemeCount(trimmed) < 2) return out;
 
+  struct Found {
+    ChronicleHit hit;
+    bool coming = false;  // not over yet
+  };
+  QList<Found> found;
   for (const DayEvent& event : visibleEvents(store, window, hidden, ownAddresses)) {
     // An untitled event is scored under the title it is shown with.
     const auto score = ChronicleSearch::score(trimmed, event.title, event.location, event.notes);
     if (!score) continue;
     const Quest quest = QuestEngine::eventToQuest(event, mode, zone);
-    out.hits.append({quest.id, quest, event.startDate, event.location, *score});
+    found.append(
+        {{quest.id, quest, event.startDate, event.location, *score, event.allDay}, now < event.endDate});
     out.events.append(event);
   }
-  std::stable_sort(out.hits.begin(), out.hits.end(), [now](const ChronicleHit& a, const ChronicleHit& b) {
-    if (a.score != b.score) return a.score > b.score;
-    return std::abs(a.date.secondsSince(now)) < std::abs(b.date.secondsSince(now));
+  // A series read nearest first jumps back and forth across today; read in
+  // time order from now, the next occurrence comes first and the list
+  // goes on to the later ones, then back from the latest past one.
+  std::stable_sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
+    if (a.hit.score != b.hit.score) return a.hit.score > b.hit.score;
+    if (a.coming != b.coming) return a.coming;
+    return a.coming ? a.hit.date < b.hit.date : b.hit.date < a.hit.date;
   });
+  out.hits.reserve(found.size());
+  for (const Found& f : found) out.hits.append(f.hit);
   return out;
 }
 

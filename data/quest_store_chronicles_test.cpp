@@ -32,25 +32,27 @@ struct ChronicleFixture : QuestStoreFixture {
         storeEvent("g", "Réunion cachée", "2025-03-18T10:00:00+01:00", "2025-03-18T11:00:00+01:00", "perso"),
         storeEvent("h", "Réunion lointaine", "2027-01-04T10:00:00+01:00", "2027-01-04T11:00:00+01:00"),
         storeEvent("i", "Sport", "2025-03-18T18:00:00+01:00", "2025-03-18T19:00:00+01:00"),
+        storeEvent("j", "Réunion en cours", "2025-03-17T09:30:00+01:00", "2025-03-17T10:30:00+01:00"),
     });
   }
 };
 
-// Title words weigh 3, place words 2, notes 1; equal scores go nearest to
-// now first, and equal distances keep the calendar's order (by start here).
+// Title words weigh 3, place words 2, notes 1; equal scores go in time
+// order from now: those not over yet from the soonest (the one under way
+// first), then the past ones from the latest back.
 TEST(QuestStoreChronicles, FindsTheVisibleWindowBestFirst) {
   ChronicleFixture f;
   QuestStore& store = f.make();
   QCoro::waitFor(store.toggleCalendar(QStringLiteral("perso")));
   const auto hits = QCoro::waitFor(store.searchChronicles(QStringLiteral("  réunion \n"), 18, 18));
-  EXPECT_EQ(hitTitles(hits), (QStringList{"Réunion A", "Réunion B", "Réunion budget", "Réunion d'équipe",
-                                          "Événement sans titre", "Café"}));
+  EXPECT_EQ(hitTitles(hits), (QStringList{"Réunion en cours", "Réunion B", "Réunion budget", "Réunion A",
+                                          "Réunion d'équipe", "Événement sans titre", "Café"}));
   QList<qint64> scores;
   for (const auto& h : hits) scores.append(h.score);
-  EXPECT_EQ(scores, (QList<qint64>{3, 3, 3, 3, 2, 1}));
+  EXPECT_EQ(scores, (QList<qint64>{3, 3, 3, 3, 3, 2, 1}));
   ASSERT_FALSE(hits.isEmpty());
-  EXPECT_EQ(hits.first().id, QStringLiteral("quest_e"));
-  EXPECT_EQ(hits.first().date, Instant::fromDateTime(at("2025-03-15T10:00:00+01:00")));
+  EXPECT_EQ(hits.first().id, QStringLiteral("quest_j"));
+  EXPECT_EQ(hits.first().date, Instant::fromDateTime(at("2025-03-17T09:30:00+01:00")));
 }
 
 TEST(QuestStoreChronicles, TheWindowAndTheQueryLengthBoundTheSearch) {
@@ -62,12 +64,12 @@ TEST(QuestStoreChronicles, TheWindowAndTheQueryLengthBoundTheSearch) {
   } cases[] = {
       {"", 18, 18, 0},
       {" r \n", 18, 18, 0},
-      {"ré", 18, 18, 7},  // "Réunion cachée" too: no
+      {"ré", 18, 18, 8},  // "Réunion cachée" too: no
                           // calendar is hidden here
       {"lointaine", 18, 18, 0},
       {"lointaine", 18, 22, 1},
-      {"réunion", 0, 0, 0},
-      {"réunion", 0, 18, 5},
+      {"réunion", 0, 0, 1},  // the one under way now
+      {"réunion", 0, 18, 6},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.query);

@@ -7,8 +7,9 @@
 
 #include "rules/calendar/all_day_span.h"
 #include "rules/core/calendar_time.h"
+#include "rules/core/capitalized_words.h"
 #include "rules/core/loc.h"
-#include "rules/core/text_case.h"
+#include "rules/quest/quest_display_title.h"
 
 void AgendaFocus::setDay(const QDate& day) {
   if (day_ == day) return;
@@ -104,6 +105,12 @@ void AgendaListModel::take(const QDate& from, Page page, bool replaces) {
   emit itemsChanged();
 }
 
+void AgendaListModel::setTitleMode(CalendarTitleMode mode) {
+  if (mode == titleMode_) return;
+  titleMode_ = mode;
+  emit itemsChanged();
+}
+
 void AgendaListModel::reload() { request(windowStart(), daysBack_ + daysAhead_, true); }
 
 void AgendaListModel::growAhead() {
@@ -173,7 +180,8 @@ bool AgendaListModel::recenter(const QDateTime& anchor) {
   return true;
 }
 
-AgendaListModel::Layout AgendaListModel::layout(const QList<DayGroup>& groups, const QTimeZone& zone) {
+AgendaListModel::Layout AgendaListModel::layout(const QList<DayGroup>& groups, const QTimeZone& zone,
+                                                CalendarTitleMode mode) {
   Layout out;
   double y = 0;
   for (const DayGroup& g : groups) {
@@ -182,7 +190,7 @@ AgendaListModel::Layout AgendaListModel::layout(const QList<DayGroup>& groups, c
     s.top = y;
     double inner = headerHeight;
     for (const DisplayItem& item : g.items) {
-      const bool twoLines = item.pipeline() || secondLine(*item.quest(), zone).has_value();
+      const bool twoLines = item.pipeline() || secondLine(*item.quest(), zone, QLocale(), mode).has_value();
       const double h = twoLines ? twoLineRowHeight : rowHeight;
       s.rowTops.append(inner);
       s.rowHeights.append(h);
@@ -251,7 +259,9 @@ QString AgendaListModel::dayTitle(const QDate& day, const QDate& today, const QL
   if (day == today) return Loc::string("agenda.day.today", "Aujourd'hui");
   if (day == today.addDays(1)) return Loc::string("agenda.day.tomorrow", "Demain");
   if (day == today.addDays(-1)) return Loc::string("agenda.day.yesterday", "Hier");
-  return Text::capitalized(locale.toString(day, QStringLiteral("dddd d MMMM")));
+  // A heading begins with a capital; the day and month keep the locale's own
+  // case (French writes them in lower case: "Jeudi 31 décembre").
+  return Text::capitalizedFirst(locale.toString(day, QStringLiteral("dddd d MMMM")));
 }
 
 QString AgendaListModel::timeText(const AgendaItem& item, const QTimeZone& zone) {
@@ -259,9 +269,14 @@ QString AgendaListModel::timeText(const AgendaItem& item, const QTimeZone& zone)
   return item.date.toTimeZone(zone).toString(QStringLiteral("HH:mm"));
 }
 
+QString AgendaListModel::name(const AgendaItem& item, CalendarTitleMode mode) {
+  return QuestDisplayTitles::leading(item.quest, mode);
+}
+
 std::optional<QString> AgendaListModel::secondLine(const AgendaItem& item, const QTimeZone& zone,
-                                                   const QLocale& locale) {
+                                                   const QLocale& locale, CalendarTitleMode mode) {
   QStringList parts;
+  if (mode == CalendarTitleMode::both && name(item, mode) != item.quest.name) parts.append(item.quest.name);
   if (item.allDay && item.end.isValid()) {
     const AllDaySpan span =
         AllDaySpan::of(Instant::fromDateTime(item.date), Instant::fromDateTime(item.end), zone);

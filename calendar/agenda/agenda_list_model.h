@@ -24,6 +24,7 @@
 #include <variant>
 
 #include "data/quest_store.h"
+#include "rules/calendar/display_preferences.h"
 #include "rules/calendar/integration_pipeline_item.h"
 #include "rules/quest/quest.h"
 
@@ -144,6 +145,11 @@ class AgendaListModel : public QObject {
   // days hold its start: only the first page keeps rows begun before it.
   const QList<AgendaItem>& items() const { return items_; }
   bool ready() const { return ready_; }
+  // How the rows name their quests, as the calendar's title mode says: the
+  // quest name, its event's own title, or the title with the quest name on
+  // the line beneath. A change lays the rows out again (itemsChanged).
+  CalendarTitleMode titleMode() const { return titleMode_; }
+  void setTitleMode(CalendarTitleMode mode);
   // From a whole-window read (reload, re-centring) until its page came.
   bool awaitingWindow() const { return awaitingWindow_; }
   void setReady(bool ready) { ready_ = ready; }
@@ -185,7 +191,8 @@ class AgendaListModel : public QObject {
 
   // --- Geometry ---
   // A quest's row takes two lines when it has a second line (below).
-  static Layout layout(const QList<DayGroup>& groups, const QTimeZone& zone);
+  static Layout layout(const QList<DayGroup>& groups, const QTimeZone& zone,
+                       CalendarTitleMode mode = CalendarTitleMode::epic);
   // The sections any part of which lies in the visible band.
   static QList<qsizetype> visibleSections(const Layout& layout, double scroll, double viewportHeight);
   // The pinned headers of the visible sections: a section's header stays at
@@ -199,14 +206,19 @@ class AgendaListModel : public QObject {
 
   // --- Texts ---
   // "Aujourd'hui", "Demain", "Hier", else the weekday, day and month in the
-  // locale with every word capitalised ("Mercredi 5 Mars").
+  // locale, its first letter a capital ("Mercredi 5 mars", "Wednesday 5 March").
   static QString dayTitle(const QDate& day, const QDate& today, const QLocale& locale);
   // "jour" for an all-day quest, else its start as "HH:mm".
   static QString timeText(const AgendaItem& item, const QTimeZone& zone);
-  // The line under a quest's name: the days of an event of several whole
-  // days ("18 mars – 20 mars"), its place, or both joined by " · ".
+  // The name a row leads with: the quest name, or its event's title where
+  // the title mode asks for real titles (the quest name for an untitled one).
+  static QString name(const AgendaItem& item, CalendarTitleMode mode);
+  // The line under a quest's name, its parts joined by " · ": the quest
+  // name when both names show, the days of an event of several whole days
+  // ("18 mars – 20 mars"), its place.
   static std::optional<QString> secondLine(const AgendaItem& item, const QTimeZone& zone,
-                                           const QLocale& locale = QLocale());
+                                           const QLocale& locale = QLocale(),
+                                           CalendarTitleMode mode = CalendarTitleMode::epic);
   // "jour" for an item labelled all-day, else its start or due time, else "cloud".
   static QString timeText(const IntegrationPipelineItem& item, const QTimeZone& zone);
   // The item's source, "Google Calendar" when it names none.
@@ -238,6 +250,7 @@ class AgendaListModel : public QObject {
   FocusBox focusBox_;
   QList<AgendaItem> items_;
   bool ready_ = false;
+  CalendarTitleMode titleMode_ = CalendarTitleMode::epic;
 
   QMap<QDate, Page> pages_;  // by their first day
   qint64 generation_ = 0;

@@ -319,7 +319,7 @@ TEST(AgendaListModel, RowAndHeaderTexts) {
   EXPECT_EQ(AgendaListModel::dayTitle(today, today, fr), "Aujourd'hui");
   EXPECT_EQ(AgendaListModel::dayTitle(today.addDays(1), today, fr), "Demain");
   EXPECT_EQ(AgendaListModel::dayTitle(today.addDays(-1), today, fr), "Hier");
-  EXPECT_EQ(AgendaListModel::dayTitle(QDate(2025, 3, 7), today, fr), "Vendredi 7 Mars");
+  EXPECT_EQ(AgendaListModel::dayTitle(QDate(2025, 3, 7), today, fr), "Vendredi 7 mars");
   EXPECT_EQ(AgendaListModel::dayTitle(QDate(2025, 8, 15), today, QLocale(QLocale::English)),
             "Friday 15 August");
   {

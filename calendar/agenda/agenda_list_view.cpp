@@ -95,6 +95,8 @@ void AgendaListView::itemsChanged() {
   settle();
 }
 
+void AgendaListView::setTitleMode(CalendarTitleMode mode) { model_.setTitleMode(mode); }
+
 void AgendaListView::setAnchor(const QDateTime& anchor) {
   if (!model_.recenter(anchor)) return;
   relayout();
@@ -128,7 +130,7 @@ void AgendaListView::positionAt(const QDateTime& instant) {
 
 void AgendaListView::relayout() {
   groups_ = model_.groups();
-  layout_ = Model::layout(groups_, zone_);
+  layout_ = Model::layout(groups_, zone_, model_.titleMode());
   looks_.clear();
   updateScrollRange();
   viewport()->update();
@@ -357,10 +359,11 @@ void AgendaListView::paintQuestRow(QPainter& p, const AgendaItem& item, const QR
   const QFont nameFont = Theme::body(13, true);
   const QFont placeFont = Theme::body(10);
   const double nameH = QFontMetricsF(nameFont).height();
-  const std::optional<QString> second = Model::secondLine(item, zone_);
+  const std::optional<QString> second = Model::secondLine(item, zone_, QLocale(), model_.titleMode());
   const double textH = nameH + (second ? 1 + QFontMetricsF(placeFont).height() : 0);
   const double top = rect.center().y() - textH / 2;
-  drawLine(p, QRectF(x, top, right - x, nameH), q.name, nameFont, Theme::color(Theme::text, this));
+  drawLine(p, QRectF(x, top, right - x, nameH), Model::name(item, model_.titleMode()), nameFont,
+           Theme::color(Theme::text, this));
   if (second)
     drawLine(p, QRectF(x, top + nameH + 1, right - x, textH - nameH - 1), *second, placeFont,
              Theme::color(Theme::textFaint, this));

@@ -39,6 +39,8 @@ class AgendaListView : public QAbstractScrollArea {
   // The owner's anchor moved: the list re-centres on its day and scrolls
   // there, unless that day is already the one at the top.
   void setAnchor(const QDateTime& anchor);
+  // The calendar's title mode: how the rows name their quests.
+  void setTitleMode(CalendarTitleMode mode);
   // Meeting rooms and service items open through this; by default the
   // desktop's handler, for http and https links only.
   void setLinkOpener(OpenLink open) { openLink_ = std::move(open); }

@@ -98,8 +98,9 @@ class HitList : public QWidget {
     setCursor(Qt::PointingHandCursor);
   }
 
-  void setHits(const QList<ChronicleSearchModel::Hit>& hits) {
+  void setHits(const QList<ChronicleSearchModel::Hit>& hits, CalendarTitleMode mode) {
     hits_ = hits;
+    mode_ = mode;
     tints_.clear();
     for (const ChronicleSearchModel::Hit& hit : hits_) {
       const auto event = store_.dayEvent(hit.quest);
@@ -155,10 +156,10 @@ class HitList : public QWidget {
       p.setFont(nameFont);
       p.setPen(Theme::color(Theme::text, this));
       p.drawText(QRectF(textLeft, top, textWidth, nameMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                 nameMetrics.elidedText(hit.quest.name, Qt::ElideRight, textWidth));
+                 nameMetrics.elidedText(ChronicleSearchText::name(hit, mode_), Qt::ElideRight, textWidth));
       p.setFont(dateFont);
       p.setPen(Theme::color(Theme::textDim, this));
-      const QString date = ChronicleSearchText::dateLabel(hit.date.toDateTime(), now, zone_, QLocale());
+      const QString date = ChronicleSearchText::detail(hit, mode_, now, zone_, QLocale());
       p.drawText(QRectF(textLeft, top + nameMetrics.height() + 1, textWidth, dateMetrics.height()),
                  Qt::AlignLeft | Qt::AlignVCenter, dateMetrics.elidedText(date, Qt::ElideRight, textWidth));
     }
@@ -181,6 +182,7 @@ class HitList : public QWidget {
   std::function<QDateTime()> now_;
   std::function<void(const ChronicleSearchModel::Hit&)> picked_;
   QList<ChronicleSearchModel::Hit> hits_;
+  CalendarTitleMode mode_ = CalendarTitleMode::epic;
   QList<std::optional<QColor>> tints_;
 };
 
@@ -307,7 +309,7 @@ void ChronicleSearchResults::follow() {
     case Shown::sections:
     case Shown::hits:
       count_->setText(ChronicleSearchText::countLabel(model_.hits().size()));
-      static_cast<HitList*>(list_)->setHits(model_.hits());
+      static_cast<HitList*>(list_)->setHits(model_.hits(), model_.titleMode());
       stack_->setCurrentWidget(hitsColumn_);
       break;
     case Shown::searching:

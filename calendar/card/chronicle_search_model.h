@@ -16,6 +16,7 @@
 
 #include "data/quest_store.h"
 #include "platform/clock/scheduler.h"
+#include "rules/calendar/display_preferences.h"
 
 namespace ChronicleSearchText {
 
@@ -28,8 +29,16 @@ QString countLabel(qint64 count);
 QString noTraceLabel(const QString& query);
 // "aujourd'hui", "demain" or "hier" and the time when the date falls on one
 // of those days in the zone, else the weekday, day, month, year and time in
-// the locale.
-QString dateLabel(const QDateTime& date, const QDateTime& now, const QTimeZone& zone, const QLocale& locale);
+// the locale; a day of its own (an all-day event) without the time.
+QString dateLabel(const QDateTime& date, bool allDay, const QDateTime& now, const QTimeZone& zone,
+                  const QLocale& locale);
+// The name a hit's row leads with: the quest name, or its event's title
+// where the title mode asks for real titles (the quest name when untitled).
+QString name(const QuestStore::ChronicleHit& hit, CalendarTitleMode mode);
+// The line under it: the hit's date, and the quest name after it when both
+// names show.
+QString detail(const QuestStore::ChronicleHit& hit, CalendarTitleMode mode, const QDateTime& now,
+               const QTimeZone& zone, const QLocale& locale);
 
 }  // namespace ChronicleSearchText
 
@@ -52,6 +61,9 @@ class ChronicleSearchModel : public QObject {
   Shown shown() const;
   // The hit Return jumps to: the first one.
   std::optional<Hit> first() const;
+  // How the rows name their quests (the calendar's title mode).
+  CalendarTitleMode titleMode() const { return titleMode_; }
+  void setTitleMode(CalendarTitleMode mode);
 
   // The field's text changed.
   void setQuery(const QString& text);
@@ -69,6 +81,7 @@ class ChronicleSearchModel : public QObject {
   QString query_;
   QList<Hit> hits_;
   bool searching_ = false;
+  CalendarTitleMode titleMode_ = CalendarTitleMode::epic;
   quint64 generation_ = 0;  // a search delivers only while it is the latest
   Scheduler::TaskId pending_ = 0;
 };

@@ -59,20 +59,28 @@ TEST(ChronicleSearchText, CountsAndDatesReadAsTheUserExpects) {
   const QLocale fr(QLocale::French, QLocale::France);
   const struct {
     QDateTime date;
+    bool allDay;
     QLocale locale;
     const char* label;
   } cases[] = {
-      {at(2025, 3, 17, 14, 30), fr, "aujourd'hui 14:30"},
-      {at(2025, 3, 17, 0, 5), fr, "aujourd'hui 00:05"},
-      {at(2025, 3, 18, 23, 59), fr, "demain 23:59"},
-      {at(2025, 3, 16, 8, 0), fr, "hier 08:00"},
-      {at(2025, 4, 17, 9, 15), fr, "jeu. 17 avr. 2025 · 09:15"},
-      {at(2025, 4, 17, 21, 15), QLocale(QLocale::English, QLocale::UnitedStates), "Thu 17 Apr 2025 · 21:15"},
+      {at(2025, 3, 17, 14, 30), false, fr, "aujourd'hui 14:30"},
+      {at(2025, 3, 17, 0, 5), false, fr, "aujourd'hui 00:05"},
+      {at(2025, 3, 18, 23, 59), false, fr, "demain 23:59"},
+      {at(2025, 3, 16, 8, 0), false, fr, "hier 08:00"},
+      {at(2025, 4, 17, 9, 15), false, fr, "jeu. 17 avr. 2025 · 09:15"},
+      {at(2025, 4, 17, 21, 15), false, QLocale(QLocale::English, QLocale::UnitedStates),
+       "Thu 17 Apr 2025 · 21:15"},
       // The day is the zone's: 23:30 UTC on the 17th is already the 18th in Paris.
-      {QDateTime(QDate(2025, 3, 17), QTime(23, 30), QTimeZone::utc()), fr, "demain 00:30"},
+      {QDateTime(QDate(2025, 3, 17), QTime(23, 30), QTimeZone::utc()), false, fr, "demain 00:30"},
+      // A whole day has no time of its own: its midnight is not shown.
+      {at(2025, 3, 17, 0, 0), true, fr, "aujourd'hui"},
+      {at(2025, 3, 18, 0, 0), true, fr, "demain"},
+      {at(2025, 3, 16, 0, 0), true, fr, "hier"},
+      {at(2025, 4, 17, 0, 0), true, fr, "jeu. 17 avr. 2025"},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(ChronicleSearchText::dateLabel(c.date, now, paris, c.locale), QString::fromUtf8(c.label));
+    EXPECT_EQ(ChronicleSearchText::dateLabel(c.date, c.allDay, now, paris, c.locale),
+              QString::fromUtf8(c.label));
 }
 
 TEST(ChronicleSearchModel, SearchesOnce250msAfterTheLastKeystroke) {

@@ -58,7 +58,7 @@ ForgeDayTimeline::GhostLines ForgeDayTimeline::ghostLines(double height,
 }
 
 QString ForgeDayTimeline::dayTitle(const QDateTime& at, const QTimeZone& zone, const QLocale& locale) {
-  return Text::capitalizedWords(locale.toString(at.toTimeZone(zone).date(), QStringLiteral("dddd d MMMM")));
+  return Text::capitalizedFirst(locale.toString(at.toTimeZone(zone).date(), QStringLiteral("dddd d MMMM")));
 }
 
 QString ForgeDayTimeline::ghostTimes(const QDateTime& start, qint64 durationMin, const QTimeZone& zone) {

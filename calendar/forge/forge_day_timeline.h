@@ -50,7 +50,7 @@ class ForgeDayTimeline : public QWidget {
   // A duration's height, at least 14 points.
   static double blockHeight(double seconds);
   static GhostLines ghostLines(double height, const std::optional<QString>& location);
-  // "Lundi 15 Décembre": weekday, day and month, every word capitalised.
+  // "Lundi 15 décembre": weekday, day and month, the first letter a capital.
   static QString dayTitle(const QDateTime& at, const QTimeZone& zone, const QLocale& locale);
   // "14h30 → 16h00".
   static QString ghostTimes(const QDateTime& start, qint64 durationMin, const QTimeZone& zone);

@@ -49,7 +49,7 @@ TEST(ForgeDayTimeline, PositionsCountFromTheWindowsFirstHour) {
 
 TEST(ForgeDayTimeline, TitleTimesAndTheEventsDrawn) {
   EXPECT_EQ(ForgeDayTimeline::dayTitle(paris(15, 9, 0), kParis, QLocale(QLocale::French)),
-            QStringLiteral("Lundi 15 Décembre"));
+            QStringLiteral("Lundi 15 décembre"));
   EXPECT_EQ(ForgeDayTimeline::ghostTimes(paris(15, 9, 30), 10, kParis), QStringLiteral("09:30 → 09:45"));
   DayEvent before;
   before.id = QStringLiteral("before");

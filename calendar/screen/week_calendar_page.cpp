@@ -299,6 +299,7 @@ void WeekCalendarPage::showPage() {
           [this](const QDate& day) { state_->agendaFocused(CalendarTime::startOfDay(day, state_->zone())); },
           [this](const Quest& quest) { state_->beginEdit(quest, std::nullopt); }, clock.timeZone(),
           [&clock] { return clock.now(); }, pages_);
+      agenda_->setTitleMode(titleMode());
       pages_->addWidget(agenda_);
     } else {
       agenda_->setAnchor(anchor);
@@ -452,10 +453,18 @@ bool WeekCalendarPage::storeHolds(const QString& questID) const {
   return false;
 }
 
+CalendarTitleMode WeekCalendarPage::titleMode() const {
+  return calendarTitleModeOrEpic(preferences_.stringValue(calendarTitleModeKey()));
+}
+
 void WeekCalendarPage::refreshTitleMode() {
-  const CalendarTitleMode mode = calendarTitleModeOrEpic(preferences_.stringValue(calendarTitleModeKey()));
+  // Every list that names quests follows it: the grids, the agenda and the
+  // chronicle search's hits.
+  const CalendarTitleMode mode = titleMode();
   view_->setTitleMode(mode);
   month_->setTitleMode(mode);
+  if (agenda_) agenda_->setTitleMode(mode);
+  chronicle_->setTitleMode(mode);
 }
 
 void WeekCalendarPage::refreshPipeline() {

@@ -24,6 +24,7 @@
 #include "calendar/grid/event_context_menu.h"
 #include "calendar/screen/week_calendar_state.h"
 #include "platform/share/image_share.h"
+#include "rules/calendar/display_preferences.h"
 #include "rules/calendar/event_span.h"
 
 class ContactSuggest;
@@ -225,6 +226,7 @@ class WeekCalendarPage : public QWidget {
   void refreshQuests();
   // Whether the store holds a quest (any occurrence) with this id.
   bool storeHolds(const QString& questID) const;
+  CalendarTitleMode titleMode() const;
   void refreshTitleMode();
   void refreshPipeline();
   void refreshTimeTravel();

@@ -36,6 +36,7 @@
 #include "calendar/sidebar/week_sidebar.h"
 #include "calendar/testing/grid_meeting.h"
 #include "data/character_source.h"
+#include "data/testing/agenda_calendar.h"
 #include "data/testing/gated_window_store.h"
 #include "data/testing/quest_store_fixture.h"
 #include "platform/color_scheme/desktop_motion.h"
@@ -894,7 +895,7 @@ TEST(WeekCalendarPage, TheSearchCommandFocusesTheFieldAndReturnJumpsToTheBestHit
   ASSERT_TRUE(s.page.selectedQuest());
   EXPECT_EQ(s.page.selectedQuest()->rawTitle, QStringLiteral("Réunion budget"));
 
-  // A click on a row jumps the same way; the nearer of two equal hits is first.
+  // A click on a row jumps the same way; of two equal hits the sooner is first.
   s.page.setMode(CalViewMode::month);
   s.page.state().setSelected(std::nullopt);
   QTest::keyClicks(field, QStringLiteral("reunion"));
@@ -948,6 +949,98 @@ struct ShareScreen {
 };
 
 }  // namespace
+
+// The agenda and the chronicle search, over a calendar folder the real store
+// reads, name their quests as the title mode asks: "Vrai titre" shows the
+// series' own title on each of its occurrences, never a quest name each;
+// "Les deux" puts the quest name beneath. The search goes in time order
+// from now, and a whole day shows no time. A change of the mode while the
+// agenda is shown reaches both lists.
+TEST(WeekCalendarPage, TheAgendaAndTheSearchNameTheirQuestsAsTheTitleModeSays) {
+  using namespace std::chrono_literals;
+  const struct {
+    const char* stored;
+    bool realTitle;       // the row leads with "Point hebdo"
+    bool questNameBelow;  // and the quest name follows on the line beneath
+  } cases[] = {{"epic", false, false}, {"real", true, false}, {"both", true, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    AgendaCalendar calendar;  // now is Monday 17 March 2025, 10:00
+    calendar.f.preferences.set(calendarTitleModeKey(), QString::fromLatin1(c.stored));
+    QuestStore& store = calendar.make();
+    const QTimeZone zone = calendar.f.clock.timeZone();
+    WeekCalendarPage page(store, calendar.f.preferences);
+    page.resize(1200, 800);
+    page.show();
+    const auto settle = [&] {
+      for (int i = 0; i < 3; ++i) {
+        calendar.f.idle();
+        QCoreApplication::processEvents();
+      }
+    };
+    page.setMode(CalViewMode::agenda);
+    settle();
+    auto* agenda = qobject_cast<AgendaListView*>(page.currentPage());
+    ASSERT_TRUE(agenda);
+    const auto agendaRows = [&](const QString& title) {
+      QList<std::pair<QString, QString>> rows;  // the row's name and its second line
+      const CalendarTitleMode mode = agenda->model().titleMode();
+      for (const AgendaListModel::DayGroup& group : agenda->groups())
+        for (const AgendaListModel::DisplayItem& item : group.items)
+          if (const AgendaItem* row = item.quest(); row && row->quest.rawTitle == title)
+            rows.append({AgendaListModel::name(*row, mode),
+                         AgendaListModel::secondLine(*row, zone, QLocale(), mode).value_or(QString())});
+      return rows;
+    };
+    const auto weekly = agendaRows(QStringLiteral("Point hebdo"));
+    ASSERT_EQ(weekly.size(), 4);
+    QSet<QString> names;
+    for (const auto& [name, below] : weekly) {
+      names.insert(name);
+      EXPECT_EQ(name == QStringLiteral("Point hebdo"), c.realTitle) << name.toStdString();
+      EXPECT_EQ(!below.isEmpty(), c.questNameBelow) << below.toStdString();
+    }
+    if (c.realTitle) EXPECT_EQ(names.size(), 1);
+
+    page.handleMenuCommand(MenuCommand::plain(MenuCommand::Kind::searchChronicles));
+    QCoreApplication::processEvents();
+    QTest::keyClicks(page.searchField()->lineEdit(), QStringLiteral("point hebdo"));
+    calendar.f.scheduler.advance(250ms);
+    settle();
+    const ChronicleSearchModel& search = page.chronicle();
+    QList<QDate> days;
+    for (const ChronicleSearchModel::Hit& hit : search.hits()) {
+      days.append(hit.date.toDateTime().toTimeZone(zone).date());
+      const QString name = ChronicleSearchText::name(hit, search.titleMode());
+      EXPECT_EQ(name == QStringLiteral("Point hebdo"), c.realTitle) << name.toStdString();
+      const QString detail = ChronicleSearchText::detail(hit, search.titleMode(), calendar.f.clock.now(),
+                                                         zone, QLocale(QLocale::French, QLocale::France));
+      EXPECT_TRUE(detail.contains(QStringLiteral("09:00"))) << detail.toStdString();
+      EXPECT_EQ(detail.endsWith(hit.quest.name), c.questNameBelow) << detail.toStdString();
+    }
+    // The next one first, then back from the latest past one (this
+    // morning's is over).
+    EXPECT_EQ(days,
+              (QList<QDate>{QDate(2025, 3, 24), QDate(2025, 3, 17), QDate(2025, 3, 10), QDate(2025, 3, 3)}));
+
+    page.searchField()->lineEdit()->setText(QString::fromUtf8("congé"));
+    calendar.f.scheduler.advance(250ms);
+    settle();
+    ASSERT_EQ(search.hits().size(), 1);
+    const QString wholeDay = ChronicleSearchText::detail(search.hits().first(), search.titleMode(),
+                                                         calendar.f.clock.now(), zone, QLocale());
+    EXPECT_TRUE(wholeDay.startsWith(QStringLiteral("demain"))) << wholeDay.toStdString();
+    EXPECT_FALSE(wholeDay.contains(u':')) << wholeDay.toStdString();
+
+    // Another mode chosen meanwhile (the toolbar's menu, the settings).
+    const char* other = c.realTitle ? "epic" : "real";
+    calendar.f.preferences.set(calendarTitleModeKey(), QString::fromLatin1(other));
+    EXPECT_EQ(toString(agenda->model().titleMode()), QString::fromLatin1(other));
+    EXPECT_EQ(toString(search.titleMode()), QString::fromLatin1(other));
+    for (const auto& [name, below] : agendaRows(QStringLiteral("Point hebdo")))
+      EXPECT_EQ(name == QStringLiteral("Point hebdo"), !c.realTitle) << name.toStdString();
+  }
+}
 
 TEST(WeekCalendarPage, TheShareCommandOffersTodaysTimedQuestsWithTheSelectionChosen) {
   ShareScreen s;

@@ -1,9 +1,11 @@
 #include "kingdom/deadlines/kingdom_deadlines_map_view.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLinearGradient>
-#include <cmath>
 #include <QPainter>
 #include <QResizeEvent>
+#include <cmath>
 
 #include "app/ui/alpha_blur.h"
 #include "app/ui/animation_tick.h"
@@ -78,6 +80,27 @@ void KingdomDeadlinesMapView::select(KingdomDeadlineKind kind) {
   enter();
 }
 
+void KingdomDeadlinesMapView::closePanel() {
+  if (!model_.closePanel()) return;
+  if (tick_) tick_->unsubscribe(this);
+  // The keyboard stays with the map, not with whatever follows the panel.
+  if (const QWidget* focused = QApplication::focusWidget();
+      panel_ && focused && panel_->isAncestorOf(focused))
+    setFocus(Qt::OtherFocusReason);
+  if (panel_) panel_->hide();
+  syncMarkers();
+  rebuildPanel();
+}
+
+void KingdomDeadlinesMapView::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && model_.selectedKind()) {
+    event->accept();
+    closePanel();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
 void KingdomDeadlinesMapView::enter() {
   if (tick_) tick_->unsubscribe(this);
   if (!panel_ || !tick_ || !DesktopMotion::animationsEnabled()) return;
@@ -106,7 +129,8 @@ void KingdomDeadlinesMapView::linearChanged() {
 }
 
 void KingdomDeadlinesMapView::loadLinearIssueDetail(const LinearIssue& issue) {
-  const std::optional<LinearIssue> request = model_.beginDetailLoad(issue, linear_.issues ? linear_.issues() : QList<LinearIssue>{});
+  const std::optional<LinearIssue> request =
+      model_.beginDetailLoad(issue, linear_.issues ? linear_.issues() : QList<LinearIssue>{});
   if (!request) return;
   if (panel_) panel_->refreshLinear();
   runDetailLoad(*request);  // left to run; it writes only this view's state
@@ -161,7 +185,8 @@ void KingdomDeadlinesMapView::rebuildPanel() {
   if (panel_) panel_->deleteLater();
   panel_ = nullptr;
   if (kind) {
-    panel_ = new KingdomDeadlineScopePanel(model_.model().snapshot.section(*kind), rowHooks(), context_, this);
+    panel_ =
+        new KingdomDeadlineScopePanel(model_.model().snapshot.section(*kind), rowHooks(), context_, this);
     layoutChildren();
     panel_->show();
   }
@@ -186,7 +211,8 @@ void KingdomDeadlinesMapView::layoutChildren() {
     const double width = KingdomDeadlinesMapViewModel::panelWidth(view.width());
     panel_->setFixedWidth(int(width));
     const double height = std::min<double>(panel_->sizeHint().height(), bound);
-    panel_->setGeometry(KingdomDeadlinesMapViewModel::panelRect(*model_.selectedKind(), view, height).toRect());
+    panel_->setGeometry(
+        KingdomDeadlinesMapViewModel::panelRect(*model_.selectedKind(), view, height).toRect());
   }
 }
 

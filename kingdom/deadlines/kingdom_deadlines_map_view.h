@@ -59,6 +59,8 @@ class KingdomDeadlinesMapView : public QWidget {
   const KingdomDeadlinesMapViewModel& viewModel() const { return model_; }
   void setModel(KingdomDeadlinesMapModel model);
   void select(KingdomDeadlineKind kind);
+  // Escape closes the open kind's panel, as on the other realms' maps.
+  void closePanel();
   // The store published: the ticket menus follow.
   void linearChanged();
   // Follows the store's issues and loading flag for as long as both live.
@@ -70,6 +72,7 @@ class KingdomDeadlinesMapView : public QWidget {
   void loadLinearIssueDetail(const LinearIssue& issue);
 
  protected:
+  void keyPressEvent(QKeyEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 

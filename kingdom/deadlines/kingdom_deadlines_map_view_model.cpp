@@ -44,7 +44,8 @@ double KingdomDeadlinesMapViewModel::panelHeightBound(double viewHeight) {
   return std::max(std::min(viewHeight - kPanelMargin, kPanelMaxHeight), 0.0);
 }
 
-QRectF KingdomDeadlinesMapViewModel::panelRect(KingdomDeadlineKind kind, const QSizeF& view, double panelHeight) {
+QRectF KingdomDeadlinesMapViewModel::panelRect(KingdomDeadlineKind kind, const QSizeF& view,
+                                               double panelHeight) {
   const QPointF c = placement(kind).panelCentre;
   const double width = panelWidth(view.width());
   const double height = std::min(panelHeight, panelHeightBound(view.height()));
@@ -77,6 +78,12 @@ bool KingdomDeadlinesMapViewModel::select(KingdomDeadlineKind kind) {
   return true;
 }
 
+bool KingdomDeadlinesMapViewModel::closePanel() {
+  if (!selected_) return false;
+  selected_.reset();
+  return true;
+}
+
 qsizetype KingdomDeadlinesMapViewModel::count(KingdomDeadlineKind kind) const {
   return model_.snapshot.section(kind).items.size();
 }
@@ -89,8 +96,8 @@ LinearIssue KingdomDeadlinesMapViewModel::resolvedIssue(const LinearIssue& issue
       live, cached == detailCache_.constEnd() ? std::nullopt : std::optional(*cached));
 }
 
-std::optional<LinearIssue> KingdomDeadlinesMapViewModel::beginDetailLoad(const LinearIssue& issue,
-                                                                        const QList<LinearIssue>& liveIssues) {
+std::optional<LinearIssue> KingdomDeadlinesMapViewModel::beginDetailLoad(
+    const LinearIssue& issue, const QList<LinearIssue>& liveIssues) {
   const LinearIssue resolved = resolvedIssue(issue, liveIssues);
   if (ForgeIssueDisplayResolver::hasForgeLoadedDetail(resolved)) return std::nullopt;
   if (loading_.contains(resolved.id)) return std::nullopt;
@@ -102,7 +109,7 @@ void KingdomDeadlinesMapViewModel::finishDetailLoad(const LinearIssue& requested
                                                     const QList<LinearIssue>& liveIssues) {
   const auto cached = detailCache_.constFind(requested.id);
   const LinearIssue fallback = cached == detailCache_.constEnd() ? requested : *cached;
-  detailCache_.insert(requested.id,
-                      *ForgeIssueDisplayResolver::resolvedIssue(liveCopy(requested.id, liveIssues), fallback));
+  detailCache_.insert(
+      requested.id, *ForgeIssueDisplayResolver::resolvedIssue(liveCopy(requested.id, liveIssues), fallback));
   loading_.remove(requested.id);
 }

@@ -54,6 +54,8 @@ class KingdomDeadlinesMapViewModel {
   std::optional<KingdomDeadlineKind> selectedKind() const { return selected_; }
   // Opens a kind's panel, even an empty one. True when the selection changed.
   bool select(KingdomDeadlineKind kind);
+  // Closes the open panel (Escape). True when one was open.
+  bool closePanel();
   qsizetype count(KingdomDeadlineKind kind) const;
 
   // The copy to show: the live one when it carries detail, else the live one

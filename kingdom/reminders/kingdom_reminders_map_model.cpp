@@ -76,7 +76,7 @@ void KingdomRemindersMapModel::setReminders(QList<SideQuest> reminders) {
   }
   for (const ReminderMapGroup& group : all)
     if (!group.reminders.isEmpty()) {
-      select(group.kind);
+      goTo(group.kind);
       return;
     }
   emit changed();
@@ -89,8 +89,19 @@ QList<ReminderMapGroup> KingdomRemindersMapModel::groups() const {
 ReminderMapGroup KingdomRemindersMapModel::selectedGroup() const { return groups().at(int(selectedKind_)); }
 
 void KingdomRemindersMapModel::select(ReminderMapKind kind) {
+  panelOpen_ = true;
+  goTo(kind);
+}
+
+void KingdomRemindersMapModel::goTo(ReminderMapKind kind) {
   selectedKind_ = kind;
   walkTovik(zone(kind).standPoint, true, kSelectionSpeed);
+}
+
+void KingdomRemindersMapModel::closePanel() {
+  if (!panelOpen_) return;
+  panelOpen_ = false;
+  emit changed();
 }
 
 void KingdomRemindersMapModel::complete(const SideQuest& reminder) {
@@ -120,7 +131,8 @@ void KingdomRemindersMapModel::walkTovik(QPointF target, bool viaHub, double spe
   walkStep(reminderRoute(anchor_, target, viaHub), 1, speedMultiplier, walk_);
 }
 
-void KingdomRemindersMapModel::walkStep(QList<QPointF> route, int index, double speedMultiplier, quint64 walk) {
+void KingdomRemindersMapModel::walkStep(QList<QPointF> route, int index, double speedMultiplier,
+                                        quint64 walk) {
   walkTask_.reset();
   // A replaced walk leaves the flag to the walk that replaced it.
   if (walk != walk_) return;

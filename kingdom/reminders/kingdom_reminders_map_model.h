@@ -76,8 +76,13 @@ class KingdomRemindersMapModel : public QObject {
   ReminderMapGroup selectedGroup() const;
 
   // Opens the zone and walks the character to its stand point through the
-  // hub (also when it is open already).
+  // hub (also when it is open already); its card shows again if put away.
   void select(ReminderMapKind kind);
+  // Escape puts the open zone's card away; the zone stays the one the
+  // character stands by, and a click on a zone brings a card back. A zone
+  // that empties moves the character on without bringing it back.
+  void closePanel();
+  bool isPanelOpen() const { return panelOpen_; }
   // Celebrates the reminder, walks to the open zone's completion point and
   // hands the reminder to the host at once.
   void complete(const SideQuest& reminder);
@@ -113,6 +118,8 @@ class KingdomRemindersMapModel : public QObject {
   void cancelWalk();
   void walkStep(QList<QPointF> route, int index, double speedMultiplier, quint64 walk);
   void endCelebration(const QString& id);
+  // Selects the zone and walks there, the card left as it is.
+  void goTo(ReminderMapKind kind);
 
   const Clock& clock_;
   Scheduler& scheduler_;
@@ -120,6 +127,7 @@ class KingdomRemindersMapModel : public QObject {
   std::function<bool()> animationsEnabled_;
   QList<SideQuest> reminders_;
   ReminderMapKind selectedKind_ = ReminderMapKind::today;
+  bool panelOpen_ = true;
   QPointF anchor_{0.64, 0.49};
   std::optional<Segment> segment_;
   PixelSpriteWalkDirection direction_ = PixelSpriteWalkDirection::down;

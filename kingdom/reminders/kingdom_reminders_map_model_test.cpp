@@ -211,6 +211,24 @@ TEST(KingdomRemindersMapModel, ANewListKeepsAZoneThatStillHasReminders) {
   EXPECT_FALSE(bed.model.tovikWalking());
 }
 
+// The card put away stays away while the list changes under it, even when
+// its zone empties and the character moves on; a click on a zone brings it
+// back.
+TEST(KingdomRemindersMapModel, ACardPutAwayComesBackOnlyForAClickOnAZone) {
+  Bed bed;
+  bed.model.appear({reminder("u", {}), reminder("t", 0)});
+  ASSERT_TRUE(bed.model.isPanelOpen());
+  bed.model.closePanel();
+  EXPECT_FALSE(bed.model.isPanelOpen());
+  bed.model.setReminders({reminder("u", {})});  // today empties
+  EXPECT_EQ(bed.model.selectedKind(), K::someday);
+  EXPECT_TRUE(bed.model.tovikWalking());
+  EXPECT_FALSE(bed.model.isPanelOpen());
+  bed.model.select(K::today);
+  EXPECT_TRUE(bed.model.isPanelOpen());
+  EXPECT_EQ(bed.model.selectedKind(), K::today);
+}
+
 TEST(KingdomRemindersMapModel, SegmentsLastBetweenTheirBounds) {
   EXPECT_DOUBLE_EQ(KingdomRemindersMapModel::segmentSeconds({0, 0}, {0, 0}, 1), 0.82);
   EXPECT_DOUBLE_EQ(KingdomRemindersMapModel::segmentSeconds({0, 0}, {0.3, 0}, 1), 3.8 * 0.3);

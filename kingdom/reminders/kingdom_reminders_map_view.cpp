@@ -1,6 +1,7 @@
 #include "kingdom/reminders/kingdom_reminders_map_view.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QPainter>
 #include <QResizeEvent>
@@ -89,7 +90,7 @@ void KingdomRemindersMapView::sync() {
   const QList<ReminderMapGroup> groups = model_->groups();
   for (ReminderZoneMarker* marker : markers_) {
     marker->setGroup(groups.at(int(marker->group().kind)));
-    marker->setSelected(marker->group().kind == model_->selectedKind(), animates());
+    marker->setSelected(model_->isPanelOpen() && marker->group().kind == model_->selectedKind(), animates());
   }
   tovik_->setInputs({inputs_.payload, inputs_.currentTovikSpriteAssetName, model_->completedReminderID(),
                      model_->tovikDirection(), model_->tovikWalking(), inputs_.mount});
@@ -162,6 +163,12 @@ void KingdomRemindersMapView::syncPanel(const QList<ReminderMapGroup>& groups) {
   }
   retire(empty_);
   empty_ = nullptr;
+  if (!model_->isPanelOpen()) {
+    retire(scope_);
+    scope_ = nullptr;
+    scopePlacedFor_.reset();
+    return;
+  }
   const ReminderMapGroup& group = groups.at(int(model_->selectedKind()));
   if (!scope_) {
     scope_ = new ReminderScopePanel(
@@ -195,7 +202,8 @@ void KingdomRemindersMapView::layoutChildren(bool askedByCard) {
     QLayout* layout = panel->layout();
     if (!askedByCard) layout->invalidate();
     layout->activate();
-    const int h = layout->hasHeightForWidth() ? layout->totalHeightForWidth(w) : layout->totalSizeHint().height();
+    const int h =
+        layout->hasHeightForWidth() ? layout->totalHeightForWidth(w) : layout->totalSizeHint().height();
     panel->setGeometry(int(std::lround(centre.x() - w / 2.0)), int(std::lround(centre.y() - h / 2.0)), w, h);
   };
   if (empty_) place(empty_, emptyPanelWidth(view.width()), {0.5 * view.width(), 0.52 * view.height()});
@@ -267,6 +275,19 @@ void KingdomRemindersMapView::resizeEvent(QResizeEvent* event) {
   layoutChildren();
 }
 
+void KingdomRemindersMapView::keyPressEvent(QKeyEvent* event) {
+  // Escape puts the open zone's card away, as on the other realms' maps.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && scope_) {
+    event->accept();
+    // The keyboard stays with the tower, not with whatever follows the card.
+    if (const QWidget* focused = QApplication::focusWidget(); focused && scope_->isAncestorOf(focused))
+      setFocus(Qt::OtherFocusReason);
+    model_->closePanel();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
 void KingdomRemindersMapView::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (event->spontaneous()) return;
@@ -332,4 +353,3 @@ void KingdomRemindersMapView::paintPanelShadow(QPainter& painter, QWidget* panel
   painter.drawImage(panel->pos() + QPoint(-2 * kBlur, 10 - 2 * kBlur), shadow_);
   painter.restore();
 }
-

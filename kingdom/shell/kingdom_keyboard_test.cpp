@@ -23,6 +23,7 @@
 #include "kingdom/map/kingdom_map_view.h"
 #include "kingdom/reminders/kingdom_reminders_map_model.h"
 #include "kingdom/reminders/kingdom_reminders_map_view.h"
+#include "kingdom/reminders/reminder_scope_panel.h"
 #include "kingdom/reminders/reminder_zone_marker.h"
 #include "kingdom/shell/kingdom_calendar_view.h"
 #include "kingdom/shell/kingdom_world_boss_screens.h"
@@ -36,6 +37,7 @@
 #include "kingdom/week/kingdom_week_live_view.h"
 #include "platform/color_scheme/desktop_motion.h"
 #include "social/guild/guild_hall_view.h"
+#include "social/vigil/vigil_map_lobby_panel.h"
 #include "social/worldboss/world_boss_arena_view.h"
 #include "tools/backend_standin/standin_script.h"
 
@@ -49,8 +51,10 @@ struct KingdomKeys : KingdomAppTestBed {
   KingdomCalendarView* home = nullptr;
   AnimationTick* tick = nullptr;
 
-  KingdomKeys() {
+  // `reminders`: the user's to-dos, read at launch.
+  explicit KingdomKeys(const QList<StoreReminder>& reminders = {}) {
     DesktopMotion::overrideForTesting(false);
+    if (!reminders.isEmpty()) calendars.setReminders(reminders);
     prefs.set(QString::fromLatin1(KingdomMapViewModel::kTourSeenKey), true);
     prefs.set(QStringLiteral("olvoOnboardedV1"), true);
     standin.listen();
@@ -293,4 +297,64 @@ TEST(KingdomKeyboard, TabWalksTheMapsFiguresInTurnRingsEachFigureAndReturnOpensW
   pointer.bringTo(middle);
   pointer.click(middle);
   EXPECT_TRUE(model.currentNavigationSurface() == byKeys);
+}
+
+// Escape steps back on the kingdom's realms as it does on its other
+// screens: it puts away the open zone's card of the reminders tower (here
+// "Sans date", its only to-do undated) and the open panel of the deadlines
+// realm (RDV, Rappels), leaving the keyboard on the map, where a click on a
+// zone brings the panel back; and it leaves the Scourge's arena, once its
+// popover has closed.
+TEST(KingdomKeyboard, EscapePutsAwayTheRealmsPanelsAndLeavesTheArena) {
+  StoreReminder undated;
+  undated.identifier = QStringLiteral("famille/todo-plantes.ics");
+  undated.calendarId = QStringLiteral("famille");
+  undated.calendarTitle = QStringLiteral("Famille");
+  undated.title = QStringLiteral("Rempoter le ficus");
+  KingdomKeys k({undated});
+  KingdomShellModel& model = k.home->model();
+
+  model.openRealm(KingdomRealmID::reminders);
+  auto* tower = qobject_cast<KingdomRemindersMapView*>(k.screen());
+  ASSERT_NE(tower, nullptr);
+  ASSERT_TRUE(k.settles([&] { return tower->scopePanel() && tower->scopePanel()->isVisible(); }));
+  EXPECT_EQ(tower->model().selectedKind(), ReminderMapKind::someday);
+  tower->scopePanel()->refreshButton()->setFocus(Qt::TabFocusReason);
+  k.press(Qt::Key_Escape);
+  EXPECT_FALSE(tower->scopePanel() && tower->scopePanel()->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), tower);
+  EXPECT_FALSE(tower->marker(ReminderMapKind::someday)->isSelected());
+  EXPECT_EQ(model.currentNavigationSurface(), Surface::realm(KingdomRealmID::reminders));
+  QTest::mouseClick(tower->marker(ReminderMapKind::someday), Qt::LeftButton);
+  ASSERT_TRUE(tower->scopePanel() && tower->scopePanel()->isVisible());
+  EXPECT_EQ(tower->scopePanel()->group().kind, ReminderMapKind::someday);
+
+  model.returnToMap();
+  model.openRealm(KingdomRealmID::deadlines);
+  auto* deadlines = qobject_cast<KingdomDeadlinesMapView*>(k.screen());
+  ASSERT_NE(deadlines, nullptr);
+  for (const KingdomDeadlineKind kind : {KingdomDeadlineKind::appointments, KingdomDeadlineKind::reminders}) {
+    SCOPED_TRACE(int(kind));
+    QTest::mouseClick(deadlines->marker(kind), Qt::LeftButton);
+    ASSERT_TRUE(deadlines->panel() && deadlines->panel()->isVisible());
+    k.press(Qt::Key_Escape);
+    EXPECT_EQ(deadlines->viewModel().selectedKind(), std::nullopt);
+    EXPECT_FALSE(deadlines->panel() && deadlines->panel()->isVisible());
+    EXPECT_TRUE(QApplication::focusWidget() == deadlines ||
+                deadlines->isAncestorOf(QApplication::focusWidget()));
+    EXPECT_EQ(model.currentNavigationSurface(), Surface::realm(KingdomRealmID::deadlines));
+  }
+
+  model.returnToMap();
+  model.openWorldBossMap();
+  auto* arena = qobject_cast<WorldBossArenaView*>(k.screen());
+  ASSERT_NE(arena, nullptr);
+  QTest::mouseClick(arena->fireButton(), Qt::LeftButton, {}, arena->fireButton()->rect().center());
+  ASSERT_TRUE(k.settles([&] { return arena->lobbyPanel() && arena->lobbyPanel()->isVisible(); }));
+  k.press(Qt::Key_Escape);
+  EXPECT_FALSE(k.home->overlay()->isCovering());
+  EXPECT_EQ(model.currentNavigationSurface(), Surface::worldBoss());
+  k.press(Qt::Key_Escape);
+  EXPECT_EQ(model.currentNavigationSurface(), Surface::map());
+  EXPECT_NE(qobject_cast<KingdomMapView*>(k.screen()), nullptr);
 }

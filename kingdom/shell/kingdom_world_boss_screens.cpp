@@ -1,7 +1,7 @@
 #include "kingdom/shell/kingdom_world_boss_screens.h"
 
-#include "kingdom/shell/kingdom_calendar_view.h"
 #include "data/quest_store.h"
+#include "kingdom/shell/kingdom_calendar_view.h"
 #include "kingdom/shell/kingdom_vigil_suggestions.h"
 #include "rules/core/loc.h"
 #include "social/vigil/vigil_view.h"
@@ -28,6 +28,7 @@ void KingdomWorldBossScreens::install(KingdomCalendarView* home, const KingdomHo
                             home->sheets().open(KingdomSheet::vigil);
                             home->model().closeWorldBossMap();
                           };
+                          arena.onClose = [home] { home->model().closeWorldBossMap(); };
                           auto* model = new WorldBossArenaModel(*worldBoss, *vigil, std::move(arena));
                           auto* view = new WorldBossArenaView(model, *tick, *scheduler, parent);
                           // Above the home's floating controls, as the map's popovers are.
@@ -40,7 +41,9 @@ void KingdomWorldBossScreens::install(KingdomCalendarView* home, const KingdomHo
     sheet.language = Loc::currentLanguage();
     sheet.mode = store->syncedMode();
     sheet.onClose = close;
-    sheet.onJoinVigil = [home] { home->sheets().joinVigil([home] { home->model().openWorldBossMap(true); }); };
+    sheet.onJoinVigil = [home] {
+      home->sheets().joinVigil([home] { home->model().openWorldBossMap(true); });
+    };
     // One sheet at a time: the vigil's takes the world boss's place.
     sheet.onOpenVigil = [home] {
       home->sheets().close(KingdomSheet::worldBoss);

@@ -85,8 +85,8 @@ const QList<ArchetypeRow>& rows() {
            "La Table aux Ordres du Jour", "Le Siège du Fauteuil Libre", "La Visio du Café Tiède",
            "L'Agenda aux Mille Soupirs"},
           {"Le Conseil dit {x}", "La Négociation {x}", "Le Sommet {x}", "L'Assemblée {x}"},
-          "On te convoque a la grande table ronde. Des seigneurs en chemise parleront pendant des heures de "
-          "choses qui auraient tenu en deux lignes. Tu actives la camera. Tu survis.",
+          "On te convoque à la grande table ronde. Des seigneurs en chemise parleront pendant des heures de "
+          "choses qui auraient tenu en deux lignes. Tu actives la caméra. Tu survis.",
           30,
           Rarity::common,
           "⚔️",
@@ -457,8 +457,8 @@ const QList<ArchetypeRow>& rows() {
            "Le Sprint du Cartable Oublie", "Le Cartable du Matin Pressé", "Le Portail des Adieux Vite Faits",
            "La Maîtresse et le Doudou", "La Dépose au Pas de Charge", "Le Préau des Bisous Volés"},
           {"Le Sprint {x}", "La Dépose {x}", "L'Extraction {x}", "La Course {x}"},
-          "Huit heures vingt. La cloche sonne dans dix minutes et il manque une chaussure. Tu negocies, tu "
-          "portes, tu cours. La depose a l'ecole est un sport de combat.",
+          "Huit heures vingt. La cloche sonne dans dix minutes et il manque une chaussure. Tu négocies, tu "
+          "portes, tu cours. La dépose à l'école est un sport de combat.",
           30,
           Rarity::common,
           "🎒",

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include "rules/core/loc.h"
 #include "rules/core/text.h"
+#include "rules/quest/lore.h"
 
 namespace {
 
@@ -52,7 +55,8 @@ TEST(Archetypes, CatalogueShape) {
     EXPECT_FALSE(a.choices[1].realQuest) << qPrintable(a.id);
     if (a.choices[0].realQuest) {
       withRealQuest << a.id;
-      EXPECT_TRUE(a.choices[0].realQuest->title.startsWith(QStringLiteral("Demain\u00A0:"))) << qPrintable(a.id);
+      EXPECT_TRUE(a.choices[0].realQuest->title.startsWith(QStringLiteral("Demain\u00A0:")))
+          << qPrintable(a.id);
     }
     ASSERT_EQ(a.subjectTemplates.size(), 4) << qPrintable(a.id);
     for (const QString& t : a.subjectTemplates) EXPECT_EQ(t.count(QStringLiteral("{x}")), 1) << qPrintable(t);
@@ -74,6 +78,22 @@ TEST(Archetypes, CatalogueShape) {
             (RealQuest{QStringLiteral("Demain\u00A0: bouger le corps 20 min, même fatigué."), 25}));
   EXPECT_EQ(sport.keywords.first(), QStringLiteral("sport"));
   EXPECT_EQ(sport.keywords.last(), QStringLiteral("crossfit"));
+}
+
+// The narrative a quest opens with is read as a sentence: the preposition
+// "à" keeps its accent ("On te convoque à la grande table ronde"), in the
+// catalogue's own texts and in every mode's.
+TEST(Archetypes, IntroductionsWriteThePrepositionWithItsAccent) {
+  static const QRegularExpression unaccented(
+      QStringLiteral("(^|[\\s'’])a (la|l'|l’|ta|ton|tes|une?|des|ce|cette)\\b"),
+      QRegularExpression::UseUnicodePropertiesOption);
+  QList<std::pair<QString, QString>> intros;
+  for (const Archetype& a : Archetypes::all()) intros.append({a.id, a.intro});
+  for (const RPGMode mode : allCases<RPGMode>())
+    for (const Archetype& a : Archetypes::all())
+      if (const auto intro = Lore::intro(mode, a.id)) intros.append({toString(mode) + u'/' + a.id, *intro});
+  for (const auto& [where, intro] : intros)
+    EXPECT_FALSE(unaccented.match(intro).hasMatch()) << where.toStdString() << ": " << intro.toStdString();
 }
 
 TEST(Archetypes, FallbackAndLookups) {

@@ -24,7 +24,7 @@ QSet<QString> wordSet(const QList<const char*>& words) {
 bool isLetterOrNumber(char32_t c) { return Text::isLetter(c) || Text::isNumber(c); }
 
 struct Cand {
-  QString clean;  // the word's letters, numbers, "'" and "-"
+  QString clean;  // the word's letters, numbers, apostrophes and "-"
   QString norm;
   qsizetype i;  // position of the word in the title
   bool isCap;
@@ -46,20 +46,36 @@ QStringList words(const QString& title) {
   return out;
 }
 
+// The typographic apostrophe (U+2019), which phones and word processors put
+// in place of the straight one, is the same apostrophe: "d’échecs" is
+// "d'échecs" written another way, not the word "déchecs".
+constexpr char16_t kTypographicApostrophe = u'\u2019';
+
+bool isApostrophe(QStringView cluster) {
+  return cluster.size() == 1 && (cluster.front() == u'\'' || cluster.front() == kTypographicApostrophe);
+}
+
+// The text with its typographic apostrophes made straight, for comparisons.
+QString straightApostrophes(const QString& text) {
+  if (!text.contains(kTypographicApostrophe)) return text;
+  return QString(text).replace(kTypographicApostrophe, u'\'');
+}
+
 std::optional<Cand> candidate(const QString& word, qsizetype index) {
   QString clean;
   clean.reserve(word.size());
   bool numeric = false;
   bool isCap = false;
+  // The word keeps the apostrophe as the title wrote it.
   Text::forEachGrapheme(word, [&](QStringView cluster, char32_t first) {
-    if (isLetterOrNumber(first) || cluster == QLatin1String("'") || cluster == QLatin1String("-")) {
+    if (isLetterOrNumber(first) || isApostrophe(cluster) || cluster == QLatin1String("-")) {
       if (clean.isEmpty()) isCap = Text::isUppercase(first);
       clean += cluster;
       numeric = numeric || Text::isNumber(first);
     }
   });
   if (clean.isEmpty() || numeric) return std::nullopt;
-  const QString norm = normalize(clean);
+  const QString norm = normalize(straightApostrophes(clean));
   if (norm.size() < 2 || stop().contains(norm)) return std::nullopt;
   return Cand{clean, norm, index, isCap};
 }
@@ -67,7 +83,8 @@ std::optional<Cand> candidate(const QString& word, qsizetype index) {
 // An elided article or pronoun heading the subject ("d'équipe", "l'atelier")
 // stays in lower case: the subject sits inside the quest's name
 // ("Négociation d'équipe"), where "D'équipe" reads as a typo.
-bool startsWithElision(const QString& lowered) {
+bool startsWithElision(const QString& word) {
+  const QString lowered = straightApostrophes(word);
   static const QStringList elisions{
       QStringLiteral("c'"),     QStringLiteral("d'"),      QStringLiteral("j'"),
       QStringLiteral("l'"),     QStringLiteral("m'"),      QStringLiteral("n'"),

@@ -22,13 +22,15 @@ TEST(TitleComposer, ExtractsTheSubjectOfATitle) {
       {"Apéro Jean Pierre Martin", "Jean Pierre"},  // two words at most
       {"RDV dentiste", "Dentiste"},                 // "rdv" is a stop word; the winner is capitalised
       {"Dentiste", "Dentiste"},                     // the first word alone, when it is all there is
-      {"Réunion client", std::nullopt},        // the capital of the first word names no one; "client" is weak
-      {"Point équipe 2024", std::nullopt},     // digits are skipped, "equipe" is weak
-      {"courses bio marché", "Marché"},        // the longest word after the first
-      {"dej tata toto", "Tata"},               // on a tie, the earlier word
-      {"Réunion Client", "Client"},            // a proper name is taken even when weak
-      {"appel avec d’Artagnan", "Dartagnan"},  // the typographic apostrophe is dropped from the word
-      {"Réunion d'équipe", "d'équipe"},        // an elided article keeps its lower case
+      {"Réunion client", std::nullopt},     // the capital of the first word names no one; "client" is weak
+      {"Point équipe 2024", std::nullopt},  // digits are skipped, "equipe" is weak
+      {"courses bio marché", "Marché"},     // the longest word after the first
+      {"dej tata toto", "Tata"},            // on a tie, the earlier word
+      {"Réunion Client", "Client"},         // a proper name is taken even when weak
+      {"appel avec d’Artagnan", "d’artagnan"},  // the typographic apostrophe is one too, kept as written
+      {"Tournoi d’échecs", "d’échecs"},
+      {"Revue de l’ATELIER", "l’atelier"},
+      {"Réunion d'équipe", "d'équipe"},  // an elided article keeps its lower case
       {"Revue de l'ATELIER", "l'atelier"},
       {"", std::nullopt},
       {"   ", std::nullopt},
@@ -108,6 +110,25 @@ TEST(TitleComposer, AnElidedSubjectReadsInLowerCaseInsideTheName) {
   }
 }
 
+// A title typed with the typographic apostrophe (a phone, a word processor)
+// is named as the same title with the straight one ("Légende d’échecs",
+// never "Légende de Déchecs"), the apostrophe as typed.
+TEST(TitleComposer, ATypographicApostropheElidesAsTheStraightOne) {
+  const auto straightened = [](QString text) { return text.replace(u'\u2019', u'\''); };
+  for (const RPGMode mode : allCases<RPGMode>())
+    for (const Archetype& a : {archetype("reunion"), archetype("sport"), Archetypes::fallback()})
+      for (int seed = 0; seed < 8; ++seed)
+        for (const char* title : {"Tournoi d'échecs", "Cours d'anglais", "Revue de l'atelier"}) {
+          const QString straight = QString::fromUtf8(title);
+          const QString key = QStringLiteral("seed-%1").arg(seed);
+          const QString name =
+              TitleComposer::composeQuestName(QString(straight).replace(u'\'', u'\u2019'), a, key, mode);
+          EXPECT_EQ(straightened(name), TitleComposer::composeQuestName(straight, a, key, mode))
+              << title << " " << toString(mode).toStdString();
+          EXPECT_TRUE(name.contains(u'\u2019')) << name.toStdString();
+        }
+}
+
 // Whatever template the seed picks, a subject that begins with a vowel or
 // carries its own "d'" joins the template as French elides it: never "de
 // d'hiver" or "de Annuel".
@@ -119,7 +140,8 @@ TEST(TitleComposer, EveryTemplateElidesItsDeBeforeTheSubject) {
         for (int seed = 0; seed < 24; ++seed) {
           const QString name = TitleComposer::composeQuestName(QString::fromUtf8(title), a,
                                                                QStringLiteral("seed-%1").arg(seed), mode);
-          EXPECT_FALSE(unelided.match(name).hasMatch()) << toString(mode).toStdString() << " " << name.toStdString();
+          EXPECT_FALSE(unelided.match(name).hasMatch())
+              << toString(mode).toStdString() << " " << name.toStdString();
         }
 }
 

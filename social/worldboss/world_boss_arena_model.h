@@ -48,6 +48,8 @@ class WorldBossArenaModel : public QObject {
     RPGMode mode = RPGMode::heroicPapa;
     // The vigil lobby's header button; the host opens the vigil's sheet.
     std::function<void()> onOpenVigil;
+    // Escape on the arena: the host takes the user back where they came from.
+    std::function<void()> onClose;
   };
 
   // What stands on the map, back to front.

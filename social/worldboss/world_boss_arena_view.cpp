@@ -1,6 +1,7 @@
 #include "social/worldboss/world_boss_arena_view.h"
 
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -128,7 +129,9 @@ WorldBossArenaView::~WorldBossArenaView() {
     if (content) overlay_->closeLeaving(content);
 }
 
-void WorldBossArenaView::showPopoversIn(OverlayHost* host) { overlay_ = OverlayHost::handOver(overlay_, host, this); }
+void WorldBossArenaView::showPopoversIn(OverlayHost* host) {
+  overlay_ = OverlayHost::handOver(overlay_, host, this);
+}
 
 VigilMapLobbyPanel* WorldBossArenaView::lobbyPanel() const { return lobby_; }
 
@@ -152,8 +155,9 @@ void WorldBossArenaView::place() {
   bossButton_->setVisible(boss.has_value());
   if (boss) {
     const ArenaPlace::Placement at = ArenaPlace::place(area);
-    bossButton_->setGeometry(
-        ArenaPlace::bossStack(at.boss, at.bossSprite, pillSize(*boss), at.healthBarWidth).bounds().toAlignedRect());
+    bossButton_->setGeometry(ArenaPlace::bossStack(at.boss, at.bossSprite, pillSize(*boss), at.healthBarWidth)
+                                 .bounds()
+                                 .toAlignedRect());
   }
   for (const Marker which : kMarkers) {
     QWidget* button = markerButton(which);
@@ -183,13 +187,12 @@ void WorldBossArenaView::followPopovers() {
 
   if (model_->showContribution() && !showing(sheet_)) {
     // Joining the vigil from this sheet does nothing; its close hides it.
-    auto* sheetModel = new WorldBossSheetModel(
-        model_->service(),
-        {inputs.seedBoard, [] {},
-         [arena] {
-           if (arena) arena->setShowContribution(false);
-         },
-         inputs.language});
+    auto* sheetModel = new WorldBossSheetModel(model_->service(), {inputs.seedBoard, [] {},
+                                                                   [arena] {
+                                                                     if (arena)
+                                                                       arena->setShowContribution(false);
+                                                                   },
+                                                                   inputs.language});
     sheet_ = new WorldBossSheet(sheetModel);
     overlay_->showPopover(sheet_, this, [arena] {
       if (arena) arena->setShowContribution(false);
@@ -229,16 +232,26 @@ void WorldBossArenaView::followPopovers() {
   }
 
   if (model_->showBanner() && !showing(banner_)) {
-    banner_ = new WorldBossBannerPanel(
-        new WorldBossBannerPanelModel(model_->service(), [arena] {
-          if (arena) arena->setShowBanner(false);
-        }));
+    banner_ = new WorldBossBannerPanel(new WorldBossBannerPanelModel(model_->service(), [arena] {
+      if (arena) arena->setShowBanner(false);
+    }));
     overlay_->showCardlessPopover(banner_, this, [arena] {
       if (arena) arena->setShowBanner(false);
     });
   } else if (!model_->showBanner() && showing(banner_)) {
     overlay_->close(banner_);
   }
+}
+
+void WorldBossArenaView::keyPressEvent(QKeyEvent* event) {
+  // Escape leaves the arena, as it leaves the kingdom's other screens; a
+  // popover of the arena takes it first and closes.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && model_->inputs().onClose) {
+    event->accept();
+    model_->inputs().onClose();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void WorldBossArenaView::resizeEvent(QResizeEvent* event) {
@@ -472,8 +485,8 @@ void WorldBossArenaView::paintBoss(QPainter& p, const WorldBossArenaModel::BossM
   const QRectF inner = stack.pill.adjusted(10, 5, -10, -5);
   p.setFont(nameFont);
   p.setPen(Theme::color(Theme::text, this));
-  p.drawText(QRectF(inner.left(), inner.top(), nameWidth + 1, inner.height()), Qt::AlignLeft | Qt::AlignVCenter,
-             name.text);
+  p.drawText(QRectF(inner.left(), inner.top(), nameWidth + 1, inner.height()),
+             Qt::AlignLeft | Qt::AlignVCenter, name.text);
   p.setFont(pillFont());
   p.setPen(Theme::color(Theme::ember, this));
   p.drawText(inner, Qt::AlignRight | Qt::AlignVCenter, boss.points);
@@ -495,7 +508,8 @@ void WorldBossArenaView::paintHealthBar(QPainter& p, const QRectF& bar,
 
   const QRectF track = bar.adjusted(3, 3, -3, -3);
   p.fillPath(rounded(track, 3), black(0.42));
-  const QRectF fill(track.left(), track.top(), WorldBossArenaModel::fillWidth(boss.fraction, w), track.height());
+  const QRectF fill(track.left(), track.top(), WorldBossArenaModel::fillWidth(boss.fraction, w),
+                    track.height());
   p.save();
   p.setClipPath(rounded(fill, 3));
   QLinearGradient fillGradient(fill.topLeft(), fill.bottomLeft());
@@ -548,7 +562,8 @@ void WorldBossArenaView::paintHoverLabel(QPainter& p, Marker marker) {
              label.title);
   if (label.figure) {
     p.setFont(figureFont);
-    p.drawText(QRectF(inner.left(), inner.top() + titleMetrics.height() + 2, inner.width(), figureMetrics.height()),
-               Qt::AlignCenter, *label.figure);
+    p.drawText(
+        QRectF(inner.left(), inner.top() + titleMetrics.height() + 2, inner.width(), figureMetrics.height()),
+        Qt::AlignCenter, *label.figure);
   }
 }

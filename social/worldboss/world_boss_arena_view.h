@@ -83,6 +83,7 @@ class WorldBossArenaView : public QWidget, public PaintedItems {
   void paintArena(QPainter& painter);
 
  protected:
+  void keyPressEvent(QKeyEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;

@@ -9,15 +9,19 @@
 // panel its banner opens, a pseudonym typed; "arena", the same map once
 // enlisted there and the board has come; "lobby", the campfire's lobby over
 // the arena, with its button to the vigil's sheet; "vigil", the vigil's
-// sheet that button opens, after joining the next vigil, in its lobby.
+// sheet that button opens, after joining the next vigil, in its lobby;
+// "pledges", over the lobby, the pledge editor with the list of the day's
+// tasks open on its first line, a meeting of the day among them.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QImage>
 #include <QLineEdit>
+#include <QToolButton>
 
 #include "app/tovik_mac_app.h"
 #include "app/ui/animation_tick.h"
+#include "app/ui/choice_list.h"
 #include "kingdom/map/kingdom_map_view.h"
 #include "kingdom/shell/kingdom_calendar_view.h"
 #include "kingdom/shell/kingdom_world_boss_screens.h"
@@ -28,6 +32,7 @@
 #include "services/vigil/vigil_service.h"
 #include "services/worldboss/world_boss_service.h"
 #include "social/vigil/vigil_map_lobby_panel.h"
+#include "social/vigil/vigil_pledge_editor.h"
 #include "social/vigil/vigil_view.h"
 #include "social/worldboss/world_boss_arena_view.h"
 #include "social/worldboss/world_boss_banner_panel.h"
@@ -60,13 +65,17 @@ Sheet* shownSheet(QWidget* home) {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const QStringList args = takeLanguage(app.arguments());
-  if (!takeLook(args, 4, "world-boss-door-shot light|dark bridge|enlist|arena|lobby|vigil OUTPUT.png"))
+  if (!takeLook(args, 4,
+                "world-boss-door-shot light|dark bridge|enlist|arena|lobby|vigil|pledges OUTPUT.png"))
     return 2;
   const QString step = args.at(2);
+  // The pledges branch off at the lobby.
+  const bool pledges = step == QLatin1String("pledges");
   const QStringList steps = {"bridge", "enlist", "arena", "lobby", "vigil"};
-  if (!steps.contains(step)) return 2;
+  if (!steps.contains(step) && !pledges) return 2;
   const auto reaches = [&](const char* name) {
-    return steps.indexOf(step) >= steps.indexOf(QLatin1String(name));
+    const qsizetype at = pledges ? steps.indexOf(QLatin1String("lobby")) : steps.indexOf(step);
+    return at >= steps.indexOf(QLatin1String(name));
   };
   DesktopMotion::overrideForTesting(false);
 
@@ -81,6 +90,29 @@ int main(int argc, char** argv) {
   // The installation's sign-up secret, which signs the enlisting.
   bed.keychain.set(QStringLiteral("9c3e0b7a1d5f48e2a6c1d0f9e8b7a6c5d4e3f2a1b0c9d8e7f6a5b4c3d2e1f0b8"),
                    QString::fromLatin1(BackendSettings::kSignupSecretItem));
+  if (pledges) {
+    // The day's meetings, to pledge.
+    bed.calendars.setCalendars(
+        {{QStringLiteral("travail"), QStringLiteral("Travail"), {}, true, false, true}});
+    QList<StoreEvent> day;
+    const struct {
+      const char* id;
+      const char* title;
+      int hour;
+    } meetings[] = {{"revue", "Revue de sprint", 10}, {"devis", "Relire le devis Lefèvre", 14}};
+    for (const auto& meeting : meetings) {
+      StoreEvent event;
+      event.identifier =
+          QStringLiteral("travail/") + QString::fromLatin1(meeting.id) + QStringLiteral(".ics");
+      event.calendarId = QStringLiteral("travail");
+      event.title = QString::fromUtf8(meeting.title);
+      event.start = QDateTime(QDate(2025, 3, 17), QTime(meeting.hour, 0), Qt::UTC);
+      event.end = event.start.addSecs(3600);
+      event.occurrenceDate = event.start;
+      day.append(event);
+    }
+    bed.calendars.setEvents(day);
+  }
   bed.startApp();
 
   AnimationTick tick([&bed] { return bed.clock.now().toMSecsSinceEpoch(); });
@@ -119,6 +151,15 @@ int main(int argc, char** argv) {
       if (reaches("lobby")) {
         arena->model().setShowVigilLobby(true);
         if (!until(bed, [&] { return arena->lobbyPanel() != nullptr; })) return 1;
+      }
+      if (pledges) {
+        VigilMapLobbyPanel* lobby = arena->lobbyPanel();
+        if (!until(bed, [&] { return !home.snapshot().quests.isEmpty(); })) return 1;
+        lobby->press(VigilMapLobbyPanel::Target::pledge, 0);
+        VigilPledgeEditor* editor = lobby->pledgeEditor();
+        if (!editor || !editor->menuButton(0)) return 1;
+        editor->menuButton(0)->click();
+        if (!until(bed, [&] { return home.findChild<ChoiceList*>() != nullptr; })) return 1;
       }
       if (reaches("vigil")) {
         auto* open =
