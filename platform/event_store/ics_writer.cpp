@@ -744,15 +744,6 @@ void shiftRuleUntil(Component* master, const IcsTime& masterStart, qint64 shift,
   });
 }
 
-std::optional<qint64> ruleCount(const Component* master) {
-  const auto rule = master->property("RRULE");
-  if (!rule) return std::nullopt;
-  for (const QByteArray& part : ruleParts(rule->value)) {
-    if (isPart(part, "COUNT")) return part.mid(6).toLongLong();
-  }
-  return std::nullopt;
-}
-
 void setRuleCount(Component* master, qint64 count) {
   editFirstRule(master, [&](QList<QByteArray>& parts) {
     for (QByteArray& part : parts) {

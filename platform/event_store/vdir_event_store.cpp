@@ -1357,9 +1357,10 @@ struct VdirEventStore::State {
     IcsWriter::setUid(head, newUid);
     head->removeAll("EXDATE");
     head->removeAll("RDATE");
-    if (const auto count = IcsWriter::ruleCount(master)) {
-      IcsWriter::setRuleCount(head, *count - IcsExpansion::countBefore(m, occurrenceDate, zones));
-    }
+    // The count the series is read with, whatever else its text holds.
+    if (m.rule.count > 0)
+      IcsWriter::setRuleCount(head,
+                              qint64(m.rule.count) - IcsExpansion::countBefore(m, occurrenceDate, zones));
     const StoreEvent headCurrent = masterAt(t, occurrenceDate);
     StoreEvent headWanted = wanted;
     headWanted.start = occurrenceDate.addSecs(delta);
