@@ -573,6 +573,35 @@ TEST(VdirEventStore, MovingTheWholeSeriesShiftsItsExclusionsAndMovedOccurrences)
                                QStringLiteral("2025-04-14T08:30:00Z Standup")}));
 }
 
+// A series whose zone's name holds colons, unquoted, as some mail programs
+// write it: moved a day later, its excluded day stays excluded.
+TEST(VdirEventStore, MovingASeriesInAZoneNamedWithColonsShiftsItsExclusions) {
+  VdirFixture fixture;
+  fixture.write(QStringLiteral("work/atelier.ics"),
+                "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Example Corp//Mail 16.0//EN\r\nBEGIN:VEVENT\r\n"
+                "UID:atelier@example.com\r\nDTSTAMP:20250301T000000Z\r\n"
+                "DTSTART;TZID=(UTC+01:00) Amsterdam, Berlin:20250324T140000\r\n"
+                "DTEND;TZID=(UTC+01:00) Amsterdam, Berlin:20250324T150000\r\nRRULE:FREQ=WEEKLY;COUNT=4\r\n"
+                "EXDATE;TZID=(UTC+01:00) Amsterdam, Berlin:20250331T140000\r\nSUMMARY:Atelier\r\n"
+                "END:VEVENT\r\nEND:VCALENDAR\r\n");
+  auto store = fixture.store();
+  const auto days = [&] {
+    QStringList out;
+    for (const StoreEvent& e : standups(*store))
+      if (e.uid == QLatin1String("atelier@example.com"))
+        out.append(e.start.toTimeZone(VdirFixture::paris()).toString(QStringLiteral("yyyy-MM-dd HH:mm")));
+    return out.join(u' ').toStdString();
+  };
+  ASSERT_EQ(days(), "2025-03-24 14:00 2025-04-07 14:00 2025-04-14 14:00");
+  StoreEvent first = only(standups(*store), utc("2025-03-24T13:00:00Z"));
+  first.start = first.start.addDays(1);
+  first.end = first.end.addDays(1);
+  store->save(first, EventSpan::futureEvents);
+  EXPECT_EQ(days(), "2025-03-25 14:00 2025-04-08 14:00 2025-04-15 14:00");
+  EXPECT_TRUE(fixture.read(QStringLiteral("work/atelier.ics"))
+                  .contains("EXDATE;TZID=(UTC+01:00) Amsterdam, Berlin:20250401T140000"));
+}
+
 TEST(VdirEventStore, AnEventMovesToAnotherCalendar) {
   VdirFixture fixture;
   auto store = fixture.store();
