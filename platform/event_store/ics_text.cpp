@@ -400,8 +400,8 @@ void IcsText::Component::set(const IcsProperty& wanted) {
           it = nodes.erase(it);
           continue;
         }
-        const QByteArray text = wanted.text();
-        if (text != it->line.content) it->line = Line{text, {}};
+        // A line that says what is wanted stays as it was written.
+        if (!(wanted == *p)) it->line = Line{wanted.text(), {}};
         placed = true;
       }
     }
@@ -436,8 +436,7 @@ void IcsText::Component::rewrite(const QByteArray& wanted,
           it = nodes.erase(it);
           continue;
         }
-        const QByteArray text = changed->text();
-        if (text != it->line.content) it->line = Line{text, {}};
+        if (!(*changed == *p)) it->line = Line{changed->text(), {}};
       }
     }
     ++it;

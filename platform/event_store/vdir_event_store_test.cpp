@@ -602,6 +602,38 @@ TEST(VdirEventStore, MovingASeriesInAZoneNamedWithColonsShiftsItsExclusions) {
                   .contains("EXDATE;TZID=(UTC+01:00) Amsterdam, Berlin:20250401T140000"));
 }
 
+// A line that a split keeps is kept as it was written, even in a form its
+// reading back would not give (a parameter without a value): written anew,
+// the exclusion the reader had passed over would take a day from the series.
+TEST(VdirEventStore, ASplitKeepsTheLinesItLeavesAsTheyWereWritten) {
+  VdirFixture fixture;
+  const QByteArray exclusion = "EXDATE;X-FLAG;TZID=Europe/Paris:20250331T140000";
+  fixture.write(QStringLiteral("work/atelier.ics"),
+                "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Example Corp//Sync 1.0//EN\r\nBEGIN:VEVENT\r\n"
+                "UID:atelier@example.com\r\nDTSTAMP:20250301T000000Z\r\n"
+                "DTSTART;TZID=Europe/Paris:20250324T140000\r\nDTEND;TZID=Europe/Paris:20250324T150000\r\n"
+                "RRULE:FREQ=WEEKLY;COUNT=4\r\n" +
+                    exclusion + "\r\nSUMMARY:Atelier\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+  auto store = fixture.store();
+  const auto days = [&] {
+    QStringList out;
+    for (const StoreEvent& e : standups(*store))
+      if (e.title == QLatin1String("Atelier"))
+        out.append(e.start.toTimeZone(VdirFixture::paris()).toString(QStringLiteral("MM-dd")));
+    out.sort();
+    return out.join(u' ').toStdString();
+  };
+  const std::string before = days();
+  StoreEvent third = only(standups(*store), utc("2025-04-07T12:00:00Z"));
+  third.start = third.start.addDays(2);
+  third.end = third.end.addDays(2);
+  store->save(third, EventSpan::futureEvents);
+  EXPECT_TRUE(fixture.read(QStringLiteral("work/atelier.ics")).contains(exclusion + "\r\n"));
+  EXPECT_EQ(days(), QString::fromStdString(before)
+                        .replace(QStringLiteral("04-07 04-14"), QStringLiteral("04-09 04-16"))
+                        .toStdString());
+}
+
 TEST(VdirEventStore, AnEventMovesToAnotherCalendar) {
   VdirFixture fixture;
   auto store = fixture.store();
