@@ -1,5 +1,7 @@
 #include "platform/event_store/ics_writer.h"
 
+#include <libical/ical.h>
+
 #include <QHash>
 #include <QSet>
 #include <QTimeZone>
@@ -9,6 +11,7 @@
 #include <functional>
 
 #include "platform/event_store/event_mapping.h"
+#include "platform/event_store/ics_library.h"
 
 namespace IcsWriter {
 namespace {
@@ -262,11 +265,22 @@ bool isPart(const QByteArray& part, const char* name) {
   return part.size() > n && part.at(n) == '=' && qstrnicmp(part.constData(), name, n) == 0;
 }
 
-// Rewrites the first RRULE's parts through `edit`.
+// Whether the calendar reader takes the text as a rule: it passes over a
+// line it cannot read, and the next one is the series' rule.
+bool readsAsRule(const QByteArray& value) {
+  (void)IcsLibrary::prepared();
+  const icalrecurrencetype r = icalrecurrencetype_from_string(value.constData());
+  const bool read = r.freq >= ICAL_SECONDLY_RECURRENCE && r.freq <= ICAL_YEARLY_RECURRENCE;
+  if (!read) icalerror_clear_errno();
+  return read;
+}
+
+// Rewrites the parts of the series' rule (the first RRULE the reader takes)
+// through `edit`.
 void editFirstRule(Component* master, const std::function<void(QList<QByteArray>&)>& edit) {
   bool first = true;
   master->rewrite("RRULE", [&](const IcsProperty& p) -> std::optional<IcsProperty> {
-    if (!first) return p;
+    if (!first || !readsAsRule(p.value)) return p;
     first = false;
     QList<QByteArray> parts = ruleParts(p.value);
     const QList<QByteArray> before = parts;

@@ -634,6 +634,36 @@ TEST(VdirEventStore, ASplitKeepsTheLinesItLeavesAsTheyWereWritten) {
                         .toStdString());
 }
 
+// A series whose first rule cannot be read repeats by the next one, and a
+// split ends that one: the old series stops before the day moved and the
+// new one takes the rest, none twice.
+TEST(VdirEventStore, ASplitEndsTheRuleTheSeriesRepeatsBy) {
+  VdirFixture fixture;
+  fixture.write(QStringLiteral("work/revue.ics"),
+                "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Example Corp//Sync 1.0//EN\r\nBEGIN:VEVENT\r\n"
+                "UID:revue@example.com\r\nDTSTAMP:20250301T000000Z\r\n"
+                "DTSTART;TZID=Europe/Paris:20250324T140000\r\nDTEND;TZID=Europe/Paris:20250324T150000\r\n"
+                "RRULE:FREQZ=Europe/Paris:20250325T110000\r\nRRULE:FREQ=WEEKLY;COUNT=4\r\n"
+                "SUMMARY:Revue\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+  auto store = fixture.store();
+  const auto days = [&] {
+    QStringList out;
+    for (const StoreEvent& e : standups(*store))
+      if (e.title == QLatin1String("Revue"))
+        out.append(e.start.toTimeZone(VdirFixture::paris()).toString(QStringLiteral("MM-dd")));
+    out.sort();
+    return out.join(u' ').toStdString();
+  };
+  ASSERT_EQ(days(), "03-24 03-31 04-07 04-14");
+  StoreEvent third = only(standups(*store), utc("2025-04-07T12:00:00Z"));
+  third.start = third.start.addDays(1);
+  third.end = third.end.addDays(1);
+  store->save(third, EventSpan::futureEvents);
+  EXPECT_EQ(days(), "03-24 03-31 04-08 04-15");
+  EXPECT_TRUE(fixture.read(QStringLiteral("work/revue.ics"))
+                  .contains("RRULE:FREQZ=Europe/Paris:20250325T110000\r\n"));
+}
+
 TEST(VdirEventStore, AnEventMovesToAnotherCalendar) {
   VdirFixture fixture;
   auto store = fixture.store();
