@@ -27,11 +27,12 @@
 // BM_WeekTurns: the whole app on the kingdom home's living week (home:1) or
 // on the calendar home's week page (home:0) over the folder of 50,000
 // events, 20 weeks turned forward and back (see week_turn_probe.cpp; past
-// about seventeen the window around today is left and another is loaded).
+// about seventeen the window around today is left: another is read while
+// the week shown still has five weeks of the loaded one on either side).
 // Targets on the kingdom: the interface thread held 40 ms or less per turn
 // (`held_p90_ms`, the 90th percentile of each turn's longest stall;
 // `held_max_ms` the longest) and the turned page painted within 100 ms
-// (`turn_median_ms`; `turn_max_ms` counts the turn that loads a window);
+// (`turn_median_ms`), the longest turn within 1 s (`turn_max_ms`);
 // `resident_MB` once the forward turns have settled, `peak_MB`. The label
 // carries the digest of every page shown, to compare two builds by.
 //
@@ -66,10 +67,10 @@ Folder folderOf(int events, int calendars) {
   const QString base = kept.isEmpty() ? scratch.path() : kept;
   const QString folder = base + QStringLiteral("/events-%1-calendars-%2").arg(events).arg(calendars);
   if (!QDir(folder).exists()) {
-    QProcess::execute(QStringLiteral("python3"),
-                      {(KELVARA_BENCH_DIR + QStringLiteral("/generate_calendar.py")), folder,
-                       QStringLiteral("--events"), QString::number(events), QStringLiteral("--calendars"),
-                       QString::number(calendars)});
+    QProcess::execute(
+        QStringLiteral("python3"),
+        {(KELVARA_BENCH_DIR + QStringLiteral("/generate_calendar.py")), folder, QStringLiteral("--events"),
+         QString::number(events), QStringLiteral("--calendars"), QString::number(calendars)});
   }
   return {folder, scratch.filePath(QStringLiteral("cache-%1-%2").arg(events).arg(calendars))};
 }
@@ -92,11 +93,13 @@ void BM_LoadStall(benchmark::State& state) {
   QTemporaryDir scratch;
   const QString report = scratch.filePath(QStringLiteral("report"));
   // The first run writes the index.
-  if (!QDir(cache).exists()) runChild(KELVARA_LOAD_STALL_PROBE.toLocal8Bit(), {folder, cache, report}, scratch.path());
+  if (!QDir(cache).exists())
+    runChild(KELVARA_LOAD_STALL_PROBE.toLocal8Bit(), {folder, cache, report}, scratch.path());
   double stall = 0, busy = 0;
   QList<QByteArray> seen;
   for (auto _ : state) {
-    const ChildRun run = runChild(KELVARA_LOAD_STALL_PROBE.toLocal8Bit(), {folder, cache, report}, scratch.path());
+    const ChildRun run =
+        runChild(KELVARA_LOAD_STALL_PROBE.toLocal8Bit(), {folder, cache, report}, scratch.path());
     QFile in(report);
     if (!run.succeeded || !in.open(QIODevice::ReadOnly)) {
       state.SkipWithError("the probe did not finish its loads");
@@ -191,6 +194,7 @@ BENCHMARK(BM_KingdomHomeStall)
 
 constexpr double kTurnHeldBudgetMs = 40;
 constexpr double kTurnPaintedBudgetMs = 100;
+constexpr double kLongestTurnBudgetMs = 1000;
 
 double percentile(QList<double> values, double share) {
   if (values.isEmpty()) return 0;
@@ -231,18 +235,22 @@ void BM_WeekTurns(benchmark::State& state) {
   }
   const double heldP90 = percentile(held, 0.9);
   const double turnMedian = percentile(turns, 0.5);
+  const double turnMax = percentile(turns, 1);
   state.counters["held_p90_ms"] = heldP90;
   state.counters["held_max_ms"] = percentile(held, 1);
   state.counters["turn_median_ms"] = turnMedian;
-  state.counters["turn_max_ms"] = percentile(turns, 1);
+  state.counters["turn_max_ms"] = turnMax;
   state.counters["resident_MB"] = resident;
   state.counters["peak_MB"] = peak;
   state.SetLabel("digest " + digest.toStdString());
   if (kingdom)
-    reportBudget(state, heldP90 > kTurnHeldBudgetMs || turnMedian > kTurnPaintedBudgetMs,
-                 "a turn held the interface thread " + QByteArray::number(heldP90, 'f', 1) +
-                     " ms (90th percentile) and painted in " + QByteArray::number(turnMedian, 'f', 1) +
-                     " ms (median); budgets 40 and 100 ms, digest " + digest);
+    reportBudget(
+        state,
+        heldP90 > kTurnHeldBudgetMs || turnMedian > kTurnPaintedBudgetMs || turnMax > kLongestTurnBudgetMs,
+        "a turn held the interface thread " + QByteArray::number(heldP90, 'f', 1) +
+            " ms (90th percentile) and painted in " + QByteArray::number(turnMedian, 'f', 1) +
+            " ms (median), the longest in " + QByteArray::number(turnMax, 'f', 1) +
+            " ms; budgets 40, 100 and 1,000 ms, digest " + digest);
 }
 BENCHMARK(BM_WeekTurns)
     ->ArgName("home")

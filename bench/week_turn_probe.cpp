@@ -5,9 +5,11 @@
 // published, and on the kingdom the coordinator's refresh over and its last
 // rebuild published), the page turns TURNS weeks forward, then as many back,
 // each turn asked for as the user asks (the living week's Right and Left
-// keys, the week page's arrows) once the one before has settled. Past about
-// seventeen weeks the week leaves the window loaded around today, and the
-// turn loads the window around it.
+// keys, the week page's arrows) once the one before has settled. On the
+// kingdom, the thirteenth turn comes within five weeks of the end of the
+// window loaded around today and reads the window around it while the week
+// is still shown (past about seventeen weeks the week would leave today's
+// window); the calendar's page does the same when its week does.
 //
 // For each turn it writes a line "direction turn_ns stall_ns busy_ns":
 // from the key to the paint of the turned page holding its week's quests

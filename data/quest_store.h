@@ -415,6 +415,11 @@ class QuestStore : public QObject {
   void openInCalendar(const Quest& quest);
   // Granted is full access: only then are the files read.
   CalendarAccess calendarAccess() const { return calendarStore_.access(); }
+  // The calendar folder set up that cannot be read now (gone or locked):
+  // the user's calendars are there all the same, out of reach for a while.
+  std::optional<UnreadableFolder> unreadableCalendarFolder() const {
+    return calendarStore_.unreadableFolder();
+  }
   // Every outside change of the calendars is announced, and the store reads
   // its window again on it: nobody need read it again in case.
   bool calendarChangesAnnounced() const { return calendarStore_.announcesOutsideChanges(); }
@@ -788,7 +793,8 @@ class QuestStore : public QObject {
   static QString agendaLine(const QString& label, qint64 count, qsizetype crowdedSeries);
   // The calendar notice of a folder that cannot be read, else of
   // `unreadFiles` files left out; empty with neither.
-  static QString calendarNoticeOf(const std::optional<QString>& unreadableFolder, qsizetype unreadFiles);
+  static QString calendarNoticeOf(const std::optional<UnreadableFolder>& unreadableFolder,
+                                  qsizetype unreadFiles);
   void setCalendarNotice(const QString& notice);
   // With `marks` the events are the files' and `items` the pipeline's,
   // reconciled first; without, the events are shown as they are. Any thread.

@@ -88,7 +88,12 @@ struct FolderBed {
     f.idle();
   }
   QStringList titles() const { return QuestStoreFixture::titles(f.store->quests()); }
-  QString missingLine() const { return QStringLiteral("Dossier de calendriers introuvable\u00A0: ") + root(); }
+  QString missingLine() const {
+    return QStringLiteral("Dossier de calendriers introuvable\u00A0: ") + root();
+  }
+  QString unreadableLine() const {
+    return QStringLiteral("Dossier de calendriers illisible\u00A0: ") + root();
+  }
 };
 
 }  // namespace
@@ -138,14 +143,17 @@ TEST(QuestStoreCalendarFolder, FilesThatCouldNotBeReadAreCountedUntilTheFolderRe
   EXPECT_EQ(bed.f.store->statusLine(), QStringLiteral("Semaine — 3 quêtes de ton agenda"));
 }
 
-// A folder the user chose that goes (moved away, locked): said to be
-// missing, no demo day, nothing of it weighs; it is back within a few
-// seconds of its return, with no page turned.
-TEST(QuestStoreCalendarFolder, AChosenFolderThatGoesIsSaidMissingAndItsReturnIsSeen) {
+// A folder set up that goes (moved away, locked): the one the user chose,
+// or the app's own one that held calendars (where a sync tool keeps them).
+// It is said to be missing, or unreadable when it is there but locked; no
+// demo day, nothing of it weighs; it is back within a few seconds of its
+// return, with no page turned.
+TEST(QuestStoreCalendarFolder, AFolderSetUpThatGoesIsSaidMissingOrUnreadableAndItsReturnIsSeen) {
   const struct {
     const char* name;
     std::function<void(const FolderBed&)> go;
     std::function<void(const FolderBed&)> back;
+    std::function<QString(const FolderBed&)> told;
   } cases[] = {
       {"moved away",
        [](const FolderBed& bed) {
@@ -153,41 +161,73 @@ TEST(QuestStoreCalendarFolder, AChosenFolderThatGoesIsSaidMissingAndItsReturnIsS
        },
        [](const FolderBed& bed) {
          ASSERT_TRUE(QDir().rename(bed.root() + QStringLiteral(".ailleurs"), bed.root()));
-       }},
+       },
+       [](const FolderBed& bed) { return bed.missingLine(); }},
       {"locked (mode 000)", [](const FolderBed& bed) { QFile::setPermissions(bed.root(), {}); },
        [](const FolderBed& bed) {
          QFile::setPermissions(bed.root(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-       }},
+       },
+       [](const FolderBed& bed) { return bed.unreadableLine(); }},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    FolderBed bed;
-    QuestStore& store = bed.open();
-    ASSERT_EQ(bed.titles(), QStringList{QStringLiteral("Revue budget")});
-    ASSERT_EQ(store.windowReadState(), SourceReadState::read);
+  for (const bool chosen : {true, false}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(chosen ? "chosen, " : "the app's own, ") + c.name);
+      FolderBed bed;
+      QuestStore& store = bed.open(chosen);
+      ASSERT_EQ(bed.titles(), QStringList{QStringLiteral("Revue budget")});
+      ASSERT_EQ(store.windowReadState(), SourceReadState::read);
 
-    c.go(bed);
-    ASSERT_TRUE(bed.comesTo([&] { return store.source() == QuestSource::missing; }));
-    EXPECT_TRUE(store.quests().isEmpty());
-    EXPECT_TRUE(store.allDayQuests().isEmpty());
-    EXPECT_EQ(store.statusLine(), bed.missingLine());
-    EXPECT_EQ(store.calendarNotice(), bed.missingLine());
-    // Not "read and empty": nothing is judged gone, so nothing is paid.
-    EXPECT_EQ(store.windowReadState(), SourceReadState::unreadable);
-    EXPECT_TRUE(bed.f.notifier.calls.last().quests.isEmpty());
+      c.go(bed);
+      ASSERT_TRUE(bed.comesTo([&] { return store.source() == QuestSource::missing; }))
+          << store.statusLine().toStdString();
+      EXPECT_TRUE(store.quests().isEmpty());
+      EXPECT_TRUE(store.allDayQuests().isEmpty());
+      EXPECT_EQ(store.statusLine(), c.told(bed));
+      EXPECT_EQ(store.calendarNotice(), c.told(bed));
+      // Not "read and empty": nothing is judged gone, so nothing is paid.
+      EXPECT_EQ(store.windowReadState(), SourceReadState::unreadable);
+      EXPECT_TRUE(bed.f.notifier.calls.last().quests.isEmpty());
+      // Nor is an empty folder made in its place.
+      bed.settle(5s);
+      EXPECT_EQ(store.source(), QuestSource::missing);
+      const bool remade = QFileInfo::exists(bed.root()) && !QFileInfo::exists(bed.path(kReview));
+      EXPECT_FALSE(remade);
 
-    c.back(bed);
-    bed.settle(2500ms);
-    EXPECT_EQ(bed.titles(), QStringList{QStringLiteral("Revue budget")});
-    EXPECT_EQ(store.source(), QuestSource::agenda);
-    EXPECT_EQ(store.statusLine(), QStringLiteral("Semaine — 1 quête de ton agenda"));
-    EXPECT_EQ(store.windowReadState(), SourceReadState::read);
+      c.back(bed);
+      bed.settle(2500ms);
+      EXPECT_EQ(bed.titles(), QStringList{QStringLiteral("Revue budget")});
+      EXPECT_EQ(store.source(), QuestSource::agenda);
+      EXPECT_EQ(store.statusLine(), QStringLiteral("Semaine — 1 quête de ton agenda"));
+      EXPECT_EQ(store.windowReadState(), SourceReadState::read);
+    }
   }
+}
+
+// The app's own folder that never held a calendar is no folder of the
+// user's: gone, it brings the demo day back, as before it was made.
+TEST(QuestStoreCalendarFolder, TheAppsOwnFolderThatNeverHeldACalendarGoesBackToTheDemoDay) {
+  FolderBed bed;
+  ASSERT_TRUE(QDir(bed.root()).removeRecursively());
+  ASSERT_TRUE(QDir().mkpath(bed.root()));
+  QuestStore& store = bed.open(false);
+  ASSERT_EQ(store.source(), QuestSource::emptyDay);
+
+  ASSERT_TRUE(QDir().rename(bed.root(), bed.root() + QStringLiteral(".ailleurs")));
+  bed.settle(3s);
+  EXPECT_EQ(store.quests().size(), 6);
+  EXPECT_FALSE(store.calendarNotice());
+  // Read again (the menu bar's clock does so), it says there is no folder.
+  bed.f.loadWeek();
+  EXPECT_EQ(store.source(), QuestSource::denied);
+  EXPECT_EQ(store.quests().size(), 6);
+  EXPECT_EQ(store.statusLine(), QStringLiteral("Aucun dossier de calendriers — aperçu (6 quêtes démo)"));
+  EXPECT_FALSE(store.calendarNotice());
 }
 
 // Missing from the start (a disk not mounted yet): a chosen folder is said
 // to be missing, is never made in its place, and shows once it is there; the
-// app's own folder, never chosen, is no folder yet and the demo day stays.
+// app's own folder, never chosen, is no folder yet and the demo day stays,
+// unless it held calendars at an earlier run.
 TEST(QuestStoreCalendarFolder, AtTheStartAChosenFolderIsMissingWhereTheAppsOwnIsNotThereYet) {
   {
     FolderBed bed;
@@ -220,6 +260,27 @@ TEST(QuestStoreCalendarFolder, AtTheStartAChosenFolderIsMissingWhereTheAppsOwnIs
     EXPECT_EQ(store.quests().size(), 6);
     EXPECT_EQ(store.statusLine(), QStringLiteral("Aucun dossier de calendriers — aperçu (6 quêtes démo)"));
     EXPECT_FALSE(store.calendarNotice());
+    EXPECT_EQ(store.windowReadState(), SourceReadState::read);
+  }
+  {
+    // The app's own folder held calendars at the last run, as the index it
+    // kept says: missing at the start, it is a folder gone, not remade.
+    FolderBed bed;
+    bed.open(false);
+    bed.calendars->waitForRescans();
+    ASSERT_TRUE(QDir().rename(bed.root(), bed.root() + QStringLiteral(".ailleurs")));
+    QuestStore& store = bed.open(false);
+    EXPECT_EQ(store.source(), QuestSource::missing);
+    EXPECT_TRUE(store.quests().isEmpty());
+    EXPECT_EQ(store.statusLine(), bed.missingLine());
+    EXPECT_EQ(store.windowReadState(), SourceReadState::unreadable);
+    EXPECT_FALSE(bed.calendars->requestFullAccess());
+    bed.settle(5s);
+    EXPECT_FALSE(QFileInfo::exists(bed.root()));
+
+    ASSERT_TRUE(QDir().rename(bed.root() + QStringLiteral(".ailleurs"), bed.root()));
+    bed.settle(2500ms);
+    EXPECT_EQ(bed.titles(), QStringList{QStringLiteral("Revue budget")});
     EXPECT_EQ(store.windowReadState(), SourceReadState::read);
   }
 }

@@ -442,7 +442,7 @@ QCoro::Task<> QuestStore::performLoad(DateInterval interval, QString label, std:
 
   // A configured folder that cannot be read (or went while it was read)
   // holds nothing of the user's: none of it, nor the demo day, is shown.
-  const std::optional<QString> unreadable = calendarStore_.unreadableFolder();
+  const std::optional<UnreadableFolder> unreadable = calendarStore_.unreadableFolder();
   const qsizetype unreadFiles = granted ? local.unreadFiles : 0;
   if (unreadable) FreeMemory::dropSoon(std::exchange(local, DayEvents{}));
   QuestSource source = unreadable ? QuestSource::missing : QuestSource::agenda;
@@ -538,11 +538,14 @@ QString QuestStore::agendaLine(const QString& label, qint64 count, qsizetype cro
   return line;
 }
 
-QString QuestStore::calendarNoticeOf(const std::optional<QString>& unreadableFolder, qsizetype unreadFiles) {
+QString QuestStore::calendarNoticeOf(const std::optional<UnreadableFolder>& unreadableFolder,
+                                     qsizetype unreadFiles) {
   if (unreadableFolder)
     return Format::format(
-        Loc::string("questStore.status.folderMissing", "Dossier de calendriers introuvable : %@"),
-        {*unreadableFolder});
+        unreadableFolder->missing
+            ? Loc::string("questStore.status.folderMissing", "Dossier de calendriers introuvable : %@")
+            : Loc::string("questStore.status.folderUnreadable", "Dossier de calendriers illisible : %@"),
+        {unreadableFolder->path});
   if (unreadFiles <= 0) return {};
   // The store logs each file as "Calendriers: fichier .ics ..." on the
   // standard error, which the desktop keeps in the user's journal.

@@ -1,7 +1,6 @@
 // What the kingdom pays while files of the calendar folder cannot be read:
 // the event or to-do they hold is missing from what the app reads, not
-// answered, passed or done. The app over a calendar folder on disk, read by
-// its own calendar store, and the kingdom's coordinator over the app.
+// answered, passed or done.
 // QTest first: its toString overloads must not meet the enum one of the rules.
 #include <QTest>
 
@@ -9,13 +8,11 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <functional>
 
 #include "data/own_addresses.h"
-#include "kingdom/core/testing/kingdom_app_coordinator.h"
+#include "kingdom/core/testing/kingdom_app_over_folder.h"
 #include "kingdom/stores/testing/campaign_records.h"
-#include "platform/event_store/vdir_event_store.h"
 #include "rules/kingdom/world_quest_evaluation.h"
 #include "services/reminders/reminders_store.h"
 
@@ -42,10 +39,7 @@ const QByteArray kVaccine = calendarOf(
 const QString kReview = QStringLiteral("travail/revue.ics");
 const QString kVaccineFile = QStringLiteral("famille/vaccin.ics");
 
-struct KingdomCalendarFilesLeftOutTest : ::testing::Test, KingdomAppTestBed, KingdomAppCoordinator {
-  QTemporaryDir dir;
-  std::unique_ptr<VdirEventStore> folder;
-
+struct KingdomCalendarFilesLeftOutTest : ::testing::Test, KingdomAppOverFolder {
   // How a file of the folder stops being readable, each mended afterwards.
   struct Breakage {
     const char* name;
@@ -62,7 +56,7 @@ struct KingdomCalendarFilesLeftOutTest : ::testing::Test, KingdomAppTestBed, Kin
        [this](const QString& relative, const QByteArray&) {
          quit();
          ASSERT_TRUE(QFile::setPermissions(path(relative), {}));
-         ASSERT_TRUE(QDir(dir.filePath(QStringLiteral("index"))).removeRecursively());
+         ASSERT_TRUE(QDir(indexFolder()).removeRecursively());
          launch();
        }},
   };
@@ -74,45 +68,9 @@ struct KingdomCalendarFilesLeftOutTest : ::testing::Test, KingdomAppTestBed, Kin
   }
   void TearDown() override { quit(); }
 
-  QString path(const QString& relative) const { return dir.filePath(QStringLiteral("agendas/") + relative); }
-  void write(const QString& relative, const QByteArray& bytes) const {
-    QDir().mkpath(QFileInfo(path(relative)).absolutePath());
-    QFile file(path(relative));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-  }
   void mend(const QString& relative, const QByteArray& whole) const {
     QFile::setPermissions(path(relative), QFile::ReadOwner | QFile::WriteOwner);
     write(relative, whole);
-  }
-
-  void quit() {
-    stop();
-    app.reset();
-    calendarFolder = nullptr;
-    folder.reset();
-  }
-  // The app and the kingdom made anew over the same folders, the calendar
-  // store's index kept between runs as the app keeps it.
-  void launch() {
-    quit();
-    VdirEventStore::Options options;
-    options.root = dir.filePath(QStringLiteral("agendas"));
-    options.rootChosen = true;
-    options.zone = clock.timeZone();
-    options.cacheDirectory = dir.filePath(QStringLiteral("index"));
-    options.watch = false;
-    folder = std::make_unique<VdirEventStore>(options);
-    calendarFolder = folder.get();
-    startApp();
-    start(*this);
-  }
-  // A refresh of every source as the kingdom's surfaces ask for it, the
-  // calendars read afresh, and the rebuild it ends with.
-  void refresh() {
-    coordinator->refreshAll(clock.now(), false, true, true);
-    ASSERT_TRUE(refreshed(scheduler));
-    waitForPublication(*coordinator);
   }
 
   qint64 xp() const { return app->character().payload()->totalXp; }
@@ -122,13 +80,6 @@ struct KingdomCalendarFilesLeftOutTest : ::testing::Test, KingdomAppTestBed, Kin
     for (const Quest& quest : app->questStore().quests()) out.append(quest.rawTitle);
     return out;
   }
-  std::optional<WorldQuests::Objective> objective(WorldQuests::ObjectiveKind kind) const {
-    if (!worldQuests->board()) return std::nullopt;
-    for (const WorldQuests::Objective& o : worldQuests->board()->objectives)
-      if (o.kind == kind) return o;
-    return std::nullopt;
-  }
-
   // What a refresh leaves as it was, when nothing the user did happened.
   struct Standing {
     qint64 xp = 0;
@@ -169,12 +120,9 @@ TEST_F(KingdomCalendarFilesLeftOutTest, AnEventWhoseFileCannotBeReadIsNeitherPas
   refresh();
   ASSERT_EQ(titles(), QStringList{QStringLiteral("Revue budget")});
   ASSERT_EQ(campaigns->activeCalendarBaselineIDs().size(), 1);
-  for (const auto kind :
-       {WorldQuests::ObjectiveKind::invitations, WorldQuests::ObjectiveKind::deadlineClear}) {
-    const std::optional<WorldQuests::Objective> owing = objective(kind);
-    ASSERT_TRUE(owing);
-    ASSERT_FALSE(owing->completed);
-  }
+  const std::optional<WorldQuests::Objective> owing = objective(WorldQuests::ObjectiveKind::invitations);
+  ASSERT_TRUE(owing);
+  ASSERT_FALSE(owing->completed);
   const Standing owed = standing();
 
   for (const Breakage& breakage : breakages) {
@@ -204,15 +152,15 @@ TEST_F(KingdomCalendarFilesLeftOutTest, AnEventWhoseFileCannotBeReadIsNeitherPas
   EXPECT_EQ(coordinator->snapshot()->sourcesRead.calendar, SourceReadState::read);
   const Campaigns::Chapter chapter = campaigns->campaigns().first().chapters.first();
   EXPECT_TRUE(chapter.completed && chapter.credited);
-  // The review was the day's one invitation and its one appointment left.
+  // The review was the day's one invitation; the rest of the board, the
+  // meeting ahead being no deadline past due, was paid before.
   const std::optional<WorldQuests::Objective> answered = objective(WorldQuests::ObjectiveKind::invitations);
-  const std::optional<WorldQuests::Objective> cleared = objective(WorldQuests::ObjectiveKind::deadlineClear);
-  ASSERT_TRUE(answered && cleared);
-  EXPECT_TRUE(answered->credited && cleared->credited);
+  ASSERT_TRUE(answered);
+  EXPECT_TRUE(answered->credited);
   ASSERT_TRUE(worldQuests->board()->chestCredited);
   const WorldQuests::Reward chest = WorldQuests::chestReward(*worldQuests->board());
-  EXPECT_EQ(xp(), owed.xp + chapter.xpReward + answered->xpReward + cleared->xpReward + chest.xp);
-  EXPECT_EQ(gold(), owed.gold + chapter.goldReward + answered->goldReward + cleared->goldReward + chest.gold);
+  EXPECT_EQ(xp(), owed.xp + chapter.xpReward + answered->xpReward + chest.xp);
+  EXPECT_EQ(gold(), owed.gold + chapter.goldReward + answered->goldReward + chest.gold);
 }
 
 // The overdue to-do holds the day's "no reminder overdue" objective and the

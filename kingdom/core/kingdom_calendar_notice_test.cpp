@@ -33,7 +33,7 @@ struct KingdomCalendarNoticeTest : ::testing::Test, KingdomAppTestBed {
 TEST_F(KingdomCalendarNoticeTest, AFolderGoneIsNoDemoDayAndTheDockSaysItIsMissing) {
   const QString folder = QStringLiteral("/media/ana/disque/agendas");
   calendars.setAccess(CalendarAccess::denied);
-  calendars.setUnreadableFolder(folder);
+  calendars.setUnreadableFolder(UnreadableFolder{folder, true});
   const KingdomRealmSnapshot snap = loadedSnapshot();
   EXPECT_TRUE(snap.quests.isEmpty());
   EXPECT_FALSE(snap.demoLine);

@@ -399,6 +399,17 @@ QFuture<void> KingdomCoordinator::whenPublished() const {
 void KingdomCoordinator::publish(Built built, const QDateTime& now, const QTimeZone& zone) {
   KingdomRealmSnapshot& snap = built.snap;
   snap.revision = ++revision_;
+  // The day's figures stay put while the window is away from today (the
+  // calendar's page turned months on) or not read whole yet.
+  if (snap.sourcesRead.calendar == SourceReadState::read && snap.todayCounted) {
+    calendarDay_ = CalendarDay{*snap.todayCounted, built.load.eventCount, built.load.busyMinutes};
+  } else if (snap.sourcesRead.calendar == SourceReadState::loading && calendarDay_ && snap.todayCounted &&
+             snap.todayCounted->day == calendarDay_->counted.day &&
+             snap.todayCounted->zone == calendarDay_->counted.zone) {
+    snap.holdCalendarDay(calendarDay_->counted);
+    built.load = Capacity::Load(calendarDay_->events, calendarDay_->busyMinutes, built.load.overdueDeadlines,
+                                built.load.overdueReminders, built.load.expeditionsToday);
+  }
   FreeMemory::dropSoon(std::exchange(shownWindow_, std::move(built.window)));
   holdsUntil_ = built.holdsUntil;
   // The weekly boss turns its week at midnight in a zone of its own.

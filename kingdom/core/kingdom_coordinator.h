@@ -186,6 +186,15 @@ class KingdomCoordinator : public QObject {
   // time leaves it as it is.
   std::optional<KingdomSnapshotSources> builtFrom_;
   QDateTime holdsUntil_;
+  // The day's figures of the last snapshot whose calendar was read, and its
+  // calendar events' share of the day's load: held while the window shown
+  // does not hold today.
+  struct CalendarDay {
+    KingdomRealmSnapshot::TodayCount counted;
+    qint64 events = 0;
+    qint64 busyMinutes = 0;
+  };
+  std::optional<CalendarDay> calendarDay_;
   bool ingestedLast_ = false;
   // A source whose changes the values collected may not show has changed
   // since the last rebuild.

@@ -77,7 +77,10 @@ TEST(KingdomRebuildInputs, TheDaysLateDeadlinesAreThoseAlreadyPastDue) {
   sources.reminders = {reminder, yesterday};
 
   const KingdomRealmSnapshot snap = KingdomRealmSnapshot::build(sources);
-  ASSERT_EQ(snap.worldQuestPresent.overdueDeadlineCount, 21);  // everything the realm lists
+  ASSERT_EQ(snap.spot(KingdomRealmID::deadlines).count, 21);  // everything the realm lists
+  // The day's objective waits on what is past due, the reminders with it.
+  EXPECT_EQ(snap.worldQuestPresent.overdueDeadlineCount, 4);
+  EXPECT_EQ(snap.worldQuestCandidates.overdueDeadlineCount, 4);
   const Capacity::Load load = KingdomRebuildInputs::capacityLoad(snap, kNow, kParis);
   EXPECT_EQ(load.overdueDeadlines, 2);
   EXPECT_EQ(load.overdueReminders, 1);
@@ -88,6 +91,8 @@ TEST(KingdomRebuildInputs, TheDaysLateDeadlinesAreThoseAlreadyPastDue) {
   // The task's due time making it late is a time at which the load changes.
   EXPECT_EQ(KingdomRebuildInputs::nextChangeByTime(snap, kNow.addSecs(-3 * 3600), kParis),
             kNow.addSecs(-2 * 3600));
+  // So is the reminder's, making it past due.
+  EXPECT_EQ(KingdomRebuildInputs::nextChangeByTime(snap, kNow.addSecs(-5400), kParis), kNow.addSecs(-3600));
 }
 
 // The day runs from midnight to midnight in the zone, 23 or 25 hours long on
@@ -121,8 +126,8 @@ TEST(KingdomRebuildInputs, TheDaysLoadTakesTheDayOfTheZone) {
   EXPECT_EQ(KingdomRebuildInputs::capacityLoad(snap, kNow, kParis).eventCount, 0);
 }
 
-// Each dated list counts from a day before its date (the deadlines' window);
-// dates already within a day, and quest boundaries already past, do not.
+// Each dated list counts from a day before its date (the deadlines' window)
+// and from its date (past due); boundaries already past do not.
 TEST(KingdomRebuildInputs, TheSnapshotHoldsUntilTheFirstDateThatTimeAloneChanges) {
   const qint64 hour = 3600;
   const QDateTime midnight(QDate(2025, 3, 13), QTime(0, 0), kParis);
@@ -134,6 +139,8 @@ TEST(KingdomRebuildInputs, TheSnapshotHoldsUntilTheFirstDateThatTimeAloneChanges
   SideQuest soon;
   soon.due = kNow.addSecs(2 * hour);  // already within a day
   snap.reminders = {soon};
+  EXPECT_EQ(next(snap), kNow.addSecs(2 * hour));  // when it falls past due
+  snap.reminders.clear();
   EXPECT_EQ(next(snap), midnight);
 
   TodoistTask todoist;

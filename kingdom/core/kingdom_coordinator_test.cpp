@@ -283,3 +283,53 @@ TEST(KingdomCoordinator, AChangeOfASourceOutsideTheValuesRebuildsThem) {
   kingdom.advance(200);
   EXPECT_EQ(kingdom.rebuilds, 3);
 }
+
+// The day's calendar figures stay put while the window shown does not hold
+// today (the calendar's page turned months on): the counts and the day's
+// load are those of the last window that held it. A folder that cannot be
+// read counts nothing, and a window back on today counts again.
+TEST(KingdomCoordinator, TheDaysCalendarFiguresStayWhileTheWindowIsAwayFromToday) {
+  RecordingSteps steps;
+  CoordinatorBed kingdom([&](KingdomServices& services) { steps.plugInto(services); });  // 10:00 in Paris
+  KingdomSnapshotSources& values = kingdom.sources.values;
+  const QDateTime now = kingdom.bed.clock.now();
+  values.quests = {questOn(QStringLiteral("quest_standup"), now.addSecs(3600), 30),
+                   questOn(QStringLiteral("quest_review"), now.addSecs(4 * 3600), 90)};
+  kingdom.bind();
+  const KingdomRealmSnapshot today = *kingdom.coordinator->snapshot();
+  ASSERT_EQ(today.spot(KingdomRealmID::personal).count, 2);
+  ASSERT_EQ(today.spot(KingdomRealmID::deadlines).count, 2);
+  const std::optional<Capacity::Assessment> todaysLoad = steps.kept;
+  ASSERT_TRUE(todaysLoad);
+  ASSERT_GT(todaysLoad->score, 0);
+  const auto figures = [](const KingdomRealmSnapshot& snap) {
+    return std::make_tuple(snap.spots, snap.personalTotal, snap.outsideTotal,
+                           snap.todayEvents(snap.builtAt, kParis));
+  };
+
+  const struct {
+    const char* why;
+    SourceReadState calendar;
+    QList<Quest> quests;
+    bool held;
+  } cases[] = {
+      {"a window four months on",
+       SourceReadState::loading,
+       {questOn(QStringLiteral("quest_far"), now.addDays(130), 60)},
+       true},
+      {"the folder unreadable", SourceReadState::unreadable, {}, false},
+      {"a window around today again, one meeting gone", SourceReadState::read, {today.quests.at(0)}, false},
+  };
+  for (const auto& c : cases) {
+    values.read.calendar = c.calendar;
+    values.quests = c.quests;
+    kingdom.rebuild(false);
+    const KingdomRealmSnapshot snap = *kingdom.coordinator->snapshot();
+    if (c.held) {
+      EXPECT_EQ(figures(snap), figures(today)) << c.why;
+      EXPECT_EQ(steps.kept, todaysLoad) << c.why;
+    } else {
+      EXPECT_EQ(snap.spot(KingdomRealmID::personal).count, c.quests.size()) << c.why;
+    }
+  }
+}

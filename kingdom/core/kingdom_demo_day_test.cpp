@@ -76,7 +76,7 @@ TEST_F(KingdomDemoDayTest, TheUsersOwnDayWeighsAndIsNotLabelled) {
   EXPECT_FALSE(snap.demoLine);
   EXPECT_EQ(KingdomRebuildInputs::capacityLoad(snap, clock.now(), clock.timeZone()).eventCount, 1);
   EXPECT_FALSE(snap.deadlineResolverQuests.isEmpty());
-  EXPECT_GT(snap.worldQuestCandidates.overdueDeadlineCount, 0);
+  EXPECT_GT(snap.spot(KingdomRealmID::deadlines).count, 0);
   EXPECT_EQ(KingdomRebuildInputs::campaignCalendarEvents(snap).size(), 1);
   EXPECT_TRUE(snap.demoRealms().isEmpty());
 

@@ -376,10 +376,13 @@ KingdomRealmSnapshot KingdomRealmSnapshot::build(const KingdomSnapshotSources& s
     if (due < today) ++overdueReminders;
     if (due == today) dueToday.append(reminder.id);
   }
-  snap.worldQuestCandidates = {pendingInviteIDs,    backlog,          inProgress,   dueToday,
-                               household.myTaskIDs, overdueReminders, deadlineTotal};
-  snap.worldQuestPresent = {pendingInviteIDs,    backlog,          done,          openReminders,
-                            household.myTaskIDs, overdueReminders, deadlineTotal, sources.read};
+  // "No deadline past due" waits on what is past due, not on all that the
+  // deadlines realm lists for the next day: the meetings ahead are no debt.
+  const qint64 pastDue = deadlineCounts.pastDue;
+  snap.worldQuestCandidates = {pendingInviteIDs,    backlog,          inProgress, dueToday,
+                               household.myTaskIDs, overdueReminders, pastDue};
+  snap.worldQuestPresent = {pendingInviteIDs,    backlog,          done,    openReminders,
+                            household.myTaskIDs, overdueReminders, pastDue, sources.read};
   snap.sourcesRead = sources.read;
 
   // Counts per realm. The tasks, the calendar and the tickets are counted as
@@ -388,9 +391,9 @@ KingdomRealmSnapshot KingdomRealmSnapshot::build(const KingdomSnapshotSources& s
   // Linear tickets the forge holds; the quests a realm's classification
   // gathers would make the same word say two numbers.
   const qint64 personalCount = todayEventCount(snap.quests, sources.now, sources.zone);
-  snap.todayCounted =
-      TodayCount{sources.now.toTimeZone(sources.zone).date(), sources.zone.id(), personalCount};
   const qint64 myPersonalCount = todayEventCount(personalQuests, sources.now, sources.zone);
+  snap.todayCounted = TodayCount{sources.now.toTimeZone(sources.zone).date(), sources.zone.id(),
+                                 personalCount, myPersonalCount, deadlineCounts.appointments};
   const qint64 factions = sources.guildMember ? 1 : 0;
   const qint64 familyCount = snap.taskQuests.size();
   const qint64 reminders = sources.reminders.size();
@@ -442,6 +445,25 @@ qint64 KingdomRealmSnapshot::todayEvents(const QDateTime& now, const QTimeZone& 
   if (todayCounted && todayCounted->zone == zone.id() && todayCounted->day == now.toTimeZone(zone).date())
     return todayCounted->events;
   return todayEventCount(quests, now, zone);
+}
+
+void KingdomRealmSnapshot::holdCalendarDay(const TodayCount& read) {
+  if (!todayCounted || todayCounted->day != read.day || todayCounted->zone != read.zone) return;
+  const qint64 appointmentsGained = read.appointments - todayCounted->appointments;
+  for (KingdomRealmSpot& each : spots) {
+    if (each.id == KingdomRealmID::personal) {
+      each.count = read.events;
+      each.personalCount = read.myEvents;
+    } else if (each.id == KingdomRealmID::deadlines) {
+      each.count += appointmentsGained;
+      each.personalCount += appointmentsGained;
+    }
+  }
+  personalTotal = spot(KingdomRealmID::personal).count + spot(KingdomRealmID::reminders).count +
+                  spot(KingdomRealmID::family).count;
+  outsideTotal = spot(KingdomRealmID::tickets).count + spot(KingdomRealmID::deadlines).count +
+                 spot(KingdomRealmID::factions).count;
+  todayCounted = read;
 }
 
 const DayEvent* KingdomRealmSnapshot::dayEvent(const Quest& quest) const {

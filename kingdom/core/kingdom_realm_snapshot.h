@@ -101,10 +101,14 @@ struct KingdomRealmSnapshot {
   // the day and zone counted for: the live summary, which shows the same
   // number, takes it while that day lasts instead of reading every quest of
   // the window again on the interface thread.
+  // With them, the day's other figures the calendar gives: the user's own
+  // events of the day and the appointments of the deadlines realm.
   struct TodayCount {
     QDate day;
     QByteArray zone;
     qint64 events = 0;
+    qint64 myEvents = 0;
+    qint64 appointments = 0;
     bool operator==(const TodayCount&) const = default;
   };
   std::optional<TodayCount> todayCounted;
@@ -124,6 +128,13 @@ struct KingdomRealmSnapshot {
   // The quests starting on the day `now` falls on in `zone`, in start order:
   // one run of `quests`, found by halving.
   QList<Quest> questsOfDay(const QDateTime& now, const QTimeZone& zone) const;
+
+  // Takes the day's calendar figures `read` counted (of a window read whole
+  // that held the day) in place of its own, when both are of the same day
+  // and zone: a window that does not hold today (the calendar's page turned
+  // months away) or is not read whole yet would count the day's events and
+  // appointments as none, and the realms' counts would move on the same data.
+  void holdCalendarDay(const TodayCount& read);
 
   // The calendar of the day event of the quest's occurrence.
   std::optional<QString> calendarID(const Quest& quest) const;

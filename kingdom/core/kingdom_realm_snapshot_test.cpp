@@ -292,7 +292,8 @@ TEST(KingdomRealmSnapshot, CountsEachRealmAndWhatIsTheUsers) {
   EXPECT_EQ(snap.personalTotal, 4 + 1 + 7);
   EXPECT_EQ(snap.outsideTotal, 4 + 2 + 1);
   EXPECT_EQ(snap.worldQuestCandidates.vaultTaskIDs, (QStringList{"v1", "v2"}));
-  EXPECT_EQ(snap.worldQuestCandidates.overdueDeadlineCount, 2);
+  // Neither is past due: the day's objective has no deadline to clear.
+  EXPECT_EQ(snap.worldQuestCandidates.overdueDeadlineCount, 0);
   EXPECT_EQ(snap.taskQuests.size(), 7);
   EXPECT_EQ(snap.productiveItems.size(), 2);
 

@@ -85,8 +85,9 @@ QDateTime nextChangeByTime(const KingdomRealmSnapshot& snapshot, const QDateTime
     consider(at);
     consider(at + 1);
   };
-  // A due date enters the deadlines' window a day ahead; a task's or a
-  // ticket's makes it a late deadline of the day's load when it comes.
+  // A due date enters the deadlines' window a day ahead, and makes its
+  // item past due when it comes (a task's or a ticket's a late deadline of
+  // the day's load, a reminder's one the day's objective waits on).
   const auto due = [&](const std::optional<QDateTime>& date) {
     if (date && date->isValid()) boundary(double(date->toMSecsSinceEpoch()) - kWindowMs);
   };
@@ -100,7 +101,7 @@ QDateTime nextChangeByTime(const KingdomRealmSnapshot& snapshot, const QDateTime
     boundary(start);
     boundary(start + double(std::max<qint64>(quest.durationMin, 0)) * 60'000.0);
   }
-  for (const SideQuest& reminder : snapshot.reminders) due(reminder.due);
+  for (const SideQuest& reminder : snapshot.reminders) dueAndLate(reminder.due);
   for (const VaultSideQuest& task : snapshot.taskQuests) dueAndLate(task.due);
   for (const VaultSideQuest& task : snapshot.vaultQuests) dueAndLate(task.due);
   for (const TodoistTask& task : snapshot.todoistTasks) dueAndLate(task.due);

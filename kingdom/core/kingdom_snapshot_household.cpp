@@ -45,12 +45,15 @@ KingdomSnapshotHousehold::DeadlineCounts KingdomSnapshotHousehold::deadlineCount
       {KingdomDeadlineKind::appointments,
        Resolver::appointmentItems(appointments, identity, sources.now, locale)},
   }};
-  DeadlineCounts counts{deadlines.total(), 0};
-  for (const KingdomDeadlineKind kind : {KingdomDeadlineKind::tasks, KingdomDeadlineKind::tickets}) {
-    for (const KingdomDeadlineItem& item : deadlines.section(kind).items) {
-      counts.late +=
-          KingdomDeadlineUrgencies::of(item, sources.now, sources.zone) == KingdomDeadlineUrgency::overdue;
-    }
-  }
+  DeadlineCounts counts{deadlines.total(), 0, 0,
+                        qint64(deadlines.section(KingdomDeadlineKind::appointments).items.size())};
+  const auto late = [&](KingdomDeadlineKind kind) {
+    qint64 n = 0;
+    for (const KingdomDeadlineItem& item : deadlines.section(kind).items)
+      n += KingdomDeadlineUrgencies::of(item, sources.now, sources.zone) == KingdomDeadlineUrgency::overdue;
+    return n;
+  };
+  counts.late = late(KingdomDeadlineKind::tasks) + late(KingdomDeadlineKind::tickets);
+  counts.pastDue = counts.late + late(KingdomDeadlineKind::reminders);
   return counts;
 }

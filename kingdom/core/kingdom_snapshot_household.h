@@ -23,6 +23,12 @@ struct KingdomSnapshotHousehold {
     // their rows judge it: the day's load counts these as late deadlines
     // (reminders have a row of their own there, meetings are its events).
     qint64 late = 0;
+    // The tasks, reminders and tickets among them already late: what the
+    // day's "no deadline past due" objective waits on. A meeting is never
+    // past due, it is under way or over.
+    qint64 pastDue = 0;
+    // The appointments among them: the meetings starting within the day.
+    qint64 appointments = 0;
   };
   static DeadlineCounts deadlineCounts(const KingdomSnapshotSources& sources,
                                        const QList<IntegrationPipelineItem>& productiveTaskItems,

@@ -50,7 +50,9 @@ ForgeTopBar::ForgeTopBar(KingdomTicketForgeModel& model, QWidget* parent) : QWid
 
 void ForgeTopBar::refresh() {
   workspace_->setText(model_.workspaceName());
-  const qint64 people = model_.visiblePeople().size(), issues = model_.visibleIssues().size();
+  // The team's size, its members without a ticket too: they do not walk the
+  // forge, but "membres" says how many the team holds.
+  const qint64 people = model_.memberCount(), issues = model_.visibleIssues().size();
   counts_->setText(Format::format(Loc::plural("forge.members", people, "%lld membre", "%lld membres"), {people}) +
                    QStringLiteral(" · ") +
                    Format::format(Loc::plural("forge.tickets", issues, "%lld ticket", "%lld tickets"), {issues}));

@@ -117,6 +117,37 @@ TEST(ForgeTopBar, FiltersTargetsCountsAndThePin) {
   EXPECT_LT(empty.sizeHint().width(), 700) << "and is cut rather than widening the bar";
 }
 
+// "membres" counts the team's members, who walk the forge only while they
+// carry a ticket: Ana of the web team and Lou of the core team have none;
+// the unassigned tickets' holder is no member.
+TEST(ForgeTopBar, TheMembersCountedAreTheTeamsTheyWithoutATicketToo) {
+  QList<KingdomLivePerson> people = forgeTeam();
+  people[0].teams = {QStringLiteral("Web"), QStringLiteral("Core")};
+  people[1].teams = {QStringLiteral("Core")};
+  KingdomLivePerson ana = named("ana", "Ana", {});
+  ana.teams = {QStringLiteral("Web")};
+  KingdomLivePerson lou = named("lou", "Lou", {});
+  lou.teams = {QStringLiteral("Core")};
+  KingdomLivePerson nobody = named("unassigned", "Non assigné", {teamTicket("6", "", "Core")});
+  people << ana << lou << nobody;
+  TopBarBed bed(people);
+  ForgeTopBar bar(*bed.model);
+  const struct {
+    std::optional<QString> team;
+    const char* counts;
+  } cases[] = {{std::nullopt, "4 membres · 6 tickets"},
+               {QStringLiteral("Web"), "3 membres · 2 tickets"},
+               {QStringLiteral("Core"), "3 membres · 4 tickets"}};
+  for (const auto& c : cases) {
+    bed.model->selectTeam(c.team);
+    bar.refresh();
+    EXPECT_EQ(bar.countsText().toStdString(), c.counts)
+        << c.team.value_or(QStringLiteral("all")).toStdString();
+  }
+  bed.model->selectTeam(std::nullopt);
+  EXPECT_EQ(bed.model->visiblePeople().size(), 3) << "Ana and Lou do not walk the forge";
+}
+
 TEST(ForgePersonInboxPanel, NameRuleAndTheFirstFourTicketsCutToWidth) {
   ForgePersonInboxPanel panel;
   panel.setPerson(named("zoe", "Zoé", {}, true));

@@ -148,6 +148,23 @@ QList<KingdomLivePerson> KingdomTicketForgeModel::visiblePeople() const {
   return visible;
 }
 
+qint64 KingdomTicketForgeModel::memberCount() const {
+  qint64 count = 0;
+  for (const KingdomLivePerson& person : people_) {
+    if (person.id == QLatin1String("unassigned")) continue;
+    if (selectedTeamName_) {
+      const QString& team = *selectedTeamName_;
+      const bool holdsItsTickets =
+          person.teamBreakdown.value(team, 0) > 0 ||
+          std::any_of(person.issues.cbegin(), person.issues.cend(),
+                      [&](const LinearIssue& issue) { return teamKey(issue) == team; });
+      if (!person.teams.contains(team) && !holdsItsTickets) continue;
+    }
+    ++count;
+  }
+  return count;
+}
+
 std::optional<KingdomLivePerson> KingdomTicketForgeModel::selectedPerson() const {
   return selectedPersonIn(visiblePeople(), selectedPersonID_ ? selectedPersonID_ : focusedPersonID_);
 }

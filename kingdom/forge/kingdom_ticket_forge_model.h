@@ -86,6 +86,10 @@ class KingdomTicketForgeModel : public QObject, public ForgeParchmentOwner {
   // Selections, computed on every read.
   bool hasDoneAnnouncement(const KingdomLivePerson& person) const;
   QList<KingdomLivePerson> visiblePeople() const;
+  // The members of the teams shown (of the team chosen, or of all): the
+  // people the forge knows, those without a ticket too, but not the holder
+  // of the unassigned tickets, who is nobody.
+  qint64 memberCount() const;
   std::optional<KingdomLivePerson> selectedPerson() const;
   const QList<LinearIssue>& uniqueIssues() const { return uniqueIssues_; }
   QList<LinearIssue> visibleIssues() const;

@@ -39,7 +39,11 @@ KingdomLiveMapModel KingdomLiveMapModel::make(const KingdomRealmSnapshot& snapsh
   values.vaultProfiles = vault.profiles();
   values.creditProfileID = vault.creditProfileId();
   values.activityEvents = vault.activityEvents();
-  for (const LinearTeamContext& team : linear.teams()) values.linearMembers.append(team.members);
+  for (const LinearTeamContext& team : linear.teams()) {
+    values.linearMembers.append(team.members);
+    for (const LinearTeamMember& member : team.members)
+      values.linearTeamsByMemberID[member.id].append(team.name);
+  }
   values.viewerName = linear.viewerName();
   values.selectedMemberLabel = linear.selectedIdentityMemberLabel(sources.identity, std::nullopt);
   values.linearDoneAnnouncements = live.linearDoneAnnouncements();
@@ -66,7 +70,7 @@ KingdomLiveMapModel KingdomLiveMapModel::build(const KingdomRealmSnapshot& snaps
   model.linearPeople = buildLinearPeople({snapshot.linearTeamIssues, values.linearMembers,
                                           values.linearDoneAnnouncements, values.identity, values.viewerName,
                                           values.selectedMemberLabel, speechCutoff, values.shownSpeechIDs,
-                                          viewerSprite, values.spriteProfiles});
+                                          viewerSprite, values.spriteProfiles, values.linearTeamsByMemberID});
   model.linearDoneAnnouncements = values.linearDoneAnnouncements;
 
   QHash<QString, qint64> completedCounts;
@@ -145,7 +149,10 @@ KingdomLiveMapSummary KingdomLiveMapModel::summaryOf(const KingdomRealmSnapshot&
   summary.todayEvents = snapshot.todayEvents(now, zone);
   summary.tasks = snapshot.taskQuests.size();  // as the task map and the sidebar count them
   summary.reminders = snapshot.reminders.size();
-  summary.tickets = snapshot.linearIssues.size();
+  // "Tickets assignés": the user's open tickets, as the tickets building
+  // counts them for the user (a ticket done stays in the store's list until
+  // the next read, and the realm's own count holds the team's).
+  summary.tickets = snapshot.spot(KingdomRealmID::tickets).personalCount;
   summary.demoEvents = snapshot.demoLine.has_value();
   summary.calendarNotice = snapshot.calendarNotice.value_or(QString());
   return summary;

@@ -80,6 +80,7 @@ struct KingdomLiveMapModel {
     std::optional<QString> creditProfileID;
     QList<VaultActivityEvent> activityEvents;
     QList<LinearTeamMember> linearMembers;  // team after team; a member of two teams twice
+    QHash<QString, QStringList> linearTeamsByMemberID;  // the names of the teams listing each member
     std::optional<QString> viewerName;
     std::optional<QString> selectedMemberLabel;
     QList<KingdomLinearDoneAnnouncement> linearDoneAnnouncements;
@@ -145,6 +146,7 @@ struct KingdomLiveMapModel {
     QSet<QString> shownSpeechIDs;
     std::optional<QString> currentSpriteAssetName;
     QList<KingdomLinearSpriteProfile> spriteProfiles;
+    QHash<QString, QStringList> teamsByMemberID;
   };
 
   // At most ten people: those with a delivery announcement first, then by

@@ -98,6 +98,7 @@ KingdomLivePerson buildPerson(const QString& id, const Tables& tables,
   person.email = member ? member->email : std::nullopt;
   person.isCurrentUser = input.identity.isCurrentLinearMember(id, person.name, person.email, input.viewerName,
                                                               input.selectedMemberLabel);
+  person.teams = input.teamsByMemberID.value(id);
 
   const QString noTeam = localized("Sans équipe");
   for (const LinearIssue& ticket : tickets) {

@@ -197,7 +197,7 @@ TEST(KingdomLiveMapModel, TodayEventsCountTheDayOfTheZone) {
                        questAt(QStringLiteral("tomorrow"), QDateTime(d.day.addDays(1), QTime(0, 0), paris))};
     snapshot.reminders.resize(2);
     snapshot.taskQuests.resize(3);  // the household's, as the task map holds them
-    snapshot.linearIssues.resize(4);
+    snapshot.spots = {{KingdomRealmID::tickets, 6, 4}};  // the user's 4 open tickets of the team's 6
     EXPECT_EQ(Model::summaryOf(snapshot, QDateTime(d.day, QTime(12, 0), paris), paris),
               (KingdomLiveMapSummary{2, 3, 2, 4, 1}))
         << d.day.toString(Qt::ISODate).toStdString();

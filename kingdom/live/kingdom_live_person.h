@@ -7,6 +7,7 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 #include "rules/linear/linear_issue.h"
@@ -22,6 +23,7 @@ struct KingdomLivePerson {
   std::optional<QString> email;
   std::optional<QString> spriteAssetName;
   bool isCurrentUser = false;
+  QStringList teams;                // the user's Linear teams that list the person among their members
   std::optional<QString> speechID;  // the delivery announcement spoken
   std::optional<QString> speechText;
 

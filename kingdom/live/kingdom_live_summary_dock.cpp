@@ -6,7 +6,9 @@
 #include <QPainterPath>
 
 #include "app/ui/icon_catalogue.h"
+#include "app/ui/symbol_view.h"
 #include "app/ui/theme.h"
+#include "app/ui/themed_text.h"
 #include "kingdom/live/kingdom_live_paint.h"
 #include "rules/core/format.h"
 #include "rules/core/loc.h"
@@ -23,6 +25,13 @@ constexpr int kDockSpacing = 7;
 constexpr int kDockPadding = 7;
 constexpr qreal kDockRadius = 10;
 constexpr qreal kDockOpacity = 0.72;
+// The calendars' notice names a folder by its path: two lines this wide
+// hold most, beside the counters. The dock keeps its height with them (the
+// buildings below stay in sight): less room above and below.
+constexpr int kNoticeWidth = 260;
+constexpr int kNoticeLines = 2;
+constexpr int kNoticePadY = 5;
+QFont noticeFont() { return Theme::body(10); }
 
 QFont valueFont() { return Theme::num(11); }
 
@@ -84,11 +93,36 @@ KingdomLiveSummaryDock::KingdomLiveSummaryDock(const KingdomLiveMapSummary& summ
   row->setContentsMargins(kDockPadding, kDockPadding, kDockPadding, kDockPadding);
   row->setSpacing(kDockSpacing);
   row->setSizeConstraint(QLayout::SetFixedSize);
+  // Before the counters, beside today's events it explains.
+  notice_ = new QWidget(this);
+  notice_->setObjectName(QStringLiteral("summary-calendar-notice"));
+  auto* line = new QHBoxLayout(notice_);
+  line->setContentsMargins(2, 0, 2, 0);
+  line->setSpacing(kPillSpacing);
+  line->addWidget(
+      new SymbolView(QStringLiteral("exclamationmark.triangle.fill"), kIconSize, Theme::amber, notice_), 0,
+      Qt::AlignVCenter);
+  noticeText_ = new ThemedText(QString(), noticeFont(), Theme::text, notice_);
+  noticeText_->setWordWrap(true);
+  noticeText_->setMaximumLines(kNoticeLines);
+  noticeText_->setMaximumWidth(kNoticeWidth);
+  line->addWidget(noticeText_, 0, Qt::AlignVCenter);
+  row->addWidget(notice_, 0, Qt::AlignVCenter);
   for (const KingdomLiveSummaryPillModel& model : pills(summary)) {
     auto* pill = new KingdomLiveSummaryPill(model, this);
     row->addWidget(pill, 0, Qt::AlignVCenter);
     pills_.append(pill);
   }
+  showNotice(summary.calendarNotice);
+}
+
+void KingdomLiveSummaryDock::showNotice(const QString& notice) {
+  noticeText_->setText(notice);
+  // A long folder's path is cut on the map: whole where the pointer rests.
+  notice_->setToolTip(notice);
+  notice_->setVisible(!notice.isEmpty());
+  const int padY = notice.isEmpty() ? kDockPadding : kNoticePadY;
+  layout()->setContentsMargins(kDockPadding, padY, kDockPadding, padY);
 }
 
 QList<KingdomLiveSummaryPillModel> KingdomLiveSummaryDock::pills(const KingdomLiveMapSummary& summary) {
@@ -110,6 +144,7 @@ QList<KingdomLiveSummaryPillModel> KingdomLiveSummaryDock::pills(const KingdomLi
 void KingdomLiveSummaryDock::setSummary(const KingdomLiveMapSummary& summary) {
   const QList<KingdomLiveSummaryPillModel> models = pills(summary);
   for (qsizetype i = 0; i < pills_.size(); ++i) pills_[i]->setModel(models.at(i));
+  showNotice(summary.calendarNotice);
 }
 
 void KingdomLiveSummaryDock::paintEvent(QPaintEvent*) {

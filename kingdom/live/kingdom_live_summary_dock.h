@@ -1,7 +1,9 @@
 #pragma once
 // The five counters of the live map's top row, one pill per source in a
 // fixed order: today's events, open tasks, open reminders, assigned tickets
-// and the guild. A zero is shown as 0; a long number widens its pill.
+// and the guild. A zero is shown as 0; a long number widens its pill. What
+// the calendars could not give (a folder gone or locked, files left out) is
+// said before the pills, where a day's events falling to 0 is looked at.
 
 #include <QList>
 #include <QString>
@@ -23,6 +25,8 @@ struct KingdomLiveSummaryPillModel {
 
   bool operator==(const KingdomLiveSummaryPillModel&) const = default;
 };
+
+class ThemedText;
 
 class KingdomLiveSummaryPill : public QWidget {
   Q_OBJECT
@@ -55,10 +59,16 @@ class KingdomLiveSummaryDock : public QWidget {
 
   void setSummary(const KingdomLiveMapSummary& summary);
   const QList<KingdomLiveSummaryPill*>& pillViews() const { return pills_; }
+  // The calendars' notice before the pills; hidden while all was read.
+  ThemedText* calendarNotice() const { return noticeText_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  void showNotice(const QString& notice);
+
   QList<KingdomLiveSummaryPill*> pills_;
+  QWidget* notice_;
+  ThemedText* noticeText_;
 };

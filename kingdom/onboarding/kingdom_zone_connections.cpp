@@ -6,13 +6,16 @@
 
 KingdomZoneConnections KingdomZoneConnections::read(const Sources& sources) {
   KingdomZoneConnections c;
-  c.calendarAuthorized = sources.calendarGranted;
+  // A folder set up that cannot be read now is no calendar still to
+  // connect, nor are the to-dos it holds: the home says why they are not
+  // there rather than offering to set them up.
+  c.calendarAuthorized = sources.calendarGranted || sources.calendarFolderUnreadable;
   c.googleCalendarConnected = sources.googleCalendarConnected;
   c.nestrovaConnected = sources.vaultHasFolder;
   c.todoistConnected = sources.todoistConnected;
   c.notionConnected = providerConnected(sources.providers, {QStringLiteral("notion")});
   c.linearConnected = sources.linearConnected;
-  c.remindersAuthorized = sources.remindersAuthorized;
+  c.remindersAuthorized = sources.remindersAuthorized || sources.calendarFolderUnreadable;
   c.guildJoined = sources.guildMember;
   c.asanaConnected = providerConnected(sources.providers, {QStringLiteral("asana")});
   c.microsoftConnected = providerConnected(

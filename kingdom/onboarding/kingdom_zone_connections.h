@@ -25,6 +25,9 @@ struct KingdomZoneConnections {
   // What the stores publish; the pipeline's flags come from its providers.
   struct Sources {
     bool calendarGranted = false;
+    // The calendar folder (which holds the to-dos too) is set up but cannot
+    // be read now (gone, locked).
+    bool calendarFolderUnreadable = false;
     bool googleCalendarConnected = false;
     bool vaultHasFolder = false;
     bool todoistConnected = false;

@@ -44,6 +44,7 @@ TEST(KingdomZoneConnections, EachSourceFeedsItsZones) {
   const Case cases[] = {
       {"nothing", S{}, ""},
       {"calendar", S{.calendarGranted = true}, "pd"},
+      {"calendar folder set up, gone or locked", S{.calendarFolderUnreadable = true}, "prd"},
       {"google", S{.googleCalendarConnected = true}, "pd"},
       {"vault", S{.vaultHasFolder = true}, "fd"},
       {"todoist", S{.todoistConnected = true}, "fd"},

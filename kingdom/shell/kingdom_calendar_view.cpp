@@ -46,6 +46,7 @@
 #include "platform/clock/clock.h"
 #include "platform/color_scheme/desktop_motion.h"
 #include "platform/memory/free_memory.h"
+#include "rules/core/calendar_time.h"
 #include "services/connections/asana_store.h"
 #include "services/connections/google_calendar_store.h"
 #include "services/connections/microsoft_store.h"
@@ -399,6 +400,14 @@ void KingdomCalendarView::firstAppearance() {
 void KingdomCalendarView::render(bool animated) {
   const KingdomNavigationSurface surface = model_->currentNavigationSurface();
   const std::optional<KingdomNavigationSurface> shown = stage_->surface();
+  const KingdomNavigationSurface calendar = KingdomNavigationSurface::realm(KingdomRealmID::personal);
+  // The map and the realms show the present: the calendar's page, turned
+  // months away, goes back to today once left, and with it the store's
+  // window (else the map would count the day's quests in a window far away).
+  if (shown && *shown == calendar && !(surface == calendar) &&
+      CalendarTime::localDate(actions_->anchor(), inputs_.clock.timeZone()) !=
+          CalendarTime::localDate(inputs_.clock.now(), inputs_.clock.timeZone()))
+    actions_->goToday();
   if (!shown || !(*shown == surface)) {
     stage_->show(surface, animated ? std::optional<int>(model_->navigationDirection()) : std::nullopt,
                  model_->reduceMotion());
@@ -498,6 +507,7 @@ void KingdomCalendarView::keyPressEvent(QKeyEvent* event) {
 KingdomZoneConnections KingdomCalendarView::zoneConnections() const {
   KingdomZoneConnections::Sources sources;
   sources.calendarGranted = inputs_.store.calendarAccess() == CalendarAccess::granted;
+  sources.calendarFolderUnreadable = inputs_.store.unreadableCalendarFolder().has_value();
   sources.googleCalendarConnected = inputs_.googleCalendar.isConnected();
   sources.vaultHasFolder = inputs_.vault.hasFolder();
   sources.todoistConnected = inputs_.todoist.isConnected();
@@ -572,7 +582,12 @@ void KingdomCalendarView::renderSidebar() {
   in.personalTotal = snap.personalTotal;
   in.outsideTotal = snap.outsideTotal;
   in.tovik = inputs_.tovik.payload();
-  in.anchor = actions_->anchor();
+  // The calendar's page where it shows; elsewhere the home shows the
+  // present, also past midnight.
+  const bool calendar =
+      model_->currentNavigationSurface() == KingdomNavigationSurface::realm(KingdomRealmID::personal);
+  in.day =
+      CalendarTime::localDate(calendar ? actions_->anchor() : inputs_.clock.now(), inputs_.clock.timeZone());
   in.selectedRealm = model_->selectedRealm();
   in.isCompact = model_->isSidebarCompact();
   // The desktop draws the title bar above the window: nothing lies under it.

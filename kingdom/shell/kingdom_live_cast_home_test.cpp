@@ -16,9 +16,10 @@
 #include "data/inhabitant_store.h"
 #include "data/own_addresses.h"
 #include "data/quest_store.h"
+#include "kingdom/core/testing/coordinator_publication.h"
+#include "kingdom/forge/forge_top_bar.h"
 #include "kingdom/forge/kingdom_ticket_forge_map_view.h"
 #include "kingdom/forge/kingdom_ticket_forge_model.h"
-#include "kingdom/core/testing/coordinator_publication.h"
 #include "kingdom/live/kingdom_live_overlay_view.h"
 #include "kingdom/live/kingdom_live_playback.h"
 #include "kingdom/live/kingdom_live_summary_dock.h"
@@ -35,6 +36,26 @@
 #include "tools/backend_standin/standin_script.h"
 
 namespace {
+
+// On top of the stand-in's default script: the user (Léa Martin) in a team
+// of five, Dora without a ticket; the user's four tickets, one done, and the
+// team's seven.
+constexpr char kTeamOfFive[] = R"({"routes": [
+    {"method": "GET", "path": "/api/linear/issues", "json": {"viewerName": "Léa Martin", "workspaceName": "Atelier",
+     "issues": [{"id": "i-1", "identifier": "PRD-1", "title": "Corriger l'export", "priority": 2, "teamID": "t-prd", "teamName": "Produit", "stateType": "unstarted", "stateName": "Todo", "assigneeID": "m-lea", "assigneeName": "Léa Martin", "labels": [], "attachments": [], "comments": [], "workflowStates": [], "teamMembers": []},
+       {"id": "i-2", "identifier": "PRD-2", "title": "Mettre à jour l'accueil", "priority": 2, "teamID": "t-prd", "teamName": "Produit", "stateType": "started", "stateName": "In Progress", "assigneeID": "m-lea", "assigneeName": "Léa Martin", "labels": [], "attachments": [], "comments": [], "workflowStates": [], "teamMembers": []},
+       {"id": "i-3", "identifier": "PRD-3", "title": "Relire la maquette", "priority": 2, "teamID": "t-prd", "teamName": "Produit", "stateType": "started", "stateName": "In Review", "assigneeID": "m-lea", "assigneeName": "Léa Martin", "labels": [], "attachments": [], "comments": [], "workflowStates": [], "teamMembers": []},
+       {"id": "i-4", "identifier": "PRD-4", "title": "Publier la 2.3", "priority": 2, "teamID": "t-prd", "teamName": "Produit", "stateType": "completed", "stateName": "Done", "assigneeID": "m-lea", "assigneeName": "Léa Martin", "labels": [], "attachments": [], "comments": [], "workflowStates": [], "teamMembers": []}],
+     "teamIssues": [{"id": "i-1", "identifier": "PRD-1", "title": "Corriger l'export", "priority": 2, "teamID": "t-prd", "teamName": "Produit", "stateType": "unstarted", "stateName": "Todo", "assigneeID": "m-lea", "assigneeName": "Léa Martin", "labels": [], "attachments": [], "comments": [], "workflowStates": [], "teamMembers": []},
+       {"id": "i-2", "identifier": "PRD-2", "title": "Mettre à jour l'accueil", "priority": 2, "teamID": "t-prd", "teamName": "Produit", "stateType": "started", "stateName": "In Progress", "assigneeID": "m-lea", "assigneeName": "Léa Martin", "labels": [], "attachments": [], "comments": [], "workflowStates": [], "teamMembers": []},
+       {"id": "i-3", "identifier": "PRD-3", "title": "Relire la maquette", "priority": 2, "teamID": "t-prd", "teamName": "Produit", "stateType": "started", "stateName": "In Review", "assigneeID": "m-lea", "assigneeName": "Léa Martin", "labels": [], "attachments": [], "comments": [], "workflowStates": [], "teamMembers": []},
+       {"id": "i-4", "identifier": "PRD-4", "title": "Publier la 2.3", "priority": 2, "teamID": "t-prd", "teamName": "Produit", "stateType": "completed", "stateName": "Done", "assigneeID": "m-lea", "assigneeName": "Léa Martin", "labels": [], "attachments": [], "comments": [], "workflowStates": [], "teamMembers": []},
+       {"id": "i-5", "identifier": "PRD-5", "title": "Nettoyer les traductions", "priority": 2, "teamID": "t-prd", "teamName": "Produit", "stateType": "unstarted", "stateName": "Todo", "assigneeID": "m-robert", "assigneeName": "Robert Martin", "labels": [], "attachments": [], "comments": [], "workflowStates": [], "teamMembers": []},
+       {"id": "i-6", "identifier": "PRD-6", "title": "Accélérer la recherche", "priority": 2, "teamID": "t-prd", "teamName": "Produit", "stateType": "started", "stateName": "In Progress", "assigneeID": "m-chloe", "assigneeName": "Chloé Petit", "labels": [], "attachments": [], "comments": [], "workflowStates": [], "teamMembers": []},
+       {"id": "i-7", "identifier": "PRD-7", "title": "Documenter l'API", "priority": 2, "teamID": "t-prd", "teamName": "Produit", "stateType": "backlog", "stateName": "Backlog", "assigneeID": "m-karim", "assigneeName": "Karim Haddad", "labels": [], "attachments": [], "comments": [], "workflowStates": [], "teamMembers": []}]}},
+    {"method": "GET", "path": "/api/linear/teams", "json": {"teams": [{"id": "t-prd", "key": "PRD", "name": "Produit",
+     "members": [{"id": "m-lea", "name": "Léa Martin", "email": "lea@example.com"}, {"id": "m-robert", "name": "Robert Martin", "email": "bob@example.com"}, {"id": "m-chloe", "name": "Chloé Petit"}, {"id": "m-karim", "name": "Karim Haddad"}, {"id": "m-dora", "name": "Dora Vidal"}], "workflowStates": [], "projects": [], "labels": []}]}}
+  ]})";
 
 struct LiveCastHome : KingdomAppTestBed {
   qint64 now = 1000;
@@ -185,7 +206,7 @@ TEST(KingdomLiveCastHome, TheHouseholdTaskMapHoldsTheTodoistTasks) {
 
 // With Linear and Todoist answering, the sidebar's tasks and tickets are
 // the tasks the household task map holds and the tickets the forge holds,
-// as the live summary names them.
+// the tasks as the live summary names them.
 TEST(KingdomLiveCastHome, TheTasksAndTicketsRealmsCountWhatTheirScreensHold) {
   LiveCastHome k;
   ASSERT_TRUE(k.start());
@@ -202,7 +223,6 @@ TEST(KingdomLiveCastHome, TheTasksAndTicketsRealmsCountWhatTheirScreensHold) {
   const qint64 tasks = spotCount(KingdomRealmID::family);
   const qint64 tickets = spotCount(KingdomRealmID::tickets);
   EXPECT_EQ(tasks, dock->pillViews().at(1)->model().value);
-  EXPECT_EQ(tickets, dock->pillViews().at(3)->model().value);
   k.home->model().openTaskMap(std::nullopt);
   auto* taskMap = qobject_cast<KingdomTaskMapView*>(k.home->stage()->surfaceWidget());
   ASSERT_NE(taskMap, nullptr);
@@ -217,6 +237,31 @@ TEST(KingdomLiveCastHome, TheTasksAndTicketsRealmsCountWhatTheirScreensHold) {
   ASSERT_NE(forge, nullptr);
   EXPECT_GE(tickets, 1);
   EXPECT_EQ(tickets, forge->model().visibleIssues().size());
+}
+
+// A team of five, Dora without a ticket; seven tickets of which one done,
+// the user's three open ones among the six: each figure names one thing and
+// says it alike wherever it shows.
+TEST(KingdomLiveCastHome, TheTicketFiguresAgreeOnATeamOfFive) {
+  LiveCastHome k;
+  StandinScript::load(kTeamOfFive, k.standin);
+  ASSERT_TRUE(k.start());
+  ASSERT_TRUE(k.settles([&] { return k.home->snapshot().linearTeamIssues.size() == 7; }));
+  const KingdomRealmSpot tickets = k.home->snapshot().spot(KingdomRealmID::tickets);
+  EXPECT_EQ(tickets.count, 6) << "the open tickets";
+  EXPECT_EQ(tickets.personalCount, 3) << "the user's";
+  auto* dock = k.map()->findChild<KingdomLiveSummaryDock*>();
+  ASSERT_NE(dock, nullptr);
+  const KingdomLiveSummaryPillModel assigned = dock->pillViews().at(3)->model();
+  EXPECT_EQ(assigned.value, 3);
+  EXPECT_EQ(assigned.toolTip(), QStringLiteral("Tickets assignés\u00A0: 3"));
+
+  k.home->model().openRealm(KingdomRealmID::tickets);
+  QCoreApplication::processEvents();
+  auto* forge = qobject_cast<KingdomTicketForgeMapView*>(k.home->stage()->surfaceWidget());
+  ASSERT_NE(forge, nullptr);
+  EXPECT_EQ(forge->topBar()->countsText(), QStringLiteral("5 membres · 6 tickets"));
+  EXPECT_EQ(k.home->sidebar()->inputs().spots, k.home->snapshot().spots);
 }
 
 }  // namespace

@@ -16,9 +16,11 @@
 #include "app/ui/calendar_home_mode_toggle_button.h"
 #include "data/quest_store.h"
 #include "app/ui/localized.h"
+#include "kingdom/core/testing/coordinator_publication.h"
 #include "kingdom/map/kingdom_map_view.h"
 #include "kingdom/shell/kingdom_calendar_view.h"
 #include "kingdom/shell/kingdom_menu_commands.h"
+#include "kingdom/shell/kingdom_sidebar_view.h"
 #include "kingdom/testing/kingdom_app_test_bed.h"
 #include "kingdom/week/kingdom_month_calendar_view.h"
 #include "kingdom/week/kingdom_week_live_view.h"
@@ -85,6 +87,12 @@ struct KingdomMenus : KingdomAppTestBed {
     home->actions().goToday();
   }
 
+  // A key to the widget the keyboard is on, as the user presses it.
+  void keys(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const {
+    QWidget* focused = QApplication::focusWidget();
+    QTest::keyClick(focused ? focused : app->mainWindow(), Qt::Key(key), modifiers);
+    QCoreApplication::processEvents();
+  }
   QDate anchorDay() const { return home->actions().anchor().toTimeZone(clock.timeZone()).date(); }
   QDate today() const { return clock.now().toTimeZone(clock.timeZone()).date(); }
   template <class Screen>
@@ -348,11 +356,6 @@ TEST(KingdomMenuCommands, AfterAViewSwitchTheArrowsTurnTheCalendarShown) {
   KingdomMenus k;
   QApplication::setActiveWindow(k.app->mainWindow());
   const QDate today = k.today();
-  const auto keys = [&](int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QWidget* focused = QApplication::focusWidget();
-    QTest::keyClick(focused ? focused : k.app->mainWindow(), Qt::Key(key), modifiers);
-    QCoreApplication::processEvents();
-  };
   const struct {
     const char* what;
     int view;  // the key with Ctrl
@@ -363,12 +366,75 @@ TEST(KingdomMenuCommands, AfterAViewSwitchTheArrowsTurnTheCalendarShown) {
                {"the month again", Qt::Key_3, true}};
   for (const auto& step : steps) {
     SCOPED_TRACE(step.what);
-    keys(step.view, Qt::ControlModifier);
+    k.keys(step.view, Qt::ControlModifier);
     ASSERT_EQ(k.home->model().calendarStyle(), step.month ? QStringLiteral("month") : QStringLiteral("week"));
     k.home->actions().goToday();
-    keys(Qt::Key_Right);
+    k.keys(Qt::Key_Right);
     EXPECT_EQ(k.anchorDay(), step.month ? today.addMonths(1) : today.addDays(7));
   }
+}
+
+// The calendar's page turned months away and left for the map: the home is
+// today's again, its day and its realms' counts as they were, and they stay
+// put meanwhile (the compact sidebar shows the counts beside the calendar),
+// although the store's window went with the page; today in the user's zone,
+// half an hour into Tuesday in Paris while it is still Monday in UTC.
+TEST(KingdomMenuCommands, AMonthTurnedFarAwayLeavesTheHomesDayAndCountsAsTheyWere) {
+  KingdomMenus k([](KingdomMenus& bed) {
+    bed.clock.setNow(QDateTime(QDate(2025, 3, 17), QTime(23, 30), Qt::UTC));
+    bed.calendars.setCalendars(
+        {{QStringLiteral("travail"), QStringLiteral("Travail"), {}, true, true, true}});
+    StoreEvent review;
+    review.identifier = QStringLiteral("travail/revue.ics");
+    review.calendarId = QStringLiteral("travail");
+    review.title = QStringLiteral("Revue de sprint");
+    review.start = QDateTime(QDate(2025, 3, 18), QTime(14, 0), bed.clock.timeZone());
+    review.end = review.start.addSecs(3600);
+    review.occurrenceDate = review.start;
+    bed.calendars.setEvents({review});
+  });
+  QApplication::setActiveWindow(k.app->mainWindow());
+  const QDate today = k.today();
+  ASSERT_EQ(today, QDate(2025, 3, 18));
+  ASSERT_TRUE(k.settles([&] { return k.home->coordinator().snapshot().has_value(); }));
+  const QList<KingdomRealmSpot> counts = k.home->sidebar()->inputs().spots;
+  ASSERT_EQ(k.home->snapshot().spot(KingdomRealmID::personal).count, 1);
+  const std::string day = QLocale().toString(today, QLocale::LongFormat).toStdString();
+  EXPECT_EQ(k.home->sidebar()->dayText().toStdString(), day);
+
+  k.keys(Qt::Key_3, Qt::ControlModifier);
+  ASSERT_NE(k.onStage<KingdomMonthCalendarView>(), nullptr);
+  // Turned until the store's window goes with the page, away from today.
+  const auto windowAway = [&] {
+    const std::optional<DateInterval> window = k.app->questStore().publishedInterval();
+    return window && Instant::fromDateTime(k.clock.now()) < window->start;
+  };
+  int months = 0;
+  while (!windowAway() && months < 12) {
+    k.keys(Qt::Key_Right);
+    ++months;
+    ASSERT_TRUE(k.settles([&] { return !k.home->coordinator().isRefreshing(); }));
+    waitForPublication(k.home->coordinator());
+    ASSERT_EQ(k.anchorDay(), today.addMonths(months));
+    EXPECT_EQ(k.home->sidebar()->inputs().spots, counts) << months << " months on";
+  }
+  ASSERT_TRUE(windowAway()) << "the window went with the page";
+  waitForPublication(k.home->coordinator());
+  EXPECT_EQ(k.home->sidebar()->inputs().spots, counts) << "with the window away";
+
+  k.keys(Qt::Key_Escape);
+  ASSERT_NE(k.onStage<KingdomMapView>(), nullptr);
+  EXPECT_EQ(k.anchorDay(), today);
+  EXPECT_EQ(k.home->sidebar()->dayText().toStdString(), day);
+  ASSERT_TRUE(k.settles([&] {
+    const std::optional<DateInterval> window = k.app->questStore().publishedInterval();
+    const Instant now = Instant::fromDateTime(k.clock.now());
+    return !k.home->coordinator().isRefreshing() && window && window->start <= now && now < window->end &&
+           k.app->questStore().windowReadState() == SourceReadState::read;
+  }));
+  waitForPublication(k.home->coordinator());
+  EXPECT_EQ(k.home->sidebar()->inputs().spots, counts);
+  EXPECT_EQ(k.home->snapshot().sourcesRead.calendar, SourceReadState::read);
 }
 
 }  // namespace

@@ -126,7 +126,7 @@ QList<QRectF> KingdomSidebarView::rowRects() const { return rows_; }
 QString KingdomSidebarView::dayText() const {
   // Once per process, in the locale of the moment.
   static const QLocale locale;
-  return locale.toString(inputs_.anchor.date(), QLocale::LongFormat);
+  return locale.toString(inputs_.day, QLocale::LongFormat);
 }
 
 double KingdomSidebarView::cardHeight() const {

@@ -4,7 +4,7 @@
 // icon tiles while a surface is open. A row selects its realm, then opens
 // it. It keeps no state of its own beyond the inputs last given.
 
-#include <QDateTime>
+#include <QDate>
 #include <QList>
 #include <QRectF>
 #include <QWidget>
@@ -28,7 +28,8 @@ class KingdomSidebarView : public QWidget {
     qint64 personalTotal = 0;
     qint64 outsideTotal = 0;
     std::optional<TovikSyncPayload> tovik;
-    QDateTime anchor;
+    // The day on view, in the user's zone.
+    QDate day;
     KingdomRealmID selectedRealm = KingdomRealmID::family;
     bool isCompact = false;
     double titlebarInset = 0;

@@ -33,6 +33,16 @@ enum class CalendarAccess {
 
 enum class CalendarEntityType { event, reminder };
 
+// A calendar folder that is set up but cannot be read.
+struct UnreadableFolder {
+  QString path;
+  // Not there at all (a disk not mounted, a folder moved away), rather than
+  // there but locked.
+  bool missing = false;
+
+  bool operator==(const UnreadableFolder&) const = default;
+};
+
 // A refused or failed save or removal. `message` is shown to the user after
 // the operation's own prefix.
 struct EventStoreError : std::runtime_error {
@@ -55,10 +65,10 @@ class EventStore : public QObject {
   // Whether there is a calendar folder at all: without one, no access is
   // "refused", there is just nothing to read yet.
   virtual bool hasCalendarFolder() const { return access() != CalendarAccess::notDetermined; }
-  // The calendar folder when one is configured but cannot be read (a disk
-  // not mounted, a folder moved away or locked): none while it reads, and
-  // when none is configured. Its return is announced by `changed`.
-  virtual std::optional<QString> unreadableFolder() const { return std::nullopt; }
+  // The calendar folder when one is set up but cannot be read (a disk not
+  // mounted, a folder moved away or locked): none while it reads, and when
+  // none is set up. Its return is announced by `changed`.
+  virtual std::optional<UnreadableFolder> unreadableFolder() const { return std::nullopt; }
   // How many of the calendars' files the last look could not read, or read
   // only in part; each was named in the log when it was found so.
   virtual qsizetype unreadFileCount() const { return 0; }

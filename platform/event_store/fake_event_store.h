@@ -40,8 +40,8 @@ class FakeEventStore : public EventStore {
   bool announcesOutsideChanges() const override { return announces_; }
   // What it says of a folder that cannot be read and of files left out
   // (none and 0 by default; a folder told here goes with denied access).
-  void setUnreadableFolder(const std::optional<QString>& folder) { unreadableFolder_ = folder; }
-  std::optional<QString> unreadableFolder() const override { return unreadableFolder_; }
+  void setUnreadableFolder(const std::optional<UnreadableFolder>& folder) { unreadableFolder_ = folder; }
+  std::optional<UnreadableFolder> unreadableFolder() const override { return unreadableFolder_; }
   void setUnreadFileCount(qsizetype count) { unreadFiles_ = count; }
   qsizetype unreadFileCount() const override { return unreadFiles_; }
   bool holdsEvents(const QSet<QString>& hidden) const override {
@@ -88,7 +88,7 @@ class FakeEventStore : public EventStore {
   bool reminderReadsHeld_ = false;
   CalendarAccess access_ = CalendarAccess::granted;
   bool announces_ = false;
-  std::optional<QString> unreadableFolder_;
+  std::optional<UnreadableFolder> unreadableFolder_;
   qsizetype unreadFiles_ = 0;
   bool grantsWhenAsked_ = true;
   QList<StoreCalendar> calendars_;

@@ -374,6 +374,10 @@ struct VdirEventStore::State {
   Options options;
   QString root;  // absolute, clean; empty when not configured
   bool rootChosen = false;
+  // The folder held calendars, in this run or (as its index on disk says)
+  // an earlier one: the user or a sync tool put them there. Gone, it is a
+  // folder gone, as a chosen one is, rather than one still to be made.
+  std::atomic<bool> rootUsed = false;
   // Held by the one thread that looks at the folder (a scan) or writes to
   // it, and while `calendars` changes. A read that finds the index fresh
   // never waits for it: it takes `published`.
@@ -462,10 +466,21 @@ struct VdirEventStore::State {
     return readableFolder(root) ? CalendarAccess::granted : CalendarAccess::denied;
   }
 
-  // The folder is there to be read (chosen, or found) but cannot be.
+  // The folder is there to be read (chosen, used, or found) but cannot be.
   bool unreadable() const {
-    return !root.isEmpty() && !switchedOff() && (rootChosen || QFileInfo::exists(root)) &&
-           access() != CalendarAccess::granted;
+    return !root.isEmpty() && !switchedOff() && setUp() && access() != CalendarAccess::granted;
+  }
+
+  // A folder of calendars, readable or not: one the user chose, one that
+  // held calendars, or one that is there.
+  bool setUp() const { return rootChosen || rootUsed || QFileInfo::exists(root); }
+
+  // Whether an earlier run kept an index of the folder's calendars, or the
+  // folder is a link someone made: set up, wherever it leads now.
+  bool knownBefore() const {
+    if (QFileInfo(root).isSymLink()) return true;
+    return !options.cacheDirectory.isEmpty() &&
+           QFileInfo::exists(VdirIndex::indexPath(options.cacheDirectory, canonicalRoot()));
   }
 
   bool onInterfaceThread() const {
@@ -575,6 +590,7 @@ struct VdirEventStore::State {
     Files::removeStaleTemporaries(options.cacheDirectory, nowUtc());
     calendars = VdirIndex::load(VdirIndex::indexPath(options.cacheDirectory, canonicalRoot()),
                                 canonicalRoot(), VdirIndex::keyFor(options.zone));
+    if (!calendars.isEmpty()) rootUsed = true;
   }
 
   // The canonical path of a folder under the root that holds a calendar;
@@ -679,6 +695,7 @@ struct VdirEventStore::State {
     }
     skippedCount = skipped.size();
     scanned = true;
+    if (!calendars.isEmpty()) rootUsed = true;
     if (scannedFolders) {
       QStringList paths;
       for (const IndexedCalendar& c : std::as_const(calendars)) paths.append(c.path);
@@ -1572,6 +1589,7 @@ VdirEventStore::VdirEventStore(Options options, QObject* parent)
   if (d_->options.root && !d_->options.root->trimmed().isEmpty()) {
     d_->root = QDir::cleanPath(QDir(*d_->options.root).absolutePath());
     d_->rootChosen = d_->options.rootChosen;
+    d_->rootUsed = d_->knownBefore();
   }
   d_->rescans.setMaxThreadCount(1);
   if (d_->root.isEmpty()) return;
@@ -1664,13 +1682,13 @@ CalendarAccess VdirEventStore::access() const {
 
 bool VdirEventStore::hasCalendarFolder() const {
   QMutexLocker lock(&d_->rootMutex);
-  return !d_->root.isEmpty() && (d_->rootChosen || QFileInfo::exists(d_->root));
+  return !d_->root.isEmpty() && d_->setUp();
 }
 
-std::optional<QString> VdirEventStore::unreadableFolder() const {
+std::optional<UnreadableFolder> VdirEventStore::unreadableFolder() const {
   QMutexLocker lock(&d_->rootMutex);
   if (!d_->unreadable()) return std::nullopt;
-  return d_->root;
+  return UnreadableFolder{d_->root, !QFileInfo(d_->root).isDir()};
 }
 
 qsizetype VdirEventStore::unreadFileCount() const { return d_->skippedCount; }
@@ -1723,10 +1741,12 @@ bool VdirEventStore::requestFullAccess() {
   {
     QMutexLocker lock(&d_->rootMutex);
     root = d_->root;
-    chosen = d_->rootChosen;
+    chosen = d_->rootChosen || d_->rootUsed;
   }
-  // The app's own folder is made here; one the user chose never is (made
-  // where a disk is not mounted, it would stand for the user's calendars).
+  // The app's own folder is made here; one the user chose, or that held
+  // calendars, never is (made where a disk is not mounted or a folder was
+  // moved away, it would stand for the user's calendars, and a sync tool
+  // could take it for calendars emptied).
   if (access() == CalendarAccess::denied && !root.isEmpty() && !chosen && !State::switchedOff() &&
       !QFileInfo::exists(root)) {
     if (QDir().mkpath(root)) {
@@ -1759,6 +1779,7 @@ void VdirEventStore::setRoot(const std::optional<QString>& root) {
         QMutexLocker rootLock(&d_->rootMutex);
         d_->root = clean;
         d_->rootChosen = !clean.isEmpty();
+        d_->rootUsed = false;
       }
       d_->calendars.clear();
       d_->skipped.clear();

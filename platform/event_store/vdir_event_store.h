@@ -51,7 +51,9 @@ class VdirEventStore : public EventStore {
     // it: where a test plays another program writing the same file.
     std::function<void(const QString&)> beforeReplace;
     // The user chose the folder: missing, it is a folder gone (a disk not
-    // mounted, a folder moved away), not one still to be made.
+    // mounted, a folder moved away), not one still to be made. So is one
+    // not chosen that held calendars (a sync tool's, say), in this run or
+    // as the index kept in `cacheDirectory` says.
     bool rootChosen = false;
     // What the store waits with between its looks for a folder that cannot
     // be read, on its own thread; without one it looks again only when a
@@ -67,12 +69,14 @@ class VdirEventStore : public EventStore {
 
   CalendarAccess access() const override;
   bool requestFullAccess() override;
-  // The folder is configured and exists (readable or not), or was chosen.
+  // The folder is configured and exists (readable or not), or was chosen,
+  // or held calendars.
   bool hasCalendarFolder() const override;
-  // A chosen folder that cannot be read, or the folder when it is there but
-  // cannot be read. While it cannot, the store looks at it again every
-  // couple of seconds (with a scheduler), and announces its return.
-  std::optional<QString> unreadableFolder() const override;
+  // A chosen folder, or one that held calendars, that cannot be read, or
+  // the folder when it is there but cannot be read. While it cannot, the
+  // store looks at it again every couple of seconds (with a scheduler), and
+  // announces its return.
+  std::optional<UnreadableFolder> unreadableFolder() const override;
   // Files left out or read only in part, as the last look at each folder
   // found them.
   qsizetype unreadFileCount() const override;

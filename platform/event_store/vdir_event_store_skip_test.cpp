@@ -80,7 +80,83 @@ TEST(VdirEventStoreSkips, AMissingChosenFolderIsUnreadableAndNeverMade) {
   EXPECT_EQ(missing.access(), CalendarAccess::denied);
   EXPECT_FALSE(missing.requestFullAccess());
   EXPECT_FALSE(QFileInfo::exists(fixture.path("disque")));
-  EXPECT_EQ(missing.unreadableFolder(), fixture.path("disque/agendas"));
+  EXPECT_EQ(missing.unreadableFolder(), (UnreadableFolder{fixture.path("disque/agendas"), true}));
+}
+
+// The app's own folder (not chosen) that held calendars was set up by the
+// user or a sync tool: gone, it is said missing, and locked, unreadable, as
+// a chosen one is, and it is never made again in its place; so is one that
+// an earlier run's index knows. One that never held a calendar is still to
+// be made.
+TEST(VdirEventStoreSkips, TheAppsOwnFolderThatHeldCalendarsIsAFolderGoneNotOneToMake) {
+  const QString away = QStringLiteral(".ailleurs");
+  const struct {
+    const char* name;
+    bool restart;  // a new store, over the index the first one kept
+    bool lock;     // mode 000 rather than moved away
+  } cases[] = {
+      {"moved away while read", false, false},
+      {"locked while read", false, true},
+      {"moved away between two runs", true, false},
+      {"locked between two runs", true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    VdirFixture fixture;
+    std::unique_ptr<VdirEventStore> store = fixture.store(false, fixture.cache());
+    ASSERT_FALSE(everything(*store).isEmpty());
+    store->waitForRescans();
+    if (c.restart) store.reset();
+    if (c.lock) {
+      ASSERT_TRUE(QFile::setPermissions(fixture.root(), {}));
+    } else {
+      ASSERT_TRUE(QDir().rename(fixture.root(), fixture.root() + away));
+    }
+    if (c.restart) store = fixture.store(false, fixture.cache());
+
+    EXPECT_EQ(store->access(), CalendarAccess::denied);
+    EXPECT_TRUE(store->hasCalendarFolder());
+    EXPECT_EQ(store->unreadableFolder(), (UnreadableFolder{fixture.root(), !c.lock}));
+    EXPECT_FALSE(store->requestFullAccess());
+    EXPECT_EQ(QFileInfo::exists(fixture.root()), c.lock) << "never made in its place";
+
+    if (c.lock) {
+      ASSERT_TRUE(
+          QFile::setPermissions(fixture.root(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    } else {
+      ASSERT_TRUE(QDir().rename(fixture.root() + away, fixture.root()));
+    }
+    EXPECT_EQ(store->access(), CalendarAccess::granted);
+    EXPECT_FALSE(store->unreadableFolder());
+    EXPECT_FALSE(everything(*store).isEmpty());
+  }
+
+  // Emptied of its calendars, then gone: never set up by anyone, it is
+  // made anew, empty, when asked.
+  VdirFixture fixture;
+  for (const QString& calendar : QDir(fixture.root()).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+    ASSERT_TRUE(QDir(fixture.path(calendar)).removeRecursively());
+  const std::unique_ptr<VdirEventStore> store = fixture.store(false, fixture.cache());
+  EXPECT_TRUE(everything(*store).isEmpty());
+  store->waitForRescans();
+  ASSERT_TRUE(QDir().rename(fixture.root(), fixture.root() + away));
+  EXPECT_FALSE(store->hasCalendarFolder());
+  EXPECT_FALSE(store->unreadableFolder());
+  const std::unique_ptr<VdirEventStore> next = fixture.store(false, fixture.cache());
+  EXPECT_FALSE(next->hasCalendarFolder());
+  EXPECT_TRUE(next->requestFullAccess());
+  EXPECT_TRUE(QDir(fixture.root()).isEmpty());
+
+  // A link in the app's own place, to calendars kept elsewhere, was made by
+  // someone: its calendars gone with their disk, it is missing, not remade.
+  VdirFixture elsewhere;
+  const QString link = elsewhere.path(QStringLiteral("../lien"));
+  ASSERT_TRUE(QFile::link(elsewhere.root(), link));
+  VdirEventStore linked(VdirEventStore::Options{link, {}, VdirFixture::paris(), false});
+  ASSERT_TRUE(QDir().rename(elsewhere.root(), elsewhere.root() + away));
+  EXPECT_EQ(linked.unreadableFolder(), (UnreadableFolder{QDir::cleanPath(link), true}));
+  EXPECT_FALSE(linked.requestFullAccess());
+  EXPECT_FALSE(QFileInfo::exists(elsewhere.root()));
 }
 
 // Each read says how many files it went without, as the index it answered

@@ -23,7 +23,8 @@
 // the map with the keyboard on Bruno walking it (the ring round him), "rdv",
 // the deadlines' appointments with tomorrow's 09:30 meeting among them;
 // "hall", the guild hall with its week card, and "ranking", its ranking
-// open.
+// open; "missing", the map with the kingdom's own stores while the folder
+// of calendars the app reads is gone, as the map then says.
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -58,6 +59,7 @@
 #include "kingdom/week/kingdom_week_calendar_map_model.h"
 #include "kingdom/week/kingdom_week_live_view.h"
 #include "platform/color_scheme/desktop_motion.h"
+#include "platform/event_store/vdir_event_store.h"
 #include "services/guild/guild_service.h"
 #include "social/guild/guild_hall_model.h"
 #include "social/guild/guild_hall_view.h"
@@ -79,7 +81,8 @@ int main(int argc, char** argv) {
   const QStringList args = takeLanguage(app.arguments());
   if (!takeLook(args, 5,
                 "kingdom-app-home-shot light|dark "
-                "live|giver|hover|realm|board|week|month|map|tasks|thread|journey|rest|focus|rdv|hall|ranking WxH "
+                "live|giver|hover|realm|board|week|month|map|tasks|thread|journey|rest|focus|rdv|hall|"
+                "ranking|missing WxH "
                 "OUTPUT.png"))
     return 2;
   const QString scene = args.at(2);
@@ -88,6 +91,9 @@ int main(int argc, char** argv) {
   const QSize window(size.at(0).toInt(), size.at(1).toInt());
   DesktopMotion::overrideForTesting(false);
 
+  // The folder of calendars set up where nothing is now (a disk not mounted,
+  // a folder renamed away), for the "missing" scene: it outlives the app.
+  std::unique_ptr<VdirEventStore> missingFolder;
   KingdomAppTestBed bed;
   // The app's own language choice follows the shot's: the app applies it.
   if (Loc::currentLanguage() == QLatin1String("en"))
@@ -108,7 +114,7 @@ int main(int argc, char** argv) {
   const bool ownStores = scene == QLatin1String("map") || scene == QLatin1String("tasks") ||
                          scene == QLatin1String("thread") || scene == QLatin1String("journey") ||
                          scene == QLatin1String("rest") || scene == QLatin1String("focus") ||
-                         scene == QLatin1String("rdv");
+                         scene == QLatin1String("rdv") || scene == QLatin1String("missing");
   if (scene == QLatin1String("map") || scene == QLatin1String("journey") || scene == QLatin1String("rest") ||
       scene == QLatin1String("focus"))
     bed.calendars.setReminders({bed.overdueToDo()});
@@ -157,6 +163,16 @@ int main(int argc, char** argv) {
              "- [ ] Vider le lave-vaisselle 📅 2025-03-17\n- [ ] Arroser les plantes 📅 2025-03-16\n"
              "- [ ] Ranger le garage\n"))
     return 1;
+
+  if (scene == QLatin1String("missing")) {
+    VdirEventStore::Options options;
+    options.root = QStringLiteral("/home/ana/.local/share/Kelvara/calendars");
+    options.rootChosen = true;
+    options.zone = bed.clock.timeZone();
+    options.scheduler = &bed.scheduler;
+    missingFolder = std::make_unique<VdirEventStore>(options);
+    bed.calendarFolder = missingFolder.get();
+  }
 
   bed.startApp();
   bed.app->vault().service().setFolder(vault);
@@ -242,7 +258,7 @@ int main(int argc, char** argv) {
     WindowPointer pointer(&home, bed.clock);
     pointer.bringTo(badge->mapTo(&home, badge->frameRect().center()));
     settle(bed, 300);
-  } else if (scene == QLatin1String("map")) {
+  } else if (scene == QLatin1String("map") || scene == QLatin1String("missing")) {
     Campaigns::Campaign campaign;
     campaign.id = QStringLiteral("printemps");
     campaign.title = QStringLiteral("Grand ménage de printemps");
