@@ -1415,10 +1415,23 @@ struct VdirEventStore::State {
     IcsWriter::stamp(master, now, true);
     IcsWriter::stamp(head, now, true);
 
+    // Cut in two, a file of broken structure (a component inside one where
+    // none goes) may read as nothing: such a split is refused, never written.
+    const QByteArray headText = split.serialize();
+    const QByteArray sourceText = doc.serialize();
+    if (!readsSeries(headText, newUid) || !readsSeries(sourceText, uid))
+      throw failure(EventStoreError::Kind::invalid);
     const QString headName = newFileName(target, newUid);
-    commit({FileChange{&target, headName, split.serialize(), std::nullopt},
-            FileChange{&source, t.where.fileName, doc.serialize(), t.stamp}});
+    commit({FileChange{&target, headName, headText, std::nullopt},
+            FileChange{&source, t.where.fileName, sourceText, t.stamp}});
     return identifierFor(target, headName, target.files[headName].uidCount, newUid);
+  }
+
+  // Whether the text reads back with the series of that UID.
+  static bool readsSeries(const QByteArray& text, const QString& uid) {
+    const IcsFile file = IcsReader::parse(text);
+    return std::any_of(file.events.cbegin(), file.events.cend(),
+                       [&](const IcsEvent& e) { return e.uid == uid && !e.recurrenceId; });
   }
 
   // A component of its own for one occurrence of a series, made from the

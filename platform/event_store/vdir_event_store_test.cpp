@@ -664,6 +664,34 @@ TEST(VdirEventStore, ASplitEndsTheRuleTheSeriesRepeatsBy) {
                   .contains("RRULE:FREQZ=Europe/Paris:20250325T110000\r\n"));
 }
 
+// A file of broken structure (an event alone, without its calendar, that
+// holds the calendar's end) whose new half would not read back: "this and
+// following" is refused and nothing written.
+TEST(VdirEventStore, ASplitThatWouldNotReadBackIsRefused) {
+  VdirFixture fixture;
+  const QByteArray text =
+      "BEGIN:VEVENT\r\nUID:revue@example.com\r\nDTSTART;TZID=Europe/Paris:20250326T140000\r\n"
+      "RRULE:FREQ=WEEKLY;BYDAY=WE;COUNT=4\r\nSUMMARY:Revue\r\nEND:VCALENDAR\r\nEND:VEVENT\r\n";
+  fixture.write(QStringLiteral("work/revue.ics"), text);
+  auto store = fixture.store();
+  const QStringList files = fixture.icsFiles();
+  QList<StoreEvent> read;
+  for (const StoreEvent& e : standups(*store))
+    if (e.uid == QLatin1String("revue@example.com")) read.append(e);
+  ASSERT_EQ(read.size(), 4);
+  StoreEvent second = read.at(1);
+  second.start = second.start.addDays(-2);
+  second.end = second.end.addDays(-2);
+  try {
+    store->save(second, EventSpan::futureEvents);
+    ADD_FAILURE() << "saved";
+  } catch (const EventStoreError& e) {
+    EXPECT_EQ(e.kind, EventStoreError::Kind::invalid);
+  }
+  EXPECT_EQ(fixture.read(QStringLiteral("work/revue.ics")), text);
+  EXPECT_EQ(fixture.icsFiles(), files);
+}
+
 TEST(VdirEventStore, AnEventMovesToAnotherCalendar) {
   VdirFixture fixture;
   auto store = fixture.store();
