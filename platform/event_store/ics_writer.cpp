@@ -348,7 +348,14 @@ void editDates(Component* c, const QByteArray& name,
 
 std::optional<IcsTime> timeOf(const IcsProperty& p, const QByteArray& raw) {
   const QByteArray value = raw.trimmed();
+  // Digits where the calendar reader wants them, or the value is none: a
+  // time it passes over is never read (and then written anew) as another.
+  const auto digits = [&](qsizetype from, qsizetype count) {
+    return value.size() >= from + count && std::all_of(value.begin() + from, value.begin() + from + count,
+                                                       [](char c) { return c >= '0' && c <= '9'; });
+  };
   IcsTime out;
+  if (!digits(0, 8)) return std::nullopt;
   out.date = QDate::fromString(QString::fromLatin1(value.left(8)), QStringLiteral("yyyyMMdd"));
   if (!out.date.isValid()) return std::nullopt;
   const bool isDate = p.parameter("VALUE").value_or(QByteArray()).toUpper() == "DATE" || value.size() == 8;
@@ -356,7 +363,9 @@ std::optional<IcsTime> timeOf(const IcsProperty& p, const QByteArray& raw) {
     out.kind = IcsTime::Kind::date;
     return out;
   }
-  if (value.size() < 15 || (value.at(8) != 'T' && value.at(8) != 't')) return std::nullopt;
+  if (value.size() < 15 || (value.at(8) != 'T' && value.at(8) != 't') || !digits(9, 6)) return std::nullopt;
+  if (value.size() > 16 || (value.size() == 16 && value.at(15) != 'Z' && value.at(15) != 'z'))
+    return std::nullopt;
   const QByteArray clock = value.mid(9, 6);
   const int h = clock.left(2).toInt(), m = clock.mid(2, 2).toInt(), s = clock.mid(4, 2).toInt();
   out.time = QTime(h, m, std::min(s, 59));

@@ -602,66 +602,59 @@ TEST(VdirEventStore, MovingASeriesInAZoneNamedWithColonsShiftsItsExclusions) {
                   .contains("EXDATE;TZID=(UTC+01:00) Amsterdam, Berlin:20250401T140000"));
 }
 
-// A line that a split keeps is kept as it was written, even in a form its
-// reading back would not give (a parameter without a value): written anew,
-// the exclusion the reader had passed over would take a day from the series.
-TEST(VdirEventStore, ASplitKeepsTheLinesItLeavesAsTheyWereWritten) {
-  VdirFixture fixture;
-  const QByteArray exclusion = "EXDATE;X-FLAG;TZID=Europe/Paris:20250331T140000";
-  fixture.write(QStringLiteral("work/atelier.ics"),
-                "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Example Corp//Sync 1.0//EN\r\nBEGIN:VEVENT\r\n"
-                "UID:atelier@example.com\r\nDTSTAMP:20250301T000000Z\r\n"
-                "DTSTART;TZID=Europe/Paris:20250324T140000\r\nDTEND;TZID=Europe/Paris:20250324T150000\r\n"
-                "RRULE:FREQ=WEEKLY;COUNT=4\r\n" +
-                    exclusion + "\r\nSUMMARY:Atelier\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
-  auto store = fixture.store();
-  const auto days = [&] {
-    QStringList out;
-    for (const StoreEvent& e : standups(*store))
-      if (e.title == QLatin1String("Atelier"))
-        out.append(e.start.toTimeZone(VdirFixture::paris()).toString(QStringLiteral("MM-dd")));
-    out.sort();
-    return out.join(u' ').toStdString();
+// A move takes the series as the calendar reader reads it, whatever else its
+// file says: a line the reader passes over is left as written (never read
+// as what it is not and written anew in a form the reader would take), and
+// the rule the series repeats by is the one that changes.
+TEST(VdirEventStore, AMoveTakesTheSeriesAsTheReaderReadsIt) {
+  const struct {
+    const char* name;
+    QByteArray lines;   // after the start and end, 14:00-15:00 from Monday 24 March
+    const char* moved;  // the occurrence moved, UTC
+    int days;           // how far
+    const char* after;  // the days of the series then
+    QByteArray kept;    // a line left as written
+  } cases[] = {
+      {"an exclusion with a parameter without a value",
+       "RRULE:FREQ=WEEKLY;COUNT=4\r\n"
+       "EXDATE;X-FLAG;TZID=Europe/Paris:20250331T140000\r\n",
+       "2025-04-07T12:00:00Z", 2, "03-24 03-31 04-09 04-16",
+       "EXDATE;X-FLAG;TZID=Europe/Paris:20250331T140000\r\n"},
+      {"an exclusion at a time the reader cannot read",
+       "RRULE:FREQ=WEEKLY;COUNT=4\r\n"
+       "EXDATE;TZID=Europe/Paris:20250331T1400[00\r\n",
+       "2025-03-24T13:00:00Z", -1, "03-23 03-30 04-06 04-13",
+       "EXDATE;TZID=Europe/Paris:20250331T1400[00\r\n"},
+      {"a first rule the reader cannot read",
+       "RRULE:FREQZ=Europe/Paris:20250325T110000\r\n"
+       "RRULE:FREQ=WEEKLY;COUNT=4\r\n",
+       "2025-04-07T12:00:00Z", 1, "03-24 03-31 04-08 04-15", "RRULE:FREQZ=Europe/Paris:20250325T110000\r\n"},
   };
-  const std::string before = days();
-  StoreEvent third = only(standups(*store), utc("2025-04-07T12:00:00Z"));
-  third.start = third.start.addDays(2);
-  third.end = third.end.addDays(2);
-  store->save(third, EventSpan::futureEvents);
-  EXPECT_TRUE(fixture.read(QStringLiteral("work/atelier.ics")).contains(exclusion + "\r\n"));
-  EXPECT_EQ(days(), QString::fromStdString(before)
-                        .replace(QStringLiteral("04-07 04-14"), QStringLiteral("04-09 04-16"))
-                        .toStdString());
-}
-
-// A series whose first rule cannot be read repeats by the next one, and a
-// split ends that one: the old series stops before the day moved and the
-// new one takes the rest, none twice.
-TEST(VdirEventStore, ASplitEndsTheRuleTheSeriesRepeatsBy) {
-  VdirFixture fixture;
-  fixture.write(QStringLiteral("work/revue.ics"),
-                "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Example Corp//Sync 1.0//EN\r\nBEGIN:VEVENT\r\n"
-                "UID:revue@example.com\r\nDTSTAMP:20250301T000000Z\r\n"
-                "DTSTART;TZID=Europe/Paris:20250324T140000\r\nDTEND;TZID=Europe/Paris:20250324T150000\r\n"
-                "RRULE:FREQZ=Europe/Paris:20250325T110000\r\nRRULE:FREQ=WEEKLY;COUNT=4\r\n"
-                "SUMMARY:Revue\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
-  auto store = fixture.store();
-  const auto days = [&] {
-    QStringList out;
-    for (const StoreEvent& e : standups(*store))
-      if (e.title == QLatin1String("Revue"))
-        out.append(e.start.toTimeZone(VdirFixture::paris()).toString(QStringLiteral("MM-dd")));
-    out.sort();
-    return out.join(u' ').toStdString();
-  };
-  ASSERT_EQ(days(), "03-24 03-31 04-07 04-14");
-  StoreEvent third = only(standups(*store), utc("2025-04-07T12:00:00Z"));
-  third.start = third.start.addDays(1);
-  third.end = third.end.addDays(1);
-  store->save(third, EventSpan::futureEvents);
-  EXPECT_EQ(days(), "03-24 03-31 04-08 04-15");
-  EXPECT_TRUE(fixture.read(QStringLiteral("work/revue.ics"))
-                  .contains("RRULE:FREQZ=Europe/Paris:20250325T110000\r\n"));
+  for (const auto& t : cases) {
+    SCOPED_TRACE(t.name);
+    VdirFixture fixture;
+    fixture.write(QStringLiteral("work/atelier.ics"),
+                  "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Example Corp//Sync 1.0//EN\r\nBEGIN:VEVENT\r\n"
+                  "UID:atelier@example.com\r\nDTSTAMP:20250301T000000Z\r\n"
+                  "DTSTART;TZID=Europe/Paris:20250324T140000\r\nDTEND;TZID=Europe/Paris:20250324T150000\r\n" +
+                      t.lines + "SUMMARY:Atelier\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+    auto store = fixture.store();
+    const auto days = [&] {
+      QStringList out;
+      for (const StoreEvent& e : standups(*store))
+        if (e.title == QLatin1String("Atelier"))
+          out.append(e.start.toTimeZone(VdirFixture::paris()).toString(QStringLiteral("MM-dd")));
+      out.sort();
+      return out.join(u' ').toStdString();
+    };
+    ASSERT_EQ(days(), "03-24 03-31 04-07 04-14");
+    StoreEvent moved = only(standups(*store), utc(t.moved));
+    moved.start = moved.start.addDays(t.days);
+    moved.end = moved.end.addDays(t.days);
+    store->save(moved, EventSpan::futureEvents);
+    EXPECT_EQ(days(), t.after);
+    EXPECT_TRUE(fixture.read(QStringLiteral("work/atelier.ics")).contains(t.kept));
+  }
 }
 
 // A file of broken structure (an event alone, without its calendar, that
