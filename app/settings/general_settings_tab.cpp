@@ -106,8 +106,8 @@ GeneralSettingsTab::GeneralSettingsTab(GeneralSettingsModel* model, FolderChoose
   language_->setObjectName(QStringLiteral("language"));
   languageSection->addRow(QStringLiteral("globe"), localized("Langue"), language_);
   languageSection->setFooter(
-      localized("La langue suit ton système par défaut. Un changement s'applique aux "
-                "nouveaux écrans ; relance Kelvara pour tout rafraîchir."));
+      localized("La langue suit ton système par défaut. En choisir une autre relance Kelvara : la "
+                "fenêtre se ferme et se rouvre dans cette langue."));
   connect(language_, &SettingsForm::ChoiceList::chosen, this,
           [this](int i) { model_->setLanguage(caseAt<AppLanguage>(i)); });
 
@@ -180,8 +180,9 @@ GeneralSettingsTab::GeneralSettingsTab(GeneralSettingsModel* model, FolderChoose
   heraldTime_->setDisplayFormat(QStringLiteral("HH:mm"));
   heraldTimeRow_ = heraldSection->addRow(QStringLiteral("clock"), localized("Heure de repli"), heraldTime_);
   heraldSection->setFooter(localized(
-      "À la fin de ta dernière quête (entre 18 h et 22 h), Kelvara t'appelle à rejouer ta journée sur ton "
-      "iPhone. L'heure de repli sert quand l'agenda du jour n'a pas de quête horaire."));
+      "À la fin de ta dernière quête (entre 18 h et 22 h), le héraut t'appelle à rejouer ta journée, une "
+      "fois que l'app compagnon du téléphone l'a publiée ; il n'y en a pas sur Linux, et le héraut s'y tait. "
+      "L'heure de repli sert quand l'agenda du jour n'a pas de quête horaire."));
   connect(heraldTime_, &QTimeEdit::timeChanged, this,
           [this](const QTime& time) { model_->setHeraldFallback(time); });
 
@@ -192,8 +193,8 @@ GeneralSettingsTab::GeneralSettingsTab(GeneralSettingsModel* model, FolderChoose
     mode_->addItem(GeneralSettingsModel::modeChoice(mode));
   modeSection->addRow(QStringLiteral("theatermasks"), localized("Mode de jeu"), mode_);
   modeSection->setFooter(
-      localized("Le mode réhabille tout : bestiaire, titres et combats. Synchronisé avec ton "
-                "iPhone ; le changer relance Kelvara pour tout rafraîchir."));
+      localized("Le mode réhabille tout : bestiaire, titres et combats. Le changer relance Kelvara : la "
+                "fenêtre se ferme et se rouvre dans le nouveau mode."));
   connect(mode_, &QComboBox::activated, this, [this](int i) { model_->setMode(caseAt<RPGMode>(i)); });
 
   Section* actorsSection = addSection();

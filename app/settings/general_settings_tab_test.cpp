@@ -189,6 +189,32 @@ TEST_F(GeneralSettingsTabTest, TheFolderAndTheModeAct) {
 
 // The row lists the writable calendars by name and writes the one picked;
 // with none to write to, it is not there.
+// The footers say what is so on this desktop, in both languages: no phone
+// to sync with or replay on, and a change of language or mode restarts the
+// app by itself rather than asking the user to.
+TEST_F(GeneralSettingsTabTest, TheFootersPromiseNoPhoneAndNoRestartToDo) {
+  for (const char* language : {"fr", "en"}) {
+    SCOPED_TRACE(language);
+    const Loc::LanguageScope scope(QString::fromLatin1(language));
+    open();
+    QStringList footers;
+    for (QWidget* widget : tab->findChildren<QWidget*>())  // sections are no QObject of their own
+      if (const auto* section = dynamic_cast<SettingsForm::Section*>(widget); section && section->footer())
+        footers.append(section->footer()->text());
+    ASSERT_GE(footers.size(), 8);
+    for (const QString& footer : footers) {
+      EXPECT_FALSE(footer.contains(QStringLiteral("iPhone"))) << footer.toStdString();
+      EXPECT_FALSE(footer.contains(QStringLiteral("relance Kelvara pour"))) << footer.toStdString();
+      EXPECT_FALSE(footer.contains(QStringLiteral("restart Kelvara to"), Qt::CaseInsensitive))
+          << footer.toStdString();
+    }
+    const QString restarts =
+        QString::fromLatin1(qstrcmp(language, "fr") == 0 ? "relance Kelvara" : "restarts Kelvara");
+    EXPECT_EQ(footers.filter(restarts).size(), 2)
+        << footers.join(u'|').toStdString();  // the language, the mode
+  }
+}
+
 TEST(GeneralSettingsTabDefaultCalendar, TheRowListsTheWritableCalendarsAndStoresThePick) {
   QuestStoreFixture f;
   f.calendars->setCalendars({calendarNamed("work", "Travail"), calendarNamed("books", "Lectures", false),

@@ -49,7 +49,8 @@ TovikSettingsTab::TovikSettingsTab(TovikSettingsModel* model, KingdomActorIdenti
   name_->setObjectName(QStringLiteral("heroName"));
   name_->setMinimumWidth(240);
   nameSection_->addRow(QString(), localized("Nom du héros"), name_);
-  nameSection_->setFooter(localized("Le nom qui s'affiche dans la barre du héros et sur ton iPhone."));
+  nameSection_->setFooter(
+      localized("Le nom qui s'affiche dans la barre du héros et sur ta carte de partage."));
   connect(name_, &QLineEdit::returnPressed, this, [this] { model_->commitName(name_->text()); });
 
   identitySection_ = addSection();

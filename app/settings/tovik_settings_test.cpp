@@ -64,6 +64,22 @@ TEST_F(TovikSettingsTest, ANameIsCommittedByReturnOnlyAndStoredTrimmed) {
   EXPECT_EQ(store.payload()->name, QStringLiteral("Aria la Brave"));
 }
 
+// The name shows where it does on this desktop: no phone companion here.
+TEST_F(TovikSettingsTest, TheFootersNameNoPhone) {
+  for (const char* language : {"fr", "en"}) {
+    const Loc::LanguageScope scope(QString::fromLatin1(language));
+    TovikSettingsTab tab(model(store), identity);
+    qsizetype footers = 0;
+    for (QWidget* widget : tab.findChildren<QWidget*>())  // sections are no QObject of their own
+      if (const auto* section = dynamic_cast<SettingsForm::Section*>(widget); section && section->footer()) {
+        ++footers;
+        EXPECT_FALSE(section->footer()->text().contains(QStringLiteral("iPhone")))
+            << language << ": " << section->footer()->text().toStdString();
+      }
+    EXPECT_GE(footers, 1);
+  }
+}
+
 TEST_F(TovikSettingsTest, PronounAndVocationEachKeepTheOther) {
   auto* m = model(store);
   TovikSettingsTab tab(m, identity);
@@ -187,7 +203,8 @@ TEST_F(TovikSettingsTest, TheProfilePickerOffersTheVaultsProfilesAndAutomaticRem
 
   auto* picker = section.findChild<QComboBox*>(QStringLiteral("familyProfile"));
   ASSERT_TRUE(picker->isVisible());
-  expectPicker(picker, {"Automatique", "Papa", "Léa"}, 2, prefs, KingdomActorIdentityStore::kFamilyProfileKey, "lea");
+  expectPicker(picker, {"Automatique", "Papa", "Léa"}, 2, prefs, KingdomActorIdentityStore::kFamilyProfileKey,
+               "lea");
   EXPECT_TRUE(section.findChild<QPushButton*>(QStringLiteral("refreshVault"))->isEnabled());
 }
 
@@ -220,8 +237,9 @@ TEST(MapIdentitySection, TheLinearPickerOffersTheMembersReadOnScreenAndAutomatic
   LinearStoreTestBed linearBed;
   linearBed.preferences.set(QString::fromLatin1(LinearAuthStore::kBackendConnectedKey), true);
   LinearIssue issue = linearIssue(QStringLiteral("i1"));
-  issue.teamMembers = {LinearTeamMember{QStringLiteral("u-bob"), std::nullopt, QStringLiteral("Bob"), std::nullopt},
-                       LinearTeamMember{QStringLiteral("u-ada"), std::nullopt, QStringLiteral("Ada"), std::nullopt}};
+  issue.teamMembers = {
+      LinearTeamMember{QStringLiteral("u-bob"), std::nullopt, QStringLiteral("Bob"), std::nullopt},
+      LinearTeamMember{QStringLiteral("u-ada"), std::nullopt, QStringLiteral("Ada"), std::nullopt}};
   linearBed.backend.fetch.value.issues = {issue};
   LinearAuthStore& linear = linearBed.make();
   MemoryPreferences prefs;
@@ -234,7 +252,8 @@ TEST(MapIdentitySection, TheLinearPickerOffersTheMembersReadOnScreenAndAutomatic
   ASSERT_TRUE(QTest::qWaitFor([&] { return picker->isVisible(); }, 5000));
   EXPECT_TRUE(linearBed.backend.calls.contains("workspaces"));
   EXPECT_EQ(linearBed.backend.calls.last(), "assignedIssues workspace=-");
-  expectPicker(picker, {"Automatique", "Ada", "Bob"}, 2, prefs, KingdomActorIdentityStore::kLinearMemberKey, "u-bob");
+  expectPicker(picker, {"Automatique", "Ada", "Bob"}, 2, prefs, KingdomActorIdentityStore::kLinearMemberKey,
+               "u-bob");
 
   auto* refresh = section.findChild<QPushButton*>(QStringLiteral("refreshLinear"));
   ASSERT_TRUE(QTest::qWaitFor([&] { return refresh->isEnabled(); }, 5000));

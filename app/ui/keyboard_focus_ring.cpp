@@ -1,6 +1,7 @@
 #include "app/ui/keyboard_focus_ring.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -30,6 +31,20 @@ QList<PaintedItems::Item> pressables(QWidget* widget) {
       if (item.pressable && !item.rect.isEmpty()) kept.append(item);
   }
   return kept;
+}
+
+// What shows of a widget, in its own coordinates. A scrolling list is all
+// covered by what it scrolls, which shows for it: its rectangle as far as
+// the widgets around it let it show.
+QRectF shownArea(const QWidget* widget) {
+  if (!qobject_cast<const QAbstractScrollArea*>(widget)) return widget->visibleRegion().boundingRect();
+  QRect shown = widget->rect();
+  for (const QWidget* inside = widget; !inside->isWindow() && inside->parentWidget();
+       inside = inside->parentWidget()) {
+    const QWidget* around = inside->parentWidget();
+    shown &= QRect(widget->mapFrom(around, QPoint(0, 0)), around->size());
+  }
+  return shown;
 }
 
 }  // namespace
@@ -112,7 +127,7 @@ void KeyboardFocusRing::place() {
   }
   // The ring goes round what shows of the element, the thing it paints or
   // the whole of it.
-  QRectF shown = ringed_->visibleRegion().boundingRect();
+  QRectF shown = shownArea(ringed_);
   if (!item_.isEmpty()) {
     const QList<PaintedItems::Item> items = pressables(ringed_);
     const auto found = std::find_if(items.cbegin(), items.cend(),

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollArea>
 
 #include "app/ui/overlay_host.h"
 #include "app/ui/painted_accessible.h"
@@ -205,4 +206,31 @@ TEST(KeyboardFocusRing, APopUpGivesTheRingBackToWhatOpenedIt) {
     EXPECT_EQ(QApplication::focusWidget(), combo);
     EXPECT_EQ(bed.ring->ringed(), combo);
   }
+}
+
+// A scrolling list is all covered by what it scrolls: the ring goes round
+// the list itself, as far as the panel around it lets it show.
+TEST(KeyboardFocusRing, AScrollingListWearsTheRingRoundWhatShowsOfIt) {
+  QWidget window;
+  window.resize(400, 300);
+  auto* panel = new QWidget(&window);
+  panel->setGeometry(20, 20, 200, 150);
+  auto* list = new QScrollArea(panel);
+  list->setGeometry(10, 10, 180, 400);   // runs past the panel's bottom
+  list->setFrameShape(QFrame::NoFrame);  // as the screens have them: no edge of its own shows
+  auto* rows = new QWidget;
+  rows->setMinimumSize(180, 800);
+  list->setWidget(rows);
+  auto* before = new QPushButton(QStringLiteral("Avant"), &window);
+  before->setGeometry(250, 20, 80, 30);
+  QWidget::setTabOrder(before, list);
+  auto* ring = new KeyboardFocusRing(&window);
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  before->setFocus(Qt::MouseFocusReason);
+  QTest::keyClick(before, Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), list);
+  EXPECT_EQ(ring->ringed(), list);
+  EXPECT_EQ(ring->ringFrame(), QRect(30, 30, 180, 140).adjusted(-kOut, -kOut, kOut, kOut));
 }

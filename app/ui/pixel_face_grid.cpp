@@ -351,17 +351,35 @@ QByteArray assembled(const QMap<QByteArray, QByteArray>& tables) {
   return out;
 }
 
-}  // namespace
-
-QByteArray fitted(const QByteArray& font, int pixelSize, const QString& family) {
-  if (pixelSize < 1 || font.size() < 12 || u32(font, 0) != 0x00010000) return {};
+// The font's tables by tag; none when it is no TrueType font this reads.
+std::optional<QMap<QByteArray, QByteArray>> tablesOf(const QByteArray& font) {
+  if (font.size() < 12 || u32(font, 0) != 0x00010000) return std::nullopt;
   QMap<QByteArray, QByteArray> tables;
   for (int i = 0, count = u16(font, 4); i < count; ++i) {
     const qsizetype record = 12 + 16 * i;
+    if (record + 16 > font.size()) return std::nullopt;
     const quint32 at = u32(font, record + 8), length = u32(font, record + 12);
-    if (record + 16 > font.size() || qint64(at) + length > font.size()) return {};
+    if (qint64(at) + length > font.size()) return std::nullopt;
     tables.insert(font.mid(record, 4), font.mid(at, length));
   }
+  return tables;
+}
+
+}  // namespace
+
+QByteArray withoutLigatures(const QByteArray& font) {
+  std::optional<QMap<QByteArray, QByteArray>> tables = tablesOf(font);
+  if (!tables || !tables->contains("head") || (*tables)["head"].size() < 54) return {};
+  tables->remove("GSUB");
+  put16((*tables)["head"], 8, 0), put16((*tables)["head"], 10, 0);  // checkSumAdjustment, set once assembled
+  return assembled(*tables);
+}
+
+QByteArray fitted(const QByteArray& font, int pixelSize, const QString& family) {
+  if (pixelSize < 1) return {};
+  std::optional<QMap<QByteArray, QByteArray>> read = tablesOf(font);
+  if (!read) return {};
+  QMap<QByteArray, QByteArray>& tables = *read;
   for (const char* needed : {"head", "maxp", "loca", "glyf", "hhea", "hmtx", "name"})
     if (!tables.contains(needed)) return {};
   QByteArray& head = tables["head"];
@@ -440,8 +458,10 @@ QByteArray fitted(const QByteArray& font, int pixelSize, const QString& family) 
   for (const int at : {10, 12, 28, 30}) put16(maxp, at, 0);  // no composite left
   put16(hhea, 10, quint16(widest));
   tables["name"] = renamed(tables["name"], family);
-  // Hinting programs, if any, were written for the outlines replaced here.
-  for (const char* dropped : {"fpgm", "prep", "cvt ", "hdmx", "LTSH", "VDMX"}) tables.remove(dropped);
+  // Hinting programs, if any, were written for the outlines replaced here;
+  // the ligatures ("fi", "fl") are cells of their own, drawn as one odd
+  // glyph in place of the two letters a title asks for.
+  for (const char* dropped : {"fpgm", "prep", "cvt ", "hdmx", "LTSH", "VDMX", "GSUB"}) tables.remove(dropped);
   return assembled(tables);
 }
 

@@ -24,7 +24,13 @@
 namespace PixelFaceGrid {
 
 // The TrueType file `font` fitted to `pixelSize` and named `family`, or an
-// empty array when the file is not a TrueType font this can read.
+// empty array when the file is not a TrueType font this can read. Like
+// withoutLigatures, it draws each letter on its own.
 QByteArray fitted(const QByteArray& font, int pixelSize, const QString& family);
+
+// The TrueType file `font` without its substitutions: the face's ligatures
+// ("fi", "fl") are pixel cells of their own that read as one odd letter.
+// Empty when the file is not a TrueType font this can read.
+QByteArray withoutLigatures(const QByteArray& font);
 
 }  // namespace PixelFaceGrid

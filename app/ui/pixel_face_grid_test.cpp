@@ -6,11 +6,13 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTextLayout>
 #include <cmath>
 #include <vector>
 
@@ -198,3 +200,21 @@ TEST(PixelFaceGrid, TheFittedFaceIsNamedAndMeasuredAsAskedAndRefusesWhatIsNoFont
 }
 
 }  // namespace
+
+// Each letter is drawn on its own, at the fitted sizes and the others: the
+// face's "fi" and "fl" ligatures are cells of their own that read as one
+// odd letter.
+TEST(PixelFaceGrid, TheFaceDrawsNoLigature) {
+  Theme::registerFontsIfNeeded();
+  for (const int asked : {13, 14, 16, 18, 20, 22}) {
+    for (const QString& word : {QStringLiteral("fi"), QStringLiteral("fl"), QStringLiteral("efficace")}) {
+      QTextLayout layout(word, Theme::display(asked));
+      layout.beginLayout();
+      layout.createLine();
+      layout.endLayout();
+      qsizetype glyphs = 0;
+      for (const QGlyphRun& run : layout.glyphRuns()) glyphs += run.glyphIndexes().size();
+      EXPECT_EQ(glyphs, word.size()) << word.toStdString() << " at " << asked;
+    }
+  }
+}

@@ -48,8 +48,14 @@ void registerFontFiles() {
     const QString file = QString::fromLatin1(name) + QStringLiteral(".ttf");
     for (const QString& path :
          {QStringLiteral(":/kelvara/fonts/") + file, QStringLiteral(":/kelvara/") + file}) {
-      if (!QFile::exists(path)) continue;
-      QFontDatabase::addApplicationFont(path);
+      QFile font(path);
+      if (!font.open(QIODevice::ReadOnly)) continue;
+      // The pixel face draws each letter on its own: its ligatures read as
+      // one odd letter ("fi").
+      const QByteArray data = font.readAll();
+      const QByteArray plain = file.startsWith(QLatin1String("Pixelify")) ? PixelFaceGrid::withoutLigatures(data)
+                                                                           : QByteArray();
+      QFontDatabase::addApplicationFontFromData(plain.isEmpty() ? data : plain);
       break;
     }
   }

@@ -15,7 +15,10 @@ ActionRow::ActionRow(QWidget* first, QWidget* second, QWidget* parent)
 }
 
 bool ActionRow::stacksAt(int width) const {
-  return first_->sizeHint().width() + kSideBySide + second_->sizeHint().width() > width;
+  // Side by side each takes half the row: each must fit in its half, or
+  // the longer title is cut ("Supprim…") beside a short one.
+  const int half = (width - kSideBySide) / 2;
+  return first_->sizeHint().width() > half || second_->sizeHint().width() > width - kSideBySide - half;
 }
 
 int ActionRow::heightForWidth(int width) const {

@@ -1,7 +1,7 @@
 #pragma once
 // The card's last row: its two action buttons side by side, 10 apart and
-// sharing the width, when both fit there at their own width; else stacked,
-// 8 apart, each as wide as the row.
+// sharing the width equally, when each fits in its half at its own width;
+// else stacked, 8 apart, each as wide as the row.
 
 #include <QWidget>
 

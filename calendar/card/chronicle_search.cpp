@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -234,6 +235,17 @@ void ChronicleSearchField::follow() {
 
 bool ChronicleSearchField::eventFilter(QObject* watched, QEvent* event) {
   if (watched == edit_ && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) update();
+  // Escape puts the search away, as in the desktop's search fields: the
+  // next letter typed is the screen's, not the field's.
+  if (watched == edit_ && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+      model_.clear();
+      edit_->clearFocus();
+      emit left();
+      return true;
+    }
+  }
   return QWidget::eventFilter(watched, event);
 }
 

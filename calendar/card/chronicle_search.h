@@ -32,6 +32,9 @@ class ChronicleSearchField : public QWidget {
  signals:
   // Return with hits: the first one.
   void submitted(const ChronicleSearchModel::Hit& hit);
+  // Escape: the search was put away (its text and hits cleared) and the
+  // field gave up the keyboard.
+  void left();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

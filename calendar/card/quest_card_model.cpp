@@ -257,14 +257,25 @@ QuestDetailText detail(const QuestCardInputs& inputs, const CardReading& reading
   if (reading.meeting) out.meetingLink = reading.meeting->url.toString(QUrl::FullyEncoded);
   out.notes = nonEmpty(cutNotes(reading.shownNotes));
   out.notesCut = reading.shownNotes.size() > kShownNotesLength;
-  if (inputs.reminderMinutes)
-    out.reminder = QuestDetailLinks::reminderText(*inputs.reminderMinutes);
-  else if (!inputs.ownAlarms.isEmpty())
-    out.reminder = EventAlarms::text(inputs.ownAlarms.first(), zone, locale);
-  else if (!inputs.reminderOffsets && !inputs.initialAllDay)
+  // Every reminder that rings is named, one a line, as the form lists them:
+  // the app's own (or its one), then the calendar's alarms they cannot say.
+  // A whole day's are said by their day and time.
+  const QDate dayAfter = std::max(first, inputs.initialEndDay.value_or(first)).addDays(1);
+  const auto alarmText = [&](const EventAlarm& alarm) {
+    return inputs.initialAllDay ? EventAlarms::wholeDayText(alarm, first, dayAfter, zone, locale)
+                                : EventAlarms::text(alarm, zone, locale);
+  };
+  QStringList reminders;
+  const QList<qint64> offsets = inputs.reminderOffsets ? RPGReminderStore::normalized(*inputs.reminderOffsets)
+                                : inputs.reminderMinutes ? QList<qint64>{*inputs.reminderMinutes}
+                                                         : QList<qint64>();
+  for (const qint64 minutes : offsets) reminders.append(alarmText(EventAlarm::fromStart(-minutes * 60)));
+  for (const EventAlarm& alarm : inputs.ownAlarms) reminders.append(alarmText(alarm));
+  if (reminders.isEmpty() && !inputs.reminderOffsets && !inputs.initialAllDay)
     // Neither a list of the app's nor an alarm of the calendar's: the
     // notifier rings its default before a timed event, and the card says so.
-    out.reminder = QuestDetailLinks::reminderText(QuestNotificationPlan::kDefaultOffsetMinutes);
+    reminders.append(QuestDetailLinks::reminderText(QuestNotificationPlan::kDefaultOffsetMinutes));
+  if (!reminders.isEmpty()) out.reminder = reminders.join(QLatin1Char('\n'));
   out.recurrence = inputs.recurrenceLabel;
   return out;
 }

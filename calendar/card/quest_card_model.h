@@ -120,6 +120,7 @@ struct QuestDetailText {
   // The notes run longer than a card lays out at once: `notes` is their
   // beginning, and the card says they were cut (the form holds them whole).
   bool notesCut = false;
+  // Every reminder that rings, one a line.
   std::optional<QString> reminder;
   std::optional<QString> recurrence;
 };

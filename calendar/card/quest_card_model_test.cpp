@@ -775,8 +775,9 @@ TEST(QuestCardModel, AWeekdaySeriesReadsAsItsRuleAndKeepsItThroughASave) {
 // joins it, the file's alarm staying as it was.
 TEST(QuestCardModel, AnAlarmBeforeTheEndStaysOneThroughAReminderEdit) {
   SeriesCalendar s;
-  const QByteArray alarm = "BEGIN:VALARM\r\nACTION:DISPLAY\r\nDESCRIPTION:Fin\r\nTRIGGER;RELATED=END:-PT15M\r\n"
-                           "END:VALARM\r\n";
+  const QByteArray alarm =
+      "BEGIN:VALARM\r\nACTION:DISPLAY\r\nDESCRIPTION:Fin\r\nTRIGGER;RELATED=END:-PT15M\r\n"
+      "END:VALARM\r\n";
   s.writeOutside(QStringLiteral("revue.ics"),
                  "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Example Corp//Sync 1.0//EN\r\nBEGIN:VEVENT\r\n"
                  "UID:revue-2026@example.com\r\nDTSTAMP:20261201T080000Z\r\n"
@@ -796,8 +797,8 @@ TEST(QuestCardModel, AnAlarmBeforeTheEndStaysOneThroughAReminderEdit) {
 
   const EditOrigin origin = QuestCardModel::origin(form, in, kParis);
   form.toggleReminder(60);
-  const auto saved = QCoro::waitFor(
-      store.updateEvent(quest, QuestCardModel::edited(form, in, kParis).value(), EventSpan::thisEvent, origin));
+  const auto saved = QCoro::waitFor(store.updateEvent(quest, QuestCardModel::edited(form, in, kParis).value(),
+                                                      EventSpan::thisEvent, origin));
   s.f.idle();
   EXPECT_EQ(saved.result, QuestStore::EditResult::saved);
   const QByteArray file = s.read(QStringLiteral("revue.ics"));
@@ -809,19 +810,27 @@ TEST(QuestCardModel, AnAlarmBeforeTheEndStaysOneThroughAReminderEdit) {
   // before the start, and a quarter of an hour before the end.
   const QuestCardInputs after = QuestCardModel::inputsFor(store, quest, kParis, french);
   EXPECT_EQ(QuestCardModel::detail(after, QuestCardModel::reading(after), {}, kParis, french).reminder,
-            QStringLiteral("Rappel 1 h avant"));
+            QStringLiteral("Rappel 1 h avant\nRappel 15 min avant la fin"));
   EXPECT_EQ(after.ownAlarms, QList<EventAlarm>{EventAlarm::fromEnd(-900)});
   ASSERT_FALSE(s.f.notifier.calls.isEmpty());
   EXPECT_EQ(s.f.notifier.calls.last().offsetsByQuest.value(QuestNotificationPlan::occurrenceKey(quest)),
             (QList<qint64>{-45, 60}));
 }
 
-// What the card says of a meeting's reminder is what the notifications are
+// What the card says of a meeting's reminders is what the notifications are
 // planned from, for the calendars' events as other clients write them: an
 // event with neither a list nor an alarm rings the notifier's default before
 // it starts, so its card says so; a list emptied in the app, or a whole day
-// without an alarm, rings nothing and says nothing.
-TEST(QuestCardModel, TheCardNamesTheReminderThatRings) {
+// without an alarm, rings nothing and says nothing; every alarm that rings
+// is named, and a whole day's by its day and time.
+TEST(QuestCardModel, TheCardNamesTheRemindersThatRing) {
+  const QByteArray meeting =
+      "DTSTART;TZID=Europe/Paris:20261215T100000\r\nDTEND;TZID=Europe/Paris:20261215T110000\r\n";
+  const QByteArray wholeDay = "DTSTART;VALUE=DATE:20261215\r\nDTEND;VALUE=DATE:20261216\r\n";
+  const auto alarm = [](const char* trigger) {
+    return "BEGIN:VALARM\r\nACTION:DISPLAY\r\nDESCRIPTION:Rappel\r\n" + QByteArray(trigger) +
+           "\r\nEND:VALARM\r\n";
+  };
   const struct {
     const char* name;
     QByteArray times;
@@ -829,23 +838,41 @@ TEST(QuestCardModel, TheCardNamesTheReminderThatRings) {
     std::optional<QString> card;
     QList<qint64> rings;  // minutes before the start
   } cases[] = {
-      {"nothing set", "DTSTART;TZID=Europe/Paris:20261215T100000\r\nDTEND;TZID=Europe/Paris:20261215T110000\r\n",
-       std::nullopt, QStringLiteral("Rappel 10 min avant"), {10}},
-      {"list emptied in the app",
-       "DTSTART;TZID=Europe/Paris:20261215T100000\r\nDTEND;TZID=Europe/Paris:20261215T110000\r\n",
-       QList<qint64>{}, std::nullopt, {}},
-      {"list of the app", "DTSTART;TZID=Europe/Paris:20261215T100000\r\nDTEND;TZID=Europe/Paris:20261215T110000\r\n",
-       QList<qint64>{30}, QStringLiteral("Rappel 30 min avant"), {30}},
-      {"whole day", "DTSTART;VALUE=DATE:20261215\r\nDTEND;VALUE=DATE:20261216\r\n", std::nullopt, std::nullopt, {}},
+      {"nothing set", meeting, std::nullopt, QStringLiteral("Rappel 10 min avant"), {10}},
+      {"list emptied in the app", meeting, QList<qint64>{}, std::nullopt, {}},
+      {"list of the app", meeting, QList<qint64>{30}, QStringLiteral("Rappel 30 min avant"), {30}},
+      {"list of the app, two",
+       meeting,
+       QList<qint64>{60, 5},
+       QStringLiteral("Rappel 5 min avant\nRappel 1 h avant"),
+       {5, 60}},
+      {"three alarms of the file",
+       meeting + alarm("TRIGGER;RELATED=END:-PT15M") + alarm("TRIGGER:PT10M") + alarm("TRIGGER:PT4M"),
+       std::nullopt,
+       QString::fromUtf8(
+           "Rappel 15 min avant la fin\nRappel 10 min après le début\nRappel 4 min après le début"),
+       {-45, -10, -4}},
+      {"whole day", wholeDay, std::nullopt, std::nullopt, {}},
+      {"whole day, the evening before",
+       wholeDay + alarm("TRIGGER:-PT2H35M"),
+       std::nullopt,
+       QString::fromUtf8("Rappel la veille à 21:25"),
+       {155}},
+      {"whole day, on the day and the day before",
+       wholeDay + alarm("TRIGGER:PT9H") + alarm("TRIGGER:-P1D"),
+       std::nullopt,
+       QString::fromUtf8("Rappel la veille à 00:00\nRappel le jour même à 09:00"),
+       {-540, 1440}},
   };
   const QLocale french(QLocale::French, QLocale::France);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     SeriesCalendar s;
-    s.writeOutside(QStringLiteral("revue.ics"),
-                   "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Example Corp//Sync 1.0//EN\r\nBEGIN:VEVENT\r\n"
-                   "UID:revue-2026@example.com\r\nDTSTAMP:20261201T080000Z\r\n" +
-                       c.times + "SUMMARY:Revue\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+    s.writeOutside(
+        QStringLiteral("revue.ics"),
+        "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Example Corp//Sync 1.0//EN\r\nBEGIN:VEVENT\r\n"
+        "UID:revue-2026@example.com\r\nDTSTAMP:20261201T080000Z\r\n" +
+            c.times + "SUMMARY:Revue\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
     if (c.appList) RPGReminderStore::set(s.f.preferences, *c.appList, QStringLiteral("perso/revue.ics"));
     QuestStore& store = s.make();
     s.f.idle();
@@ -866,7 +893,7 @@ TEST(QuestCardModel, TheCardNamesTheReminderThatRings) {
     plan.now = s.f.clock.now();
     QList<qint64> rings;
     for (const NotificationRequest& request : QuestNotificationPlan::plan(plan).requests)
-      for (qint64 minutes : {0, 5, 10, 15, 30, 60})
+      for (qint64 minutes : {-540, -45, -10, -4, 0, 5, 10, 15, 30, 60, 155, 1440})
         if (request.identifier == QuestNotificationPlan::reminderId(quest.id, minutes)) rings.append(minutes);
     EXPECT_EQ(rings, c.rings);
   }
@@ -930,7 +957,8 @@ TEST(QuestCardModel, ACalendarIsPickedByItsTitleAndSavedToItsIdentifier) {
   } folders[] = {{work, "Travail", "#3B7DD8"}, {family, "Famille", "#E07A3B"}, {"perso", {}, {}}};
   for (const auto& folder : folders) {
     ASSERT_TRUE(QDir(root.path()).mkpath(folder.id));
-    for (const auto& [name, content] : {std::pair{"displayname", folder.displayName}, {"color", folder.color}}) {
+    for (const auto& [name, content] :
+         {std::pair{"displayname", folder.displayName}, {"color", folder.color}}) {
       if (content.isEmpty()) continue;
       QFile file(root.filePath(folder.id + QLatin1Char('/') + QLatin1String(name)));
       ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -976,7 +1004,10 @@ TEST(QuestCardModel, ASentencesAttendeesSplitIntoInviteesAndCompanions) {
     QStringList invited;
     std::optional<QString> cardNotes;
   } cases[] = {
-      {{"Marie", "paul@example.com", "Zoé"}, "Salle 2", {"paul@example.com"}, "Avec\u00A0: Marie, Zoé\nSalle 2"},
+      {{"Marie", "paul@example.com", "Zoé"},
+       "Salle 2",
+       {"paul@example.com"},
+       "Avec\u00A0: Marie, Zoé\nSalle 2"},
       {{"paul@example.com", "Paul <PAUL@example.com>"}, std::nullopt, {"paul@example.com"}, std::nullopt},
       {{"Marie"}, std::nullopt, {}, "Avec\u00A0: Marie"},
       {{}, "Salle 2", {}, "Salle 2"},

@@ -175,6 +175,14 @@ TEST_F(ReadCardTest, TheActionButtonsStackOnANarrowCard) {
   std::tie(edit, remove) = frames(420);
   EXPECT_EQ(edit.top(), remove.top());
   EXPECT_EQ(remove.left() - edit.right() - 1, 10);
+  // Side by side, neither title is cut: "Supprimer" with its key beside
+  // "Éditer" needs more than half of a row both would fill together.
+  for (int width = 240; width <= 520; width += 5) {
+    std::tie(edit, remove) = frames(width);
+    if (row->stacksAt(row->width())) continue;
+    EXPECT_GE(edit.width(), button("questCard.edit")->sizeHint().width()) << width;
+    EXPECT_GE(remove.width(), button("questCard.delete")->sizeHint().width()) << width;
+  }
 }
 
 TEST_F(ReadCardTest, AHostThatEditsItselfKeepsTheCardInReadMode) {

@@ -25,7 +25,7 @@
 #include "app/ui/themed_text.h"
 #include "location/location_service.h"
 #include "platform/color_scheme/desktop_motion.h"
-#include "rules/calendar/quest_detail_links.h"
+#include "rules/calendar/event_alarm.h"
 #include "rules/core/loc.h"
 #include "rules/core/text.h"
 #include "social/invitations/invitee_field.h"
@@ -842,7 +842,7 @@ void QuestEditForm::fillReminderChoices(PanelBox* panel, std::optional<qint64> t
   for (qint64 m : QuestEditOptions::reminderOffsets()) {
     QPointer<PanelBox> shown(panel);
     PanelButton* row = choice(
-        QuestDetailLinks::reminderText(m), std::nullopt, fields_.reminders.contains(m),
+        reminderText(EventAlarm::fromStart(-m * 60)), std::nullopt, fields_.reminders.contains(m),
         [this, shown, m] {
           // The panel stays open: several reminders can be
           // ticked in a row.
@@ -860,6 +860,13 @@ void QuestEditForm::fillReminderChoices(PanelBox* panel, std::optional<qint64> t
   }
 }
 
+QString QuestEditForm::reminderText(const EventAlarm& alarm) const {
+  // A whole day's reminders say their day and time, as the card does.
+  if (!fields_.allDay) return EventAlarms::text(alarm, zone_);
+  return EventAlarms::wholeDayText(alarm, fields_.day, std::max(fields_.day, fields_.endDay).addDays(1),
+                                   zone_);
+}
+
 void QuestEditForm::fillReminderLines() {
   if (!reminderLines_) return;
   auto* column = static_cast<QVBoxLayout*>(reminderLines_->layout());
@@ -874,7 +881,8 @@ void QuestEditForm::fillReminderLines() {
     auto* row = new QHBoxLayout(line);
     row->setContentsMargins(2, 0, 0, 0);
     row->setSpacing(8);
-    row->addWidget(new ThemedText(QuestDetailLinks::reminderText(m), Theme::body(13), Theme::text, line), 1);
+    row->addWidget(
+        new ThemedText(reminderText(EventAlarm::fromStart(-m * 60)), Theme::body(13), Theme::text, line), 1);
     auto* remove = new PanelButton(PanelStyle{}, line);
     remove->setObjectName(QStringLiteral("questCard.removeReminder"));
     remove->add(new SymbolView(QStringLiteral("xmark"), 9, Theme::textFaint, remove));
@@ -893,7 +901,7 @@ void QuestEditForm::fillReminderLines() {
     line->setObjectName(QStringLiteral("questCard.ownAlarm"));
     auto* row = new QHBoxLayout(line);
     row->setContentsMargins(2, 0, 0, 0);
-    row->addWidget(new ThemedText(EventAlarms::text(alarm, zone_), Theme::body(13), Theme::text, line), 1);
+    row->addWidget(new ThemedText(reminderText(alarm), Theme::body(13), Theme::text, line), 1);
     column->addWidget(line);
   }
 }

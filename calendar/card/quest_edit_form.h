@@ -88,6 +88,7 @@ class QuestEditForm : public QWidget {
   // had it, so that Escape still closes the panel.
   void fillReminderChoices(PanelBox* panel, std::optional<qint64> ticked = std::nullopt);
   void fillReminderLines();
+  QString reminderText(const EventAlarm& alarm) const;
 
   void updateLocationQuery(const QString& text);
   void showLocationSuggestions();

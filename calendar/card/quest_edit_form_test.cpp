@@ -462,6 +462,22 @@ TEST(QuestEditForm, RemindersAndAvailability) {
   odd.settle();
   EXPECT_TRUE(odd.fields.reminders.isEmpty());
 
+  // A whole day's reminders say their day and time, in the lines and in the
+  // panel, its own alarm too; switched to hours, the same minutes again.
+  FormBed day(0, 1440);
+  day.inputs.initialAllDay = true;
+  day.inputs.reminderOffsets = QList<qint64>{155};
+  day.inputs.ownAlarms = {EventAlarm::fromStart(9 * 3600)};
+  day.make();
+  EXPECT_EQ(day.reminderLines(), QStringList{QString::fromUtf8("Rappel la veille à 21:25")});
+  QStringList own;
+  for (QWidget* line : day.form->findChildren<QWidget*>(QStringLiteral("questCard.ownAlarm")))
+    own.append(line->findChild<ThemedText*>()->text());
+  EXPECT_EQ(own, QStringList{QString::fromUtf8("Rappel le jour même à 09:00")});
+  day.open("questCard.addReminder");
+  EXPECT_TRUE(day.titles().contains(QString::fromUtf8("Rappel la veille à 23:50")));
+  EXPECT_TRUE(day.titles().contains(QString::fromUtf8("Rappel 7 jours avant à 00:00")));
+
   EXPECT_EQ(bed.title("questCard.availability"), QStringLiteral("Occupé·e"));
   bed.open("questCard.availability");
   bed.pick(QStringLiteral("Disponible"));

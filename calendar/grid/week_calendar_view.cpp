@@ -216,6 +216,9 @@ WeekCalendarView::WeekCalendarView(QTimeZone zone, Clock now, QWidget* parent)
   header_->setFocusProxy(this);
   column->addWidget(header_);
   scroll_ = new QScrollArea(this);
+  // The page holds the keyboard, not the scroller inside it: no stop of Tab
+  // that shows nothing.
+  scroll_->setFocusPolicy(Qt::NoFocus);
   scroll_->setFrameShape(QFrame::NoFrame);
   scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -266,8 +269,18 @@ namespace {
 
 // The most timed quests a page draws in one frame after new content.
 constexpr qsizetype kCrowdedPage = 200;
+// Past this many quests in the content, the page's are found and placed on
+// the worker pool: the lists of a loaded window run to tens of thousands.
+constexpr qsizetype kPlacedHere = 2'000;
 
 }  // namespace
+
+WeekCalendarView::Placement WeekCalendarView::placementOf(const WeekCtx& ctx, const QList<Quest>& quests,
+                                                          const QList<Quest>& allDay,
+                                                          const QHash<QString, DayEvent>& raw,
+                                                          const QTimeZone& zone) {
+  return {WeekGrid::placedQuests(ctx, quests, zone), WeekGrid::allDayLists(ctx, allDay, raw, zone)};
+}
 
 void WeekCalendarView::setContent(QList<Quest> quests, QList<Quest> allDayQuests,
                                   QHash<QString, DayEvent> raw) {
@@ -278,26 +291,55 @@ void WeekCalendarView::setContent(QList<Quest> quests, QList<Quest> allDayQuests
   quests_ = std::move(quests);
   allDay_ = std::move(allDayQuests);
   raw_ = std::move(raw);
-  cache_.clear();
+  if (quests_.size() + allDay_.size() <= kPlacedHere) {
+    cache_.clear();
+    rebuild(false, false);
+    showContent(noBlockShown, false);
+    return;
+  }
+  // The page shows what it showed until its quests are placed; the pictures
+  // then go, as they would here.
+  const quint64 run = ++placeRun_;
+  WorkerPool::run([ctx = ctx_, quests = quests_, allDay = allDay_, raw = raw_, zone = zone_,
+                   colW = columnWidth()] {
+    Placement placement = placementOf(ctx, quests, allDay, raw, zone);
+    placement.fitted = std::pair(colW, WeekGrid::fitLanes(placement.placed, colW));
+    return placement;
+  }).then(this, [this, run, noBlockShown](Placement placement) {
+    if (run != placeRun_) return;
+    cache_.clear();
+    rebuild(false, false, std::move(placement));
+    showContent(noBlockShown, true);
+  });
+}
+
+void WeekCalendarView::showContent(bool noBlockShown, bool later) {
   // A crowded page's blocks are drawn into their kept pictures on the
   // worker pool, a day column a piece, and the frame that follows (with the
   // banner's new height and the scroll to the first hour) only puts them in
   // place: drawn here, that first frame would take longer than the
   // interface may spend at once, and the input and timers that come
   // meanwhile go on. Any other page is drawn at once.
-  rebuild(false, false);
-  ++drawAheadRun_;
+  const quint64 run = ++drawAheadRun_;
   if (placed_.size() <= kCrowdedPage) {
     showRebuilt(std::exchange(scrollPending_, false));
     return;
   }
-  // Unless the pictures were all kept already (the page is then shown).
-  if (drawAhead()) awaitingFirstBlocks_ = noBlockShown;
-  // Without blocks meanwhile, the grid can take the scroll its blocks will
-  // show at now: the frame that puts them in place then has no rows of the
-  // grid's own to draw (it scrolls again, to the same hour, once the banner
-  // has its height).
-  if (awaitingFirstBlocks_ && scrollPending_) scrollToInitialHour();
+  const auto ahead = [this, noBlockShown] {
+    // Unless the pictures were all kept already (the page is then shown).
+    if (drawAhead()) awaitingFirstBlocks_ = noBlockShown;
+    // Without blocks meanwhile, the grid can take the scroll its blocks
+    // will show at now: the frame that puts them in place then has no rows
+    // of the grid's own to draw (it scrolls again, to the same hour, once
+    // the banner has its height).
+    if (awaitingFirstBlocks_ && scrollPending_) scrollToInitialHour();
+  };
+  if (!later) return ahead();
+  // The placing of a crowded window's quests, and the planning of its
+  // pictures, each take a turn of their own.
+  QTimer::singleShot(0, this, [this, run, ahead] {
+    if (run == drawAheadRun_) ahead();
+  });
 }
 
 void WeekCalendarView::showRebuilt(bool follow) {
@@ -595,7 +637,8 @@ void WeekCalendarView::repaintAll() {
   grid_->update();
 }
 
-void WeekCalendarView::rebuild(bool scroll, bool repaint) {
+void WeekCalendarView::rebuild(bool scroll, bool repaint, std::optional<Placement> placement) {
+  ++placeRun_;
   const WeekCtx next = page();
   // A new week opens again at its first hour of interest; a change of the
   // quests alone leaves the user's scrolling alone.
@@ -605,11 +648,21 @@ void WeekCalendarView::rebuild(bool scroll, bool repaint) {
   // The pictures of the blocks of the page left are not kept: paging through
   // months would otherwise pile up thousands of them.
   if (pageChanged) cache_.clearPage();
-  placed_ = WeekGrid::placedQuests(ctx_, quests_, zone_);
+  if (!placement) placement = placementOf(ctx_, quests_, allDay_, raw_, zone_);
   fittedColW_.reset();
+  if (placement->fitted) {
+    // A window's page placed on the worker pool: the blocks it replaces
+    // take a while to free, and are freed there too.
+    FreeMemory::dropSoon(std::tuple(std::exchange(placed_, std::move(placement->placed)),
+                                    std::exchange(lanes_, std::move(placement->fitted->second)),
+                                    std::exchange(allDayLists_, std::move(placement->allDay))));
+    fittedColW_ = placement->fitted->first;
+  } else {
+    placed_ = std::move(placement->placed);
+    allDayLists_ = std::move(placement->allDay);
+  }
   rebuildFallback();
   rehover(pageChanged);
-  allDayLists_ = WeekGrid::allDayLists(ctx_, allDay_, raw_, zone_);
   rebuildZones();
   // Until the user scrolls, the page follows its first hour of interest:
   // the quests of a first week usually arrive after it is shown.

@@ -199,9 +199,23 @@ class WeekCalendarView : public QWidget {
   void animate();
   void onFrame(qint64 nowMs);
   void repaintAll();
+  // The page's timed quests placed in their lanes and its all-day quests
+  // by day; and, when made on the worker pool, the lanes fitted at the
+  // column width of the moment.
+  struct Placement {
+    QList<Placed> placed;
+    QList<QList<Quest>> allDay;
+    std::optional<std::pair<double, WeekGrid::FittedLanes>> fitted = {};
+  };
+  static Placement placementOf(const WeekCtx& ctx, const QList<Quest>& quests, const QList<Quest>& allDay,
+                               const QHash<QString, DayEvent>& raw, const QTimeZone& zone);
   // The page laid again; `repaint`: shown at once, else the caller shows it
-  // (showRebuilt) with the scroll it leaves pending.
-  void rebuild(bool scroll, bool repaint = true);
+  // (showRebuilt) with the scroll it leaves pending. With `placement`, of
+  // the page shown and the content held, the quests are not placed again.
+  void rebuild(bool scroll, bool repaint = true, std::optional<Placement> placement = std::nullopt);
+  // New content placed: the page shown, or its pictures drawn ahead first
+  // (`later`: from the next turn of the event loop).
+  void showContent(bool noBlockShown, bool later);
   // The banner at its new height, the page drawn again, and scrolled to its
   // first hour when it `follow`s it.
   void showRebuilt(bool follow);
@@ -262,7 +276,10 @@ class WeekCalendarView : public QWidget {
   // drawn ahead on the worker pool, one day column a piece, then the frame.
   // True when pictures are under way; false when the page was shown at once.
   bool drawAhead();
-  quint64 drawAheadRun_ = 0;    // the content the pictures under way are of
+  quint64 drawAheadRun_ = 0;  // the content the pictures under way are of
+  // The content and page the placement under way on the worker pool is of:
+  // a newer content, or a page placed here meanwhile, places its own.
+  quint64 placeRun_ = 0;
   bool scrollPending_ = false;  // to the first hour, once drawn
   // The page showed no block when the pictures under way were asked for: a
   // frame that comes meanwhile (the window's first, at a start) shows none,

@@ -122,8 +122,9 @@ QList<Quest> crowded(int firstHour, const QString& title) {
   QList<Quest> quests;
   for (int day = 0; day < 7; ++day)
     for (int i = 0; i < 35; ++i) {
-      Quest q = quest(QStringLiteral("quest_%1_%2").arg(day).arg(i),
-                      QDateTime(QDate(2025, 3, 3 + day), QTime(firstHour, 0), paris).addSecs(i * 20 * 60), 50);
+      Quest q =
+          quest(QStringLiteral("quest_%1_%2").arg(day).arg(i),
+                QDateTime(QDate(2025, 3, 3 + day), QTime(firstHour, 0), paris).addSecs(i * 20 * 60), 50);
       q.name = title;
       quests.append(q);
     }
@@ -207,6 +208,58 @@ TEST(WeekCalendarView, AFrameWhileTheFirstBlocksAreDrawnAheadShowsTheGridAsItWas
   EXPECT_TRUE(view.awaitsFirstBlocks());
   drawn();
   EXPECT_FALSE(view.awaitsFirstBlocks());
+}
+
+// The lists of a loaded window hold tens of thousands of quests: the page's
+// own are found and placed on the worker pool. Until they are, the page
+// shows what it showed; the newest content wins over one placed meanwhile,
+// and a week turned meanwhile shows its own quests of it.
+TEST(WeekCalendarView, AWindowOfThousandsOfQuestsIsPlacedOnTheWorkerPool) {
+  WeekCalendarView view(paris, [] { return now; });
+  view.resize(1440, 900);
+  const QDate tuesday(2025, 3, 4);
+  // Three thousand quests of other weeks, and one at 09:00 on `day`.
+  const auto window = [](const QString& id, QDate day) {
+    QList<Quest> quests;
+    for (int n = 0; n < 3000; ++n)
+      quests << quest(QStringLiteral("far_%1").arg(n),
+                      QDateTime(QDate(2024, 1, 1).addDays(n % 300), QTime(9, 0), paris), 60);
+    quests << quest(id, QDateTime(day, QTime(9, 0), paris), 60);
+    return quests;
+  };
+  const auto settle = [] {
+    for (int turn = 0; turn < 5; ++turn) {
+      WorkerPool::waitForDone();
+      QCoreApplication::processEvents();
+    }
+  };
+  // The quest of Tuesday's 09:00 block, as a click finds it.
+  const auto tuesdayBlock = [&]() -> std::optional<QString> {
+    view.setSelected(std::nullopt);
+    view.clickGrid({view.columns().dayLeft(1) + 10, 9 * 56 + 20});
+    return view.selectedID();
+  };
+
+  view.setContent({quest("quest_shown", QDateTime(tuesday, QTime(9, 0), paris), 60)}, {}, {});
+  EXPECT_EQ(tuesdayBlock(), QString("quest_shown")) << "a few quests are placed at once";
+  view.setContent(window("quest_a", tuesday), {}, {});
+  EXPECT_EQ(tuesdayBlock(), QString("quest_shown"));
+  settle();
+  EXPECT_EQ(tuesdayBlock(), QString("quest_a"));
+
+  view.setContent(window("quest_b", tuesday), {}, {});
+  view.setContent(window("quest_c", tuesday), {}, {});
+  settle();
+  EXPECT_EQ(tuesdayBlock(), QString("quest_c"));
+
+  // The next week's quest arrives; the week is turned before it is placed.
+  view.setContent(window("quest_next", tuesday.addDays(7)), {}, {});
+  view.navShift(1);
+  EXPECT_EQ(tuesdayBlock(), QString("quest_next"));
+  settle();
+  EXPECT_EQ(tuesdayBlock(), QString("quest_next"));
+  view.navShift(-1);
+  EXPECT_EQ(tuesdayBlock(), std::nullopt);
 }
 
 TEST(WeekCalendarView, ZoneColumnsShiftTheDaysAndFeedTheScrubber) {

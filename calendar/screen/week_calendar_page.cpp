@@ -18,6 +18,7 @@
 #include "app/calendar_page.h"
 #include "app/ui/animation_tick.h"
 #include "app/ui/divider.h"
+#include "app/ui/keyboard_focus_ring.h"
 #include "app/ui/overlay_host.h"
 #include "app/ui/theme.h"
 #include "calendar/agenda/agenda_list_view.h"
@@ -119,6 +120,12 @@ WeekCalendarPage::WeekCalendarPage(QuestStore& store, Preferences& preferences, 
   view_->setEffects(store_.scheduler(), *tick_);
   month_ = new MonthGridView(clock.timeZone(), now, this);
   month_->setFocusPolicy(Qt::StrongFocus);
+  // What Tab reaches on the screen wears the kit's ring, and Return and
+  // Space press it. The pages take the keyboard as a whole (their arrows
+  // turn them), as the kingdom's surfaces do.
+  new KeyboardFocusRing(this);
+  KeyboardFocusRing::markScreenWide(view_);
+  KeyboardFocusRing::markScreenWide(month_);
   pages_ = new QStackedWidget(this);
   // A sentence typed for another day turns the page with an ease.
   auto* turn = new PageTurn(*pages_, tick_, this);
@@ -147,6 +154,11 @@ WeekCalendarPage::WeekCalendarPage(QuestStore& store, Preferences& preferences, 
   inspector->setChronicleSearch(searchField_, searchResults_);
   connect(chronicle_, &ChronicleSearchModel::changed, inspector, [this, inspector] {
     inspector->showSearchResults(ChronicleSearchText::isQuery(chronicle_->query()));
+  });
+  // Escape in the field gives the keyboard back to the page, whose letters
+  // then act at once.
+  connect(searchField_, &ChronicleSearchField::left, this, [this] {
+    if (QWidget* page = pages_->currentWidget()) page->setFocus(Qt::OtherFocusReason);
   });
   connect(searchField_, &ChronicleSearchField::submitted, this, [this](const ChronicleSearchModel::Hit& hit) {
     navigateToChronicle(hit.date.toDateTime(), hit.id);
@@ -300,6 +312,7 @@ void WeekCalendarPage::showPage() {
           [this](const Quest& quest) { state_->beginEdit(quest, std::nullopt); }, clock.timeZone(),
           [&clock] { return clock.now(); }, pages_);
       agenda_->setTitleMode(titleMode());
+      KeyboardFocusRing::markScreenWide(agenda_);
       pages_->addWidget(agenda_);
     } else {
       agenda_->setAnchor(anchor);

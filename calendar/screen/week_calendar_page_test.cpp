@@ -17,6 +17,7 @@
 
 #include "app/menu_bar_model.h"
 #include "app/ui/animation_tick.h"
+#include "app/ui/keyboard_focus_ring.h"
 #include "app/ui/overlay_host.h"
 #include "app/ui/theme.h"
 #include "app/window_placement.h"
@@ -949,6 +950,63 @@ struct ShareScreen {
 };
 
 }  // namespace
+
+// The keyboard on the calendar screen: what Tab reaches wears the kit's ring
+// (the page itself takes the keys as a whole, like the kingdom's surfaces),
+// Return on a ringed list presses nothing, and Escape in the search puts it
+// away and gives the letters back to the screen.
+TEST(WeekCalendarPage, TabShowsWhereTheKeyboardIsAndEscapeLeavesTheSearch) {
+  Screen s;
+  s.page.window()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(s.page.window()));
+  s.page.setMode(CalViewMode::week);
+  QCoreApplication::processEvents();
+  auto* ring = s.page.findChild<KeyboardFocusRing*>();
+  ASSERT_TRUE(ring);
+  ASSERT_EQ(QApplication::focusWidget(), s.page.view());
+  EXPECT_FALSE(ring->ringed());
+
+  QLineEdit* search = s.page.searchField()->lineEdit();
+  bool reachedSearch = false;
+  QStringList stops;
+  for (int i = 0; i < 12; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    QWidget* on = QApplication::focusWidget();
+    ASSERT_TRUE(on);
+    stops.append(QString::fromLatin1(on->metaObject()->className()) + u':' + on->objectName());
+    if (on == s.page.view()) {
+      EXPECT_FALSE(ring->ringed());
+      continue;
+    }
+    EXPECT_EQ(ring->ringed(), on) << stops.join(u' ').toStdString();
+    const QRect shown(on->mapTo(on->window(), QPoint(0, 0)), on->size());
+    EXPECT_TRUE(ring->ringFrame().intersects(shown)) << stops.join(u' ').toStdString();
+    reachedSearch = reachedSearch || on == search;
+    if (!on->testAttribute(Qt::WA_InputMethodEnabled)) {
+      // A list the keyboard is on has nothing to press.
+      QTest::keyClick(on, Qt::Key_Return);
+      EXPECT_FALSE(s.page.state().editor()) << stops.join(u' ').toStdString();
+      EXPECT_EQ(s.page.state().viewMode(), CalViewMode::week);
+    }
+  }
+  EXPECT_TRUE(reachedSearch) << stops.join(u' ').toStdString();
+
+  ASSERT_TRUE(s.page.handleMenuCommand(MenuCommand::plain(MenuCommand::Kind::searchChronicles)));
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(search->hasFocus());
+  QTest::keyClicks(search, QStringLiteral("reu"));
+  QTest::keyClick(search, Qt::Key_Escape);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(search->hasFocus());
+  EXPECT_TRUE(search->text().isEmpty());
+  EXPECT_TRUE(s.page.chronicle().query().isEmpty());
+  // The next letter is the screen's: "a" opens the agenda.
+  QTest::keyClicks(QApplication::focusWidget() ? QApplication::focusWidget() : s.page.window(),
+                   QStringLiteral("a"));
+  EXPECT_EQ(s.page.state().viewMode(), CalViewMode::agenda);
+  EXPECT_TRUE(search->text().isEmpty());
+}
 
 // The agenda and the chronicle search, over a calendar folder the real store
 // reads, name their quests as the title mode asks: "Vrai titre" shows the

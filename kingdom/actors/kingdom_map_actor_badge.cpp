@@ -175,7 +175,8 @@ void KingdomMapActorBadge::setInputs(const KingdomMapActorBadgeModel& inputs) {
   model_.showOffers = kept.showOffers;
   model_.locallySeenOfferIDs = kept.locallySeenOfferIDs;
   setObjectName(model_.accessibilityID());
-  setToolTip(model_.helpText());
+  // No stock tooltip: the hover card says who this is, and one would show
+  // under it.
   setAccessibleName(model_.helpText());
   const QSize size = frameSize(model_) + QSize(kMargins.left() + kMargins.right(), kMargins.top() + kMargins.bottom());
   if (this->size() != size) {

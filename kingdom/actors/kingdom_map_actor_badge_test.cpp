@@ -78,7 +78,8 @@ KingdomMapActorBadgeModel giver() {
 TEST(KingdomMapActorBadge, OffersWinOverTheActionAndAreReportedOnce) {
   BadgeBed bed(giver());
   EXPECT_EQ(bed.badge->objectName(), "kingdom-actor-name:ana");
-  EXPECT_EQ(bed.badge->toolTip(), "Ana");
+  EXPECT_EQ(bed.badge->accessibleName(), "Ana");
+  EXPECT_TRUE(bed.badge->toolTip().isEmpty()) << "its hover card says it";
   bed.click();
   ASSERT_TRUE(bed.badge->isOffersShown());
   EXPECT_EQ(bed.actions, 0);

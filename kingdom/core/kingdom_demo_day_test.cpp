@@ -135,7 +135,7 @@ TEST_F(KingdomDemoDayTest, DockSidebarAndDayThreadSayTheQuestsAreDemo) {
   KingdomMonthCalendarSelection month;
   month.selectDay(todayID());
   EXPECT_EQ(month.panelTitle(weekModel(snap), QStringLiteral("fr_FR")),
-            QStringLiteral("Lundi 17 Mars · aperçu (6 quêtes démo)"));
+            QStringLiteral("Lundi 17 mars · aperçu (6 quêtes démo)"));
 }
 
 // The sidebar's "Vie perso" card, the living week's bubble over the player

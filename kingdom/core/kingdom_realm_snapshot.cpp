@@ -345,7 +345,7 @@ KingdomRealmSnapshot KingdomRealmSnapshot::build(const KingdomSnapshotSources& s
     const LinearIssue& issue = sources.linearIssues.at(i);
     ticketCandidates.append({issue.id, issue.identifier, issue.title, issue.creatorName, issue.creatorEmail,
                              issueIsMine.at(i), mine.createdLinearIssue(issue), issue.stateType,
-                             issue.priority});
+                             issue.priority, issue.stateName});
   }
   snap.questOffers = QuestOffers::pending(invites, ticketCandidates, sources.seenOfferIDs);
 

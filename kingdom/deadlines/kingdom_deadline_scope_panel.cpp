@@ -13,6 +13,7 @@
 #include "kingdom/deadlines/kingdom_deadline_colors.h"
 #include "kingdom/deadlines/kingdom_deadline_item_row.h"
 #include "rules/core/format.h"
+#include "rules/core/french_text.h"
 #include "rules/core/loc.h"
 
 namespace {
@@ -61,7 +62,8 @@ double KingdomDeadlineScopePanel::listHeight(qsizetype items) {
 bool KingdomDeadlineScopePanel::showsScrollIndicators(qsizetype items) { return items > kVisibleRows; }
 
 QString KingdomDeadlineScopePanel::countLine(qsizetype items) {
-  return Format::format(Loc::text("%lld dans les prochaines 24h"), {qint64(items)});
+  return Format::format(Loc::text("%lld dans les prochaines %@"),
+                        {qint64(items), FrenchText::quantity(24, u"h")});
 }
 
 KingdomDeadlineScopePanel::KingdomDeadlineScopePanel(KingdomDeadlineSection section, KingdomDeadlineRowHooks hooks,

@@ -43,7 +43,8 @@ TEST(KingdomDeadlineScopePanel, ListsEveryItemAndCountsThemAll) {
   const Loc::LanguageScope french(QStringLiteral("fr"));
   ManualClock clock(QDateTime(QDate(2025, 3, 13), QTime(10, 0), QTimeZone::utc()), QTimeZone::utc());
   Panel panel(appointments(7), {}, {&clock, nullptr, RPGMode::comic});
-  EXPECT_EQ(Panel::countLine(panel.section().items.size()), QStringLiteral("7 dans les prochaines 24h"));
+  EXPECT_EQ(Panel::countLine(panel.section().items.size()),
+            QStringLiteral("7 dans les prochaines 24\u00A0h"));
   EXPECT_EQ(panel.rows().size(), 7);
   ASSERT_TRUE(panel.list());
   EXPECT_EQ(panel.list()->height(), 398);
@@ -62,9 +63,10 @@ TEST(KingdomDeadlineScopePanel, AnEmptyKindSaysNothingIsUrgent) {
   EXPECT_FALSE(panel.list());
   ASSERT_TRUE(panel.emptyState());
   EXPECT_EQ(EmptyDeadlineSection::text(), QStringLiteral("Rien d'urgent ici."));
-  EXPECT_EQ(Panel::countLine(0), QStringLiteral("0 dans les prochaines 24h"));
+  EXPECT_EQ(Panel::countLine(0), QStringLiteral("0 dans les prochaines 24\u00A0h"));
+  // The number and its unit stay together on a line, in either language.
   const Loc::LanguageScope english(QStringLiteral("en"));
-  EXPECT_EQ(Panel::countLine(3), QStringLiteral("3 in the next 24 hours"));
+  EXPECT_EQ(Panel::countLine(3).toStdString(), "3 in the next 24\u00A0h");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "app/ui/divider.h"
@@ -123,7 +124,7 @@ KingdomQuestBoardPanel::KingdomQuestBoardPanel(QList<QuestOffers::Offer> offers,
   column->addSpacing(12);
 
   auto* list = new QWidget;
-  list->setFixedWidth(kInnerWidth);
+  list->setFixedWidth(kInnerWidth);  // until it is known whether it scrolls
   auto* rows = new QVBoxLayout(list);
   rows->setContentsMargins(0, 0, 0, 0);
   rows->setSpacing(0);
@@ -141,8 +142,19 @@ KingdomQuestBoardPanel::KingdomQuestBoardPanel(QList<QuestOffers::Offer> offers,
   // The scroll area fills the widget it is given; the panel's card shows through.
   list->setAutoFillBackground(false);
   list->adjustSize();
-  const int height = list->hasHeightForWidth() ? list->heightForWidth(kInnerWidth) : list->sizeHint().height();
-  list->resize(kInnerWidth, height);
+  const auto heightAt = [list](int width) {
+    return list->hasHeightForWidth() ? list->heightForWidth(width) : list->sizeHint().height();
+  };
+  // Taller than the panel allows, the list scrolls: laid out beside the
+  // scroll bar, or the bar would hide the ends of its lines and buttons.
+  int width = kInnerWidth;
+  int height = heightAt(width);
+  if (height > kMaxListHeight) {
+    width -= list_->verticalScrollBar()->sizeHint().width();
+    height = heightAt(width);
+  }
+  list->setFixedWidth(width);
+  list->resize(width, height);
   list_->setFixedHeight(std::min(height, kMaxListHeight));
   column->addWidget(list_);
 }
@@ -162,7 +174,14 @@ QWidget* KingdomQuestBoardPanel::offerRow(const QuestOffers::Offer& offer, const
   mark->setAlignment(Qt::AlignHCenter);
   summary->addWidget(mark, 0, Qt::AlignTop);
   auto* texts = columnLayout(2);
-  texts->addWidget(line(shown.title, Theme::body(13, true), Theme::text, row, 2));
+  ThemedText* title = line(shown.title, Theme::body(13, true), Theme::text, row, 2);
+  // Held to its one-line height (its size measured unwrapped), the title
+  // lost its second line, cut without an ellipsis: it takes the height of
+  // its lines at the width it is given.
+  QSizePolicy grows = title->sizePolicy();
+  grows.setVerticalPolicy(QSizePolicy::Minimum);
+  title->setSizePolicy(grows);
+  texts->addWidget(title);
   texts->addWidget(line(shown.meta, Theme::body(11), Theme::textDim, row));
   texts->addWidget(line(shown.rewards, Theme::body(10), Theme::textFaint, row));
   summary->addLayout(texts, 1);

@@ -74,9 +74,13 @@ QString KingdomQuestBoardPanelModel::metaLine(const QuestOffers::Offer& offer) {
                     : localized("Invitation à confirmer");
   }
   const QString reference = offer.reference.value_or(localized("Ticket"));
-  return hasGiver ? Format::format(FrenchText::elided(localized("%@ · de %@ · backlog"), u"%@", *offer.giver),
-                                   {reference, *offer.giver})
-                  : formatted("%@ · backlog", {reference});
+  // The ticket's state by its own name ("Todo", "Backlog"), as the tracker
+  // and the forge say it; "backlog" only when the tracker gave none.
+  const QString state =
+      offer.stateName && !offer.stateName->trimmed().isEmpty() ? *offer.stateName : QStringLiteral("backlog");
+  return hasGiver ? Format::format(FrenchText::elided(localized("%@ · de %@ · %@"), u"%@", *offer.giver),
+                                   {reference, *offer.giver, state})
+                  : Format::format(localized("%@ · %@"), {reference, state});
 }
 
 KingdomQuestBoardPanelModel KingdomQuestBoardPanelModel::make(

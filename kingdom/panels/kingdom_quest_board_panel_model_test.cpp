@@ -23,6 +23,11 @@ QuestOffers::Offer boardOffer(const char* id, QuestOffers::Kind kind, std::optio
   return offer;
 }
 
+QuestOffers::Offer stated(QuestOffers::Offer offer, const char* stateName) {
+  offer.stateName = QString::fromUtf8(stateName);
+  return offer;
+}
+
 WorldQuests::Objective objective(WorldQuests::ObjectiveKind kind, bool completed) {
   WorldQuests::Objective o;
   o.id = QStringLiteral("2025-03-04:") + toString(kind);
@@ -128,9 +133,24 @@ TEST(KingdomQuestBoardPanelModel, MetaLinesNameTheKindTheReferenceAndTheGiver) {
       {boardOffer("invite:a", QuestOffers::Kind::invitation, QString()), "Invitation à confirmer"},
       {boardOffer("invite:a", QuestOffers::Kind::invitation), "Invitation à confirmer"},
       {boardOffer("linear:1", QuestOffers::Kind::ticket), "Ticket · backlog"},
-      {boardOffer("linear:1", QuestOffers::Kind::ticket, std::nullopt, QStringLiteral("ENG-4")), "ENG-4 · backlog"},
+      {boardOffer("linear:1", QuestOffers::Kind::ticket, std::nullopt, QStringLiteral("ENG-4")),
+       "ENG-4 · backlog"},
       {boardOffer("linear:1", QuestOffers::Kind::ticket, QStringLiteral("Zoé"), QStringLiteral("ENG-4")),
        "ENG-4 · de Zoé · backlog"},
+      // The state by its own name, when the tracker gives one.
+      {stated(
+           boardOffer("linear:1", QuestOffers::Kind::ticket, QStringLiteral("Zoé"), QStringLiteral("ENG-4")),
+           "Todo"),
+       "ENG-4 · de Zoé · Todo"},
+      {stated(
+           boardOffer("linear:1", QuestOffers::Kind::ticket, QStringLiteral("Ana"), QStringLiteral("ENG-4")),
+           "À faire"),
+       "ENG-4 · d'Ana · À faire"},
+      {stated(boardOffer("linear:1", QuestOffers::Kind::ticket, std::nullopt, QStringLiteral("ENG-4")),
+              "Backlog"),
+       "ENG-4 · Backlog"},
+      {stated(boardOffer("linear:1", QuestOffers::Kind::ticket, std::nullopt, QStringLiteral("ENG-4")), " "),
+       "ENG-4 · backlog"},
   };
   for (const Case& c : cases) EXPECT_EQ(Model::metaLine(c.offer), QString::fromUtf8(c.meta));
 }

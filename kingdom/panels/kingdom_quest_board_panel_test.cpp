@@ -103,6 +103,29 @@ TEST(KingdomQuestBoardPanel, OnlyTheOfferListScrollsOnceItIsTallerThanItsLimit) 
   EXPECT_EQ(full.offerList()->height(), KingdomQuestBoardPanel::kMaxListHeight);
   EXPECT_GT(full.offerList()->verticalScrollBar()->maximum(), 0);
   EXPECT_FALSE(full.offerList()->isAncestorOf(full.findChild<QWidget*>(QStringLiteral("world-quests-section"))));
+  // Laid out beside its scroll bar: the bar hides no end of a line or button.
+  EXPECT_LE(full.offerList()->widget()->width(), full.offerList()->viewport()->width());
+}
+
+// An offer's long title takes its two lines, the second cut with an
+// ellipsis; held to one line's height it lost the second without one.
+TEST(KingdomQuestBoardPanel, ALongOfferTitleShowsItsTwoLines) {
+  StoreTestBed files;
+  MemoryPreferences prefs;
+  KingdomGiverAliasStore aliases(files.folders, files.clock, prefs);
+  QuestOffers::Offer offer = ticketFrom(1, QStringLiteral("Robert Martin"));
+  offer.title =
+      QStringLiteral("Corriger l'export des factures en PDF quand le client a un nom très long et bien plus");
+  KingdomQuestBoardPanel panel(
+      {offer}, [](const QuestOffers::Offer&) {}, std::nullopt, {}, std::nullopt, aliases);
+  panel.show();
+  ThemedText* title = nullptr;
+  for (ThemedText* text : panel.findChildren<ThemedText*>())
+    if (text->text() == offer.title) title = text;
+  ASSERT_NE(title, nullptr);
+  const int lineHeight = QFontMetrics(title->textFont()).height();
+  EXPECT_EQ(title->heightForWidth(title->width()), 2 * lineHeight);
+  EXPECT_GE(title->height(), 2 * lineHeight) << "its second line is cut";
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "kingdom/live/kingdom_live_summary_dock.h"
 #include "kingdom/map/kingdom_map_view.h"
 #include "kingdom/panels/kingdom_quest_board_marker.h"
+#include "kingdom/panels/kingdom_quest_board_panel_model.h"
 #include "kingdom/shell/kingdom_calendar_view.h"
 #include "kingdom/shell/kingdom_sidebar_view.h"
 #include "kingdom/stores/kingdom_giver_alias_store.h"
@@ -42,11 +43,11 @@ namespace {
 // team's seven.
 constexpr char kTeamOfFive[] = R"({"routes": [
     {"method": "GET", "path": "/api/linear/issues", "json": {"viewerName": "Léa Martin", "workspaceName": "Atelier",
-     "issues": [{"id": "i-1", "identifier": "PRD-1", "title": "Corriger l'export", "priority": 2, "teamID": "t-prd", "teamName": "Produit", "stateType": "unstarted", "stateName": "Todo", "assigneeID": "m-lea", "assigneeName": "Léa Martin", "labels": [], "attachments": [], "comments": [], "workflowStates": [], "teamMembers": []},
+     "issues": [{"id": "i-1", "identifier": "PRD-1", "title": "Corriger l'export", "priority": 2, "teamID": "t-prd", "teamName": "Produit", "stateType": "unstarted", "stateName": "Todo", "assigneeID": "m-lea", "assigneeName": "Léa Martin", "creatorName": "Robert Martin", "labels": [], "attachments": [], "comments": [], "workflowStates": [], "teamMembers": []},
        {"id": "i-2", "identifier": "PRD-2", "title": "Mettre à jour l'accueil", "priority": 2, "teamID": "t-prd", "teamName": "Produit", "stateType": "started", "stateName": "In Progress", "assigneeID": "m-lea", "assigneeName": "Léa Martin", "labels": [], "attachments": [], "comments": [], "workflowStates": [], "teamMembers": []},
        {"id": "i-3", "identifier": "PRD-3", "title": "Relire la maquette", "priority": 2, "teamID": "t-prd", "teamName": "Produit", "stateType": "started", "stateName": "In Review", "assigneeID": "m-lea", "assigneeName": "Léa Martin", "labels": [], "attachments": [], "comments": [], "workflowStates": [], "teamMembers": []},
        {"id": "i-4", "identifier": "PRD-4", "title": "Publier la 2.3", "priority": 2, "teamID": "t-prd", "teamName": "Produit", "stateType": "completed", "stateName": "Done", "assigneeID": "m-lea", "assigneeName": "Léa Martin", "labels": [], "attachments": [], "comments": [], "workflowStates": [], "teamMembers": []}],
-     "teamIssues": [{"id": "i-1", "identifier": "PRD-1", "title": "Corriger l'export", "priority": 2, "teamID": "t-prd", "teamName": "Produit", "stateType": "unstarted", "stateName": "Todo", "assigneeID": "m-lea", "assigneeName": "Léa Martin", "labels": [], "attachments": [], "comments": [], "workflowStates": [], "teamMembers": []},
+     "teamIssues": [{"id": "i-1", "identifier": "PRD-1", "title": "Corriger l'export", "priority": 2, "teamID": "t-prd", "teamName": "Produit", "stateType": "unstarted", "stateName": "Todo", "assigneeID": "m-lea", "assigneeName": "Léa Martin", "creatorName": "Robert Martin", "labels": [], "attachments": [], "comments": [], "workflowStates": [], "teamMembers": []},
        {"id": "i-2", "identifier": "PRD-2", "title": "Mettre à jour l'accueil", "priority": 2, "teamID": "t-prd", "teamName": "Produit", "stateType": "started", "stateName": "In Progress", "assigneeID": "m-lea", "assigneeName": "Léa Martin", "labels": [], "attachments": [], "comments": [], "workflowStates": [], "teamMembers": []},
        {"id": "i-3", "identifier": "PRD-3", "title": "Relire la maquette", "priority": 2, "teamID": "t-prd", "teamName": "Produit", "stateType": "started", "stateName": "In Review", "assigneeID": "m-lea", "assigneeName": "Léa Martin", "labels": [], "attachments": [], "comments": [], "workflowStates": [], "teamMembers": []},
        {"id": "i-4", "identifier": "PRD-4", "title": "Publier la 2.3", "priority": 2, "teamID": "t-prd", "teamName": "Produit", "stateType": "completed", "stateName": "Done", "assigneeID": "m-lea", "assigneeName": "Léa Martin", "labels": [], "attachments": [], "comments": [], "workflowStates": [], "teamMembers": []},
@@ -262,6 +263,22 @@ TEST(KingdomLiveCastHome, TheTicketFiguresAgreeOnATeamOfFive) {
   ASSERT_NE(forge, nullptr);
   EXPECT_EQ(forge->topBar()->countsText(), QStringLiteral("5 membres · 6 tickets"));
   EXPECT_EQ(k.home->sidebar()->inputs().spots, k.home->snapshot().spots);
+}
+
+// Robert's ticket for the user, still to do, is offered on the contract
+// board under its own state's name, not as "backlog".
+TEST(KingdomLiveCastHome, ATicketOfferedOnTheBoardNamesItsOwnState) {
+  LiveCastHome k;
+  StandinScript::load(kTeamOfFive, k.standin);
+  ASSERT_TRUE(k.start());
+  const auto offered = [&]() -> std::optional<QuestOffers::Offer> {
+    for (const QuestOffers::Offer& offer : k.home->snapshot().questOffers)
+      if (offer.id == QLatin1String("linear:i-1")) return offer;
+    return std::nullopt;
+  };
+  ASSERT_TRUE(k.settles([&] { return offered().has_value(); }));
+  EXPECT_EQ(KingdomQuestBoardPanelModel::metaLine(*offered()),
+            QStringLiteral("PRD-1 · de Robert Martin · Todo"));
 }
 
 }  // namespace

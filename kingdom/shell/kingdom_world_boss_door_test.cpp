@@ -240,6 +240,47 @@ TEST(KingdomWorldBossDoor, AFreshUserHoistsABannerOnTheMapTheBridgeOpensAndReach
       << d.worldBossCalls().join(',').toStdString();
 }
 
+// The lobby's pledges are the day's meetings still under way or ahead when
+// it opens, though the arena stayed on screen meanwhile.
+TEST(KingdomWorldBossDoor, TheLobbyOffersTheMeetingsNotYetOverWhenItOpens) {
+  WorldBossDoor d(false);
+  const auto meeting = [&](const char* id, qint64 fromNow, qint64 minutes) {
+    StoreEvent e;
+    e.identifier = QStringLiteral("travail/") + QString::fromLatin1(id);
+    e.calendarId = QStringLiteral("travail");
+    e.title = QString::fromUtf8(id);
+    e.start = d.clock.now().addSecs(fromNow * 60);
+    e.end = e.start.addSecs(minutes * 60);
+    e.occurrenceDate = e.start;
+    return e;
+  };
+  d.calendars.setCalendars({{QStringLiteral("travail"), QStringLiteral("Travail"), {}, true, false, true}});
+  d.calendars.setEvents(
+      {meeting("Point du matin", -120, 30), meeting("Atelier", -10, 30), meeting("Revue", 60, 30)});
+  d.launch();
+  ASSERT_TRUE(d.settles([&] { return d.home->snapshot().quests.size() == 3; }));
+  d.home->model().openWorldBossMap();
+  auto* arena = d.onStage<WorldBossArenaView>();
+  ASSERT_NE(arena, nullptr);
+  QPointer<VigilMapLobbyPanel> last;
+  // The lobby opened anew, its agenda read and the lobby closed again.
+  const auto agenda = [&]() -> QStringList {
+    arena->model().setShowVigilLobby(true);
+    if (!d.settles([&] { return arena->lobbyPanel() && arena->lobbyPanel() != last; }))
+      return {QStringLiteral("no lobby")};
+    last = arena->lobbyPanel();
+    QStringList titles;
+    for (const VigilSuggestionGroup& group : last->model().suggestionGroups())
+      if (group.label == QStringLiteral("Agenda du jour")) titles = group.titles;
+    arena->model().setShowVigilLobby(false);
+    return titles;
+  };
+  EXPECT_EQ(agenda(), (QStringList{"Atelier", "Revue"}));
+  d.scheduler.advance(std::chrono::minutes(25));  // the workshop is over
+  ASSERT_EQ(d.onStage<WorldBossArenaView>(), arena);
+  EXPECT_EQ(agenda(), (QStringList{"Revue"}));
+}
+
 // Enlisted, the user quits and comes back to the map. The world boss's key
 // is read in the background, after the map has appeared: once it is known
 // the board is fetched, and the bridge stands over the living Scourge

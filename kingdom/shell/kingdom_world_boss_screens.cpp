@@ -20,8 +20,9 @@ void KingdomWorldBossScreens::install(KingdomCalendarView* home, const KingdomHo
                        {[=](const KingdomNavigationSurface&, QWidget* parent) -> QWidget* {
                           WorldBossArenaModel::Inputs arena;
                           arena.mode = store->syncedMode();
-                          arena.vigilSuggestionGroups =
-                              vigilSuggestionGroups(home->snapshot(), clock->now(), clock->timeZone());
+                          arena.vigilSuggestionGroups = [home, clock] {
+                            return vigilSuggestionGroups(home->snapshot(), clock->now(), clock->timeZone());
+                          };
                           arena.onOpenDetails = [home] { home->sheets().open(KingdomSheet::worldBoss); };
                           // Sheets show over the map: the arena steps back for it.
                           arena.onOpenVigil = [home] {

@@ -49,7 +49,9 @@ QString KingdomMonthCalendarSelection::panelTitle(const KingdomWeekCalendarMapMo
                                                   const QString& localeName) const {
   const KingdomWeekCalendarDaySummary* day = model.day(selectedDayID);
   if (!day) return {};
-  const QString date = Text::capitalizedWords(
+  // A heading takes its capital on its first word only: French writes the
+  // month in lower case ("Mercredi 30 décembre"), English in its own.
+  const QString date = Text::capitalizedFirst(
       DateSkeleton::formatPattern(day->date, model.zone, QStringLiteral("EEEE d MMMM"), localeName));
   const std::optional<QString> demo = KingdomWeekDayThreadModel::demoNote(model, *day, selectedScope);
   return demo ? date + QStringLiteral(" · ") + *demo : date;

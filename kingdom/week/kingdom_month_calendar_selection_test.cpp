@@ -64,7 +64,8 @@ TEST(KingdomMonthCalendarSelection, TitleAndWeekdaysFollowTheLanguageAndTheFirst
   KingdomMonthCalendarSelection selection;
   EXPECT_EQ(selection.panelTitle(model, "fr_FR"), "");
   selection.selectDay("2025-12-03");
-  EXPECT_EQ(selection.panelTitle(model, "fr_FR"), "Mercredi 3 Décembre");
+  EXPECT_EQ(selection.panelTitle(model, "fr_FR"), "Mercredi 3 décembre");
+  EXPECT_EQ(selection.panelTitle(model, "en_GB"), "Wednesday 3 December");
 
   const QStringList monday = KingdomMonthCalendarSelection::weekdaySymbols(Qt::Monday, QLocale("fr_FR"));
   ASSERT_EQ(monday.size(), 7);

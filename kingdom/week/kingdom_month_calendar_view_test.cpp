@@ -161,7 +161,7 @@ TEST(KingdomMonthCalendarView, TheSelectedDaysAgendaStandsBesideThePlateAndInspe
 
   clickOn(bed.cell("2026-01-14"));
   ASSERT_FALSE(agenda->isHidden());
-  EXPECT_EQ(agenda->inputs().title, "Mercredi 14 Janvier");
+  EXPECT_EQ(agenda->inputs().title, "Mercredi 14 janvier");
   EXPECT_EQ(agenda->width(), 330);
   EXPECT_DOUBLE_EQ(bed.view->plateRect().width(), fullPlate - 342);
   EXPECT_GE(agenda->geometry().left(), bed.view->plateRect().right());

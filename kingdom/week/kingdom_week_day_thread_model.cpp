@@ -42,7 +42,7 @@ QString panelTitle(const KingdomWeekCalendarMapModel& model, const std::optional
   const KingdomWeekCalendarDaySummary* day = model.day(dayID);
   if (!day) return {};
   const QString date = DateSkeleton::formatPattern(day->date, model.zone, QStringLiteral("EEEE d"), localeName);
-  return Text::capitalizedWords(date) + QStringLiteral(" · ") +
+  return Text::capitalizedFirst(date) + QStringLiteral(" · ") +
          demoNote(model, *day, scope).value_or(localized("le fil du jour"));
 }
 

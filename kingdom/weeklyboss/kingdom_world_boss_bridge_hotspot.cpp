@@ -32,8 +32,9 @@ KingdomWorldBossBridgeHotspot::KingdomWorldBossBridgeHotspot(std::function<void(
   onClick = std::move(action);
   onHover = std::move(onHoverChanged);
   setAccessibleName(localized("Le Fléau"));
+  // No stock tooltip: the hover label above the bridge says where it leads,
+  // and one would show beside it.
   setAccessibleDescription(localized("Ouvrir la carte du Fléau"));
-  setToolTip(localized("Ouvrir la carte du Fléau"));
   setCursor(Qt::PointingHandCursor);
 }
 
@@ -44,5 +45,4 @@ void KingdomWorldBossBridgeHotspot::place(const QSizeF& viewportSize) {
 void KingdomWorldBossBridgeHotspot::setRaisesBanner(bool raisesBanner) {
   const QString action = raisesBanner ? localized("Hisser sa bannière") : localized("Ouvrir la carte du Fléau");
   setAccessibleDescription(action);
-  setToolTip(action);
 }

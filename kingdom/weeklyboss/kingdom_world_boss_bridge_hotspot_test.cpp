@@ -83,7 +83,8 @@ TEST(KingdomWorldBossBridgeHotspot, TheBridgeTakesClicksAndHoverAndTheLabelLetsT
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&map));
 
   EXPECT_EQ(bridge->geometry(), QRect(1340, 680, 270, 210));
-  EXPECT_EQ(bridge->toolTip(), QStringLiteral("Ouvrir la carte du Fléau"));
+  EXPECT_EQ(bridge->accessibleDescription(), QStringLiteral("Ouvrir la carte du Fléau"));
+  EXPECT_TRUE(bridge->toolTip().isEmpty()) << "its hover label says it";
   EXPECT_EQ(bridge->accessibleName(), QStringLiteral("Le Fléau"));
   QTest::mouseMove(&map, QPoint(1475, 785));
   QTest::mouseMove(&map, QPoint(1300, 785));

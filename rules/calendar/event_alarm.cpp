@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "rules/calendar/quest_detail_links.h"
+#include "rules/core/calendar_time.h"
 #include "rules/core/format.h"
 #include "rules/core/loc.h"
 #include "rules/core/numeric.h"
@@ -46,20 +47,24 @@ namespace {
 QString span(qint64 seconds, const char* minutesKey, const char* minutesFrench, const char* hoursKey,
              const char* hoursFrench) {
   const qint64 minutes = -Numeric::floorDiv(-std::abs(seconds), 60);
-  if (minutes > 0 && minutes % 60 == 0) return Format::format(Loc::string(hoursKey, hoursFrench), {minutes / 60});
+  if (minutes > 0 && minutes % 60 == 0)
+    return Format::format(Loc::string(hoursKey, hoursFrench), {minutes / 60});
   return Format::format(Loc::string(minutesKey, minutesFrench), {minutes});
+}
+
+QString momentText(const QDateTime& moment, const QTimeZone& zone, const QLocale& locale) {
+  const QDateTime local = moment.toTimeZone(zone);
+  return Format::format(
+      Loc::string("questCard.reminder.moment", "Rappel le %@ à %@"),
+      {locale.toString(local.date(), QStringLiteral("ddd d MMM")), local.toString(QStringLiteral("HH:mm"))});
 }
 
 }  // namespace
 
 QString text(const EventAlarm& alarm, const QTimeZone& zone, const QLocale& locale) {
   switch (alarm.anchor) {
-    case EventAlarm::Anchor::moment: {
-      const QDateTime local = alarm.moment.toTimeZone(zone);
-      return Format::format(Loc::string("questCard.reminder.moment", "Rappel le %@ à %@"),
-                            {locale.toString(local.date(), QStringLiteral("ddd d MMM")),
-                             local.toString(QStringLiteral("HH:mm"))});
-    }
+    case EventAlarm::Anchor::moment:
+      return momentText(alarm.moment, zone, locale);
     case EventAlarm::Anchor::end:
       if (alarm.seconds == 0) return Loc::string("questCard.reminder.atEnd", "Rappel à la fin");
       if (alarm.seconds < 0)
@@ -73,6 +78,23 @@ QString text(const EventAlarm& alarm, const QTimeZone& zone, const QLocale& loca
   }
   return span(alarm.seconds, "questCard.reminder.afterStart.minutes", "Rappel %d min après le début",
               "questCard.reminder.afterStart.hours", "Rappel %d h après le début");
+}
+
+QString wholeDayText(const EventAlarm& alarm, const QDate& firstDay, const QDate& dayAfter,
+                     const QTimeZone& zone, const QLocale& locale) {
+  // The days' starts in the zone, as the alarm rings from them.
+  const QDateTime start = CalendarTime::startOfDay(firstDay, zone);
+  const QDateTime end = CalendarTime::startOfDay(dayAfter.isValid() ? dayAfter : firstDay.addDays(1), zone);
+  const QDateTime rings = instant(alarm, start, end).toTimeZone(zone);
+  const qint64 days = firstDay.daysTo(rings.date());
+  if (days > 0) return momentText(rings, zone, locale);
+  const QString time = rings.toString(QStringLiteral("HH:mm"));
+  if (days == 0)
+    return Format::format(Loc::string("questCard.reminder.sameDay", "Rappel le jour même à %@"), {time});
+  if (days == -1)
+    return Format::format(Loc::string("questCard.reminder.dayBefore", "Rappel la veille à %@"), {time});
+  return Format::format(Loc::string("questCard.reminder.daysBefore", "Rappel %lld jours avant à %@"),
+                        {-days, time});
 }
 
 }  // namespace EventAlarms

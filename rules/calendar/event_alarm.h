@@ -7,6 +7,7 @@
 // the event's alarms that such a list can say (at or before the start) join
 // it, the others ring as they are, whatever the list.
 
+#include <QDate>
 #include <QDateTime>
 #include <QList>
 #include <QLocale>
@@ -45,5 +46,13 @@ QList<EventAlarm> beyondMinutesBefore(const QList<EventAlarm>& alarms);
 // fin", "Rappel le mar. 29 déc. à 09:00" (a moment in the zone); one before
 // the start as a reminder of the app ("Rappel 15 min avant").
 QString text(const EventAlarm& alarm, const QTimeZone& zone, const QLocale& locale = QLocale());
+// The same of an alarm of a whole-day event from `firstDay` to the day
+// before `dayAfter`: minutes before its midnight mean nothing to a person,
+// so it says the day it rings, counted from the first, and the clock time:
+// "Rappel la veille à 21:25", "Rappel le jour même à 09:00", "Rappel 2 jours
+// avant à 18:00"; later than the first day, its date ("Rappel le mer. 30
+// déc. à 09:00").
+QString wholeDayText(const EventAlarm& alarm, const QDate& firstDay, const QDate& dayAfter,
+                     const QTimeZone& zone, const QLocale& locale = QLocale());
 
 }  // namespace EventAlarms

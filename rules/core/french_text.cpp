@@ -34,6 +34,13 @@ QString withNoBreakSpaces(const QString& text) {
   return out.isNull() ? text : out;
 }
 
+QString quantity(qint64 count, QStringView unit) {
+  QString out = QString::number(count);
+  out += kNoBreakSpace;
+  out += unit;
+  return out;
+}
+
 QString elided(const QString& pattern, QStringView placeholder, const QString& word) {
   static const QStringList particles{QStringLiteral("de"), QStringLiteral("que"), QStringLiteral("le"),
                                      QStringLiteral("la"), QStringLiteral("jusque"), QStringLiteral("lorsque"),

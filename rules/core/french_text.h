@@ -1,5 +1,5 @@
 #pragma once
-// Two rules of French typography that texts built from pieces must follow.
+// Rules of French typography that texts built from pieces must follow.
 //
 // The space that French puts before ":", ";", "!", "?" and "»" and after "«"
 // is a no-break space (U+00A0), so that a line never begins with the sign.
@@ -18,6 +18,10 @@ namespace FrenchText {
 
 // The text with every plain space at those places made a no-break space.
 QString withNoBreakSpaces(const QString& text);
+
+// A count and its unit ("24 h", "18 min"), bound by a no-break space so that
+// a line never parts them, as French writes them (English too).
+QString quantity(qint64 count, QStringView unit);
 
 // `pattern` with the particle before the first `placeholder` that follows
 // one elided as `word`, which will take that placeholder's place, asks: "La

@@ -58,10 +58,14 @@ QList<ExpeditionCandidate> build(const QList<LinearIssue>& issues, const QList<V
 
   const QDate today = CalendarTime::localDate(now, zone);
   const QString agendaBadge = Loc::text("Agenda");
+  const Instant at = Instant::fromDateTime(now);
   qsizetype todays = 0;
   for (const Quest& quest : quests) {
     if (todays == kPerGroup) break;
     if (CalendarTime::localDate(quest.startDate.toDateTime(), zone) != today) continue;
+    // A meeting already over is no run to set off on: only what is under
+    // way or still ahead.
+    if (!(at < quest.startDate.addingSeconds(double(std::max<qint64>(quest.durationMin, 0)) * 60))) continue;
     ++todays;
     out.append({QStringLiteral("calendar:") + quest.id, ExpeditionCandidate::Kind::calendar, agendaBadge,
                 quest.rawTitle,

@@ -86,20 +86,29 @@ TEST(ExpeditionCandidateBuilder, RewardsFollowPriorityTaskAndBaseXp) {
   EXPECT_EQ(built.first().target.reward, ExpeditionReward(0, 3));
 }
 
-TEST(ExpeditionCandidateBuilder, OnlyTodaysQuestsInTheGivenZoneAreOffered) {
+// Of today in the zone, what is under way or still ahead at 23:30 in Paris:
+// a meeting already over is no run to set off on.
+TEST(ExpeditionCandidateBuilder, OnlyTodaysQuestsInTheGivenZoneNotYetOverAreOffered) {
+  const auto lasting = [](const char* id, const QDateTime& start, qint64 minutes) {
+    Quest q = quest(QString::fromLatin1(id), 50, start);
+    q.durationMin = minutes;
+    return q;
+  };
   const QList<Quest> quests{
-      quest(QStringLiteral("yesterday"), 50, QDateTime(QDate(2025, 3, 3), QTime(22, 59), QTimeZone::utc())),
-      quest(QStringLiteral("morning"), 50, QDateTime(QDate(2025, 3, 3), QTime(23, 0), QTimeZone::utc())),
-      quest(QStringLiteral("late"), 50, QDateTime(QDate(2025, 3, 4), QTime(22, 59), QTimeZone::utc())),
-      quest(QStringLiteral("tomorrow"), 50, QDateTime(QDate(2025, 3, 4), QTime(23, 0), QTimeZone::utc())),
+      lasting("yesterday", QDateTime(QDate(2025, 3, 3), QTime(22, 59), QTimeZone::utc()), 120),
+      lasting("midnight", QDateTime(QDate(2025, 3, 3), QTime(23, 0), QTimeZone::utc()), 60),
+      lasting("just over", QDateTime(QDate(2025, 3, 4), QTime(22, 0), QTimeZone::utc()), 30),
+      lasting("under way", QDateTime(QDate(2025, 3, 4), QTime(22, 0), QTimeZone::utc()), 31),
+      lasting("late", QDateTime(QDate(2025, 3, 4), QTime(22, 59), QTimeZone::utc()), 30),
+      lasting("tomorrow", QDateTime(QDate(2025, 3, 4), QTime(23, 0), QTimeZone::utc()), 30),
   };
   const auto built = ExpeditionCandidateBuilder::build({}, {}, quests, kNow, kParis);
-  EXPECT_EQ(ids(built), (QStringList{"calendar:morning", "calendar:late"}));
+  EXPECT_EQ(ids(built), (QStringList{"calendar:under way", "calendar:late"}));
   EXPECT_EQ(built.first().kind, Kind::calendar);
   EXPECT_EQ(built.first().badge, QStringLiteral("Agenda"));
-  EXPECT_EQ(built.first().title, QStringLiteral("Event morning"));
+  EXPECT_EQ(built.first().title, QStringLiteral("Event under way"));
   EXPECT_EQ(built.first().target.kind, ExpeditionTarget::Kind::calendarEvent);
-  EXPECT_EQ(built.first().target.title, QStringLiteral("Event morning"));
+  EXPECT_EQ(built.first().target.title, QStringLiteral("Event under way"));
   EXPECT_TRUE(ExpeditionCandidateBuilder::build({}, {}, {}, kNow, kParis).isEmpty());
 }
 
@@ -109,7 +118,7 @@ TEST(ExpeditionCandidateBuilder, GroupsComeInOrderAndSharedIdsDoNotCollide) {
   QList<LinearIssue> issues{issue(7)};
   issues.first().id = QStringLiteral("7");
   const auto built = ExpeditionCandidateBuilder::build(
-      issues, tasks, {quest(QStringLiteral("q"), 60, kNow.addSecs(-3600))}, kNow, kParis);
+      issues, tasks, {quest(QStringLiteral("q"), 60, kNow.addSecs(600))}, kNow, kParis);
   EXPECT_EQ(ids(built), (QStringList{"linear:7", "task:7", "task:8", "task:9", "task:10", "task:11",
                                      "task:12", "task:13", "task:14", "calendar:q"}));
   EXPECT_EQ(built.at(0).target.id, QStringLiteral("7"));

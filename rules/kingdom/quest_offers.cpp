@@ -35,7 +35,7 @@ QList<Offer> pending(const QList<InviteCandidate>& invites, const QList<TicketCa
     const QString id = QStringLiteral("linear:") + ticket.id;
     const TicketReward pay = ticketReward(ticket.priority);
     offers.append({id, Kind::ticket, ticket.title, ticket.creator, ticket.creatorEmail, ticket.reference,
-                   pay.rarity, isNew(id), pay.xp, pay.gold});
+                   pay.rarity, isNew(id), pay.xp, pay.gold, ticket.stateName});
   }
   std::stable_sort(offers.begin(), offers.end(), [](const Offer& a, const Offer& b) {
     if (a.rarity != b.rarity) return a.rarity > b.rarity;

@@ -34,6 +34,7 @@ struct TicketCandidate {
   bool createdByMe = false;
   std::optional<QString> stateType;  // "backlog", "unstarted", ...
   qint64 priority = 0;               // 1 is the most urgent, 0 none
+  std::optional<QString> stateName;  // the state as the tracker names it ("Todo", "Backlog")
   bool operator==(const TicketCandidate&) const = default;
 };
 
@@ -48,6 +49,7 @@ struct Offer {
   bool isNew = false;  // the user has not looked at it yet
   qint64 xpReward = 0;
   qint64 goldReward = 0;
+  std::optional<QString> stateName;  // tickets only: their state as the tracker names it
   bool operator==(const Offer&) const = default;
 };
 

@@ -34,19 +34,31 @@ namespace Places = ScourgePressPlaces;
 
 constexpr qreal kPadding = 16;
 constexpr qreal kSpacing = 12;
-constexpr qreal kHeaderHeight = 60;
+constexpr qreal kHeaderPadding = 11;
 
 qreal lineHeight(const QFont& font) { return QFontMetricsF(font).height(); }
+
+QFont statusRowFont() { return Theme::body(11, true); }
+QFont timerRowFont() {
+  QFont font = Theme::num(15);
+  font.setStyleHint(QFont::Monospace);
+  return font;
+}
+qreal statusRowHeight() { return std::max(lineHeight(statusRowFont()), lineHeight(timerRowFont())); }
+// The title's row, 5 apart from the status's, within the padding.
+int headerHeight() {
+  return int(std::ceil(2 * kHeaderPadding + lineHeight(Theme::display(18)) + 5 + statusRowHeight()));
+}
 
 qreal emojiWidth(const QString& text, const QFont& font) {
   return TitleText::LaidLine(text, font).naturalWidth();
 }
 
-// The header: the title with its flame, the status over the countdown.
+// The header: the title with its flame, the status and its countdown under it.
 class LobbyHeader : public QWidget {
  public:
   LobbyHeader(Model& model, QWidget* parent) : QWidget(parent), model_(model) {
-    setFixedHeight(kHeaderHeight);
+    setFixedHeight(headerHeight());
     if (model_.inputs().onOpenVigil) {
       open_ = new PanelButton(PanelStyle{.stroke = Theme::ember, .strokeWidth = 1, .radius = 8}, this);
       open_->setObjectName(QStringLiteral("vigil-lobby-open-sheet"));
@@ -60,56 +72,61 @@ class LobbyHeader : public QWidget {
   }
 
   PanelButton* openButton() const { return open_; }
+  // The title and the status as drawn last, whole unless cut to their room.
+  const QString& shownTitle() const { return shownTitle_; }
+  const QString& shownStatus() const { return shownStatus_; }
 
  protected:
+  // Two rows: the flame and the title, with the way to the sheet at its end;
+  // under them the status, with its countdown at the end. On one row the
+  // three of them left the title too little room ("Veillée d'a…").
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF inner = QRectF(rect()).adjusted(16, 13, -16, -13);
+    const QRectF inner = QRectF(rect()).adjusted(16, kHeaderPadding, -16, -kHeaderPadding);
     const QDateTime now = model_.service().clock().now();
-    const QString status = model_.statusTitle(now);
-    const QString timer = model_.timerLabel(now);
-    const QFont statusFont = Theme::body(10, true);
-    QFont timerFont = Theme::num(22);
-    timerFont.setStyleHint(QFont::Monospace);
-    const qreal right = std::max(QFontMetricsF(statusFont).horizontalAdvance(status),
-                                 QFontMetricsF(timerFont).horizontalAdvance(timer)) +
-                        1;
-    const qreal stack = lineHeight(statusFont) + 1 + lineHeight(timerFont);
-    const qreal top = inner.center().y() - stack / 2;
-    painter.setFont(statusFont);
-    painter.setPen(Theme::color(Theme::ember, this));
-    painter.drawText(QRectF(inner.right() - right, top, right, lineHeight(statusFont)),
-                     Qt::AlignRight | Qt::AlignTop, status);
-    painter.setFont(timerFont);
-    painter.setPen(Theme::color(Theme::text, this));
-    painter.drawText(
-        QRectF(inner.right() - right, top + lineHeight(statusFont) + 1, right, lineHeight(timerFont)),
-        Qt::AlignRight | Qt::AlignTop, timer);
 
     const QFont titleFont = Theme::display(18);
     const qreal titleHeight = lineHeight(titleFont);
-    IconCatalogue::paint(painter, QRectF(inner.left(), inner.center().y() - 8, 16, 16),
+    IconCatalogue::paint(painter, QRectF(inner.left(), inner.top() + (titleHeight - 16) / 2, 16, 16),
                          QStringLiteral("flame.fill"), Theme::color(Theme::text, this));
     const qreal textLeft = inner.left() + 16 + 6;
-    qreal room = inner.right() - right - 8 - textLeft;
-    // The button sits between the title and the status, centred on the row.
+    qreal room = inner.right() - textLeft;
     if (open_) {
       const QSize size = open_->sizeHint();
-      open_->setGeometry(QRect(QPoint(int(inner.right() - right - 8 - size.width()),
-                                      int(inner.center().y() - size.height() / 2.0)),
-                               size));
+      open_->setGeometry(QRect(
+          QPoint(int(inner.right() - size.width()), int(inner.top() + (titleHeight - size.height()) / 2.0)),
+          size));
       room -= size.width() + 8;
     }
+    shownTitle_ = QFontMetricsF(titleFont).elidedText(Loc::text("Veillée d'armes"), Qt::ElideRight, room);
     painter.setFont(titleFont);
-    painter.drawText(QRectF(textLeft, inner.center().y() - titleHeight / 2, room, titleHeight),
-                     Qt::AlignLeft | Qt::AlignTop,
-                     QFontMetricsF(titleFont).elidedText(Loc::text("Veillée d'armes"), Qt::ElideRight, room));
+    painter.setPen(Theme::color(Theme::text, this));
+    painter.drawText(QRectF(textLeft, inner.top(), room, titleHeight), Qt::AlignLeft | Qt::AlignTop,
+                     shownTitle_);
+
+    const QFont statusFont = statusRowFont();
+    const QFont timerFont = timerRowFont();
+    const QString timer = model_.timerLabel(now);
+    const qreal rowHeight = statusRowHeight();
+    const qreal rowTop = inner.bottom() - rowHeight;
+    const qreal timerWidth = QFontMetricsF(timerFont).horizontalAdvance(timer) + 1;
+    painter.setFont(timerFont);
+    painter.drawText(QRectF(inner.right() - timerWidth, rowTop, timerWidth, rowHeight),
+                     Qt::AlignRight | Qt::AlignVCenter, timer);
+    const qreal statusRoom = inner.width() - timerWidth - 8;
+    shownStatus_ = QFontMetricsF(statusFont).elidedText(model_.statusTitle(now), Qt::ElideRight, statusRoom);
+    painter.setFont(statusFont);
+    painter.setPen(Theme::color(Theme::ember, this));
+    painter.drawText(QRectF(inner.left(), rowTop, statusRoom, rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                     shownStatus_);
   }
 
  private:
   Model& model_;
   PanelButton* open_ = nullptr;
+  QString shownTitle_;
+  QString shownStatus_;
 };
 
 }  // namespace
@@ -528,6 +545,9 @@ void VigilMapLobbyPanel::openPledgeEditor() {
   overlay_->showPopover(editor_, pledgeAnchor_);
 }
 
+QString VigilMapLobbyPanel::headerTitle() const { return static_cast<LobbyHeader*>(header_)->shownTitle(); }
+QString VigilMapLobbyPanel::headerStatus() const { return static_cast<LobbyHeader*>(header_)->shownStatus(); }
+
 void VigilMapLobbyPanel::refresh() {
   column_->relayout();
   header_->update();
@@ -564,6 +584,6 @@ void VigilMapLobbyPanel::paintEvent(QPaintEvent*) {
   card.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
   painter.fillPath(card, Theme::color(Theme::base, this));
   painter.strokePath(card, QPen(ScourgePen::faded(Theme::color(Theme::border, this), 0.35), 1));
-  painter.fillRect(QRectF(0, kHeaderHeight, width(), 1),
+  painter.fillRect(QRectF(0, header_->height(), width(), 1),
                    ScourgePen::faded(Theme::color(Theme::border, this), 0.35));
 }

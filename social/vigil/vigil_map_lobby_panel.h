@@ -1,9 +1,9 @@
 #pragma once
 // "Veillée d'armes" in the arena's popover, 372 × 540 on its own card: the
-// header with the status and its countdown, a hairline, and a scrolling
-// column of the vigil's cards drawn over the model (the loot, the people
-// around the fire, the pledged tasks while the fire burns, the war cries)
-// and the three actions. The pledge editor opens in the kit's popover from
+// header with the title, under it the status and its countdown, a hairline,
+// and a scrolling column of the vigil's cards drawn over the model (the
+// loot, the people around the fire, the pledged tasks while the fire burns,
+// the war cries) and the three actions. The pledge editor opens in the kit's popover from
 // its button. While shown, and only then, it redraws every second on the
 // scheduler (the countdown, the cry row coming back after the cooldown).
 // The model is taken (made a child).
@@ -42,6 +42,9 @@ class VigilMapLobbyPanel : public QWidget {
   void press(Target target, qsizetype index);
   VigilPledgeEditor* pledgeEditor() const { return editor_; }
   bool redrawsEverySecond() const { return second_.has_value(); }
+  // The header's title and status as last drawn, each cut to its room.
+  QString headerTitle() const;
+  QString headerStatus() const;
 
  protected:
   void showEvent(QShowEvent* event) override;

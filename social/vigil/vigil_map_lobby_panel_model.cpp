@@ -4,6 +4,7 @@
 
 #include "app/ui/theme.h"
 #include "rules/core/format.h"
+#include "rules/core/french_text.h"
 #include "rules/core/loc.h"
 #include "rules/kingdom/world_boss_vigil.h"
 #include "rules/quest/tovik_sprites.h"
@@ -68,19 +69,37 @@ QString VigilMapLobbyPanelModel::statusTitle(const QDateTime&) const {
   return Loc::text("Prochaine veillée");
 }
 
+namespace {
+
+QString untilStart(qint64 seconds) {
+  if (seconds <= 0) return Loc::text("dans un instant");
+  return Format::format(Loc::text("dans %@"), {VigilMapLobbyPanelModel::durationText(seconds)});
+}
+
+}  // namespace
+
 QString VigilMapLobbyPanelModel::timerLabel(const QDateTime& now) const {
   const std::optional<VigilRoom> room = displayedRoom();
   if (resolving(sessionFinished(), room)) return Loc::text("bientôt");
-  if (room && room->endsInSec && isBurning()) return clockText(*room->endsInSec);
-  if (room && room->startsInSec) return clockText(*room->startsInSec);
+  if (room && room->endsInSec && isBurning()) {
+    if (*room->endsInSec <= 0) return Loc::text("s'achève");
+    return Format::format(Loc::text("encore %@"), {durationText(*room->endsInSec)});
+  }
+  if (room && room->startsInSec) return untilStart(*room->startsInSec);
   const std::optional<QDateTime> start = WorldBossVigil::slotStart(WorldBossVigil::nextSlot(now));
   const QDateTime target = start ? *start : now.addSecs(1800);
-  return clockText(now.msecsTo(target) / 1000);
+  return untilStart(now.msecsTo(target) / 1000);
 }
 
-QString VigilMapLobbyPanelModel::clockText(qint64 seconds) {
+QString VigilMapLobbyPanelModel::durationText(qint64 seconds) {
   const qint64 shown = std::max<qint64>(seconds, 0);
-  return QStringLiteral("%1:%2").arg(shown / 60, 2, 10, QChar(u'0')).arg(shown % 60, 2, 10, QChar(u'0'));
+  const qint64 hours = shown / 3600, minutes = shown % 3600 / 60, rest = shown % 60;
+  const auto with = [](const QString& first, qint64 count, QStringView unit) {
+    return count > 0 ? first + u' ' + FrenchText::quantity(count, unit) : first;
+  };
+  if (hours > 0) return with(FrenchText::quantity(hours, u"h"), minutes, u"min");
+  if (minutes > 0) return with(FrenchText::quantity(minutes, u"min"), rest, u"s");
+  return FrenchText::quantity(rest, u"s");
 }
 
 VigilMapLobbyPanelModel::LootCard VigilMapLobbyPanelModel::lootCard() const {

@@ -102,8 +102,11 @@ class VigilMapLobbyPanelModel : public QObject {
   std::optional<VigilRoom::Candle> armedMember() const;
 
   QString statusTitle(const QDateTime& now) const;
+  // A countdown, never a time of day: "dans 18 min 10 s" to the start, "encore
+  // 12 min" while the fire burns.
   QString timerLabel(const QDateTime& now) const;
-  static QString clockText(qint64 seconds);
+  // "1 h 30 min", "18 min 10 s", "45 s": the seconds given (none below 0).
+  static QString durationText(qint64 seconds);
 
   // The loot.
   LootCard lootCard() const;

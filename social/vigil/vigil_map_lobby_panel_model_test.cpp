@@ -65,7 +65,7 @@ TEST(VigilMapLobbyPanelModel, TheStatusAndTheCountdownFollowTheStageAndTheVigils
        {},
        VigilTestBed::utc(10, 45, 30),
        "Prochaine veillée",
-       "14:30",
+       "dans 14\u00A0min 30\u00A0s",
        Loot::stake,
        false,
        "Rejoindre la prochaine veillée",
@@ -75,24 +75,24 @@ TEST(VigilMapLobbyPanelModel, TheStatusAndTheCountdownFollowTheStageAndTheVigils
        {},
        VigilTestBed::utc(10, 49),
        "Prochaine veillée",
-       "11:00",
+       "dans 11\u00A0min",
        Loot::stake,
        false,
        "Bougie armée · en attente du rassemblement",
        false},
-      {"lobby", "lobby", R"(, "startsInSec": 5400)", VigilTestBed::utc(11, 5), "Rassemblement ouvert", "90:00",
-       Loot::stake, false, "Rassemblement rejoint", false},
+      {"lobby", "lobby", R"(, "startsInSec": 5400)", VigilTestBed::utc(11, 5), "Rassemblement ouvert",
+       "dans 1\u00A0h 30\u00A0min", Loot::stake, false, "Rassemblement rejoint", false},
       {"burning", "burning", R"(, "startsInSec": 7200, "endsInSec": 75)", VigilTestBed::utc(11, 24, 59),
-       "Le feu est allumé", "01:15", Loot::stake, true, "Veillée en cours", false},
+       "Le feu est allumé", "encore 1\u00A0min 15\u00A0s", Loot::stake, true, "Veillée en cours", false},
       {"burning, a negative end", "burning", R"(, "endsInSec": -4)", VigilTestBed::utc(11, 5),
-       "Le feu est allumé", "00:00", Loot::stake, true, "Veillée en cours", false},
+       "Le feu est allumé", "s'achève", Loot::stake, true, "Veillée en cours", false},
       {"exactly at the vigil's end", "burning", R"(, "endsInSec": 0)", VigilTestBed::utc(11, 25),
        "Résolution du butin", "bientôt", Loot::resolution, false, "Rejoindre la prochaine veillée", false},
       {"a result without the user's gold", "burning", R"(, "result": {"lit": true})",
-       VigilTestBed::utc(11, 26), "Prochaine veillée", "04:00", Loot::resolution, false,
+       VigilTestBed::utc(11, 26), "Prochaine veillée", "dans 4\u00A0min", Loot::resolution, false,
        "Rejoindre la prochaine veillée", false},
       {"resolved with the gold", "resolved", R"(, "result": {"lit": true}, "you": {"reward": 0})",
-       VigilTestBed::utc(11, 29), "Prochaine veillée", "01:00", Loot::final, false,
+       VigilTestBed::utc(11, 29), "Prochaine veillée", "dans 1\u00A0min", Loot::final, false,
        "Rejoindre la prochaine veillée", true},
   };
   for (const auto& c : cases) {
@@ -107,9 +107,23 @@ TEST(VigilMapLobbyPanelModel, TheStatusAndTheCountdownFollowTheStageAndTheVigils
     EXPECT_EQ(panel.model->joinButton().enabled, c.joinEnabled);
     EXPECT_EQ(panel.model->joinButton().symbol, c.burning ? "flame.fill" : "person.badge.plus");
   }
-  for (const auto& [seconds, text] :
-       {std::pair{75, "01:15"}, {5400, "90:00"}, {7200, "120:00"}, {-1, "00:00"}})
-    EXPECT_EQ(VigilMapLobbyPanelModel::clockText(seconds), text);
+  {
+    const Loc::LanguageScope english(QStringLiteral("en"));
+    Panel idle;
+    idle.bed.clock.setNow(VigilTestBed::utc(10, 45, 30));
+    EXPECT_EQ(idle.timer().toStdString(), "in 14\u00A0min 30\u00A0s");
+    Panel burning("burning", R"(, "endsInSec": 600)");
+    EXPECT_EQ(burning.timer().toStdString(), "10\u00A0min left");
+  }
+  // A countdown, never read as a time of day; each number bound to its unit.
+  for (const auto& [seconds, text] : {std::pair{75, "1\u00A0min 15\u00A0s"},
+                                      {60, "1\u00A0min"},
+                                      {45, "45\u00A0s"},
+                                      {5400, "1\u00A0h 30\u00A0min"},
+                                      {7200, "2\u00A0h"},
+                                      {3725, "1\u00A0h 2\u00A0min"},
+                                      {-1, "0\u00A0s"}})
+    EXPECT_EQ(VigilMapLobbyPanelModel::durationText(seconds).toStdString(), text);
   EXPECT_EQ(VigilMapLobbyPanelModel::finalText(0), "+0 or");
 }
 

@@ -133,6 +133,47 @@ TEST(VigilMapLobbyPanel, TheHeaderButtonOpensTheVigilSheetWhenTheHostGivesTheWay
   delete plain;
 }
 
+// The header keeps its title whole beside the way to the sheet, in French
+// and in English, whatever the status and its countdown say.
+TEST(VigilMapLobbyPanel, TheHeaderKeepsItsTitleAndStatusWholeInEveryState) {
+  const struct {
+    const char* phase;
+    QByteArray extra;
+    QDateTime now;
+  } states[] = {{nullptr, {}, VigilTestBed::utc(11, 5)},
+                {"lobby", R"(, "startsInSec": 5400)", VigilTestBed::utc(11, 5)},
+                {"burning", R"(, "endsInSec": 1475)", VigilTestBed::utc(11, 5)},
+                {"burning", {}, VigilTestBed::utc(11, 26)}};  // settling the loot
+  for (const char* language : {"fr", "en"}) {
+    const Loc::LanguageScope scope(QString::fromLatin1(language));
+    for (const auto& state : states) {
+      SCOPED_TRACE(std::string(language) + " " + (state.phase ? state.phase : "idle") +
+                   state.extra.toStdString());
+      VigilTestBed bed(true, VigilTestBed::utc(11, 5));
+      if (state.phase) {
+        bed.room(state.phase, state.extra);
+        finish(bed.vigil->restoreActiveSession());
+      }
+      bed.clock.setNow(state.now);
+      QWidget window;
+      window.resize(900, 900);
+      auto* overlay = new OverlayHost(&window);
+      window.show();
+      VigilMapLobbyPanelModel::Inputs inputs;
+      inputs.onOpenVigil = [] {};
+      auto* panel =
+          new VigilMapLobbyPanel(new VigilMapLobbyPanelModel(*bed.vigil, inputs), bed.scheduler, overlay);
+      overlay->showCardlessPopover(panel, &window);
+      QCoreApplication::processEvents();
+      panel->repaint();
+      EXPECT_EQ(panel->headerTitle(), Loc::text("Veillée d'armes"));
+      const VigilMapLobbyPanelModel& model = panel->model();
+      EXPECT_EQ(panel->headerStatus(), model.statusTitle(bed.clock.now()));
+      overlay->close(panel);
+    }
+  }
+}
+
 TEST(VigilMapLobbyPanel, AssistiveToolsReadThePeopleAroundTheFireAndPressItsPlaces) {
   VigilTestBed bed;
   bed.burnWithPledges({"Relire", "Appeler"});

@@ -39,7 +39,9 @@ class WorldBossArenaModel : public QObject {
   struct Inputs {
     std::optional<WorldBossBoard> seedBoard;
     std::optional<VigilRoom> vigilSeedRoom;
-    QList<VigilSuggestionGroup> vigilSuggestionGroups;
+    // The pledges offered in the vigil's lobby, asked for each time it
+    // opens: the arena may stay on screen while the day's meetings end.
+    std::function<QList<VigilSuggestionGroup>()> vigilSuggestionGroups;
     // A click on the boss; the host opens its sheet.
     std::function<void()> onOpenDetails;
     // The language in effect ("fr", "en"): the boss's and the banner's names.

@@ -216,7 +216,7 @@ void WorldBossArenaView::followPopovers() {
   if (model_->showVigilLobby() && !showing(lobby_)) {
     auto* lobbyModel = new VigilMapLobbyPanelModel(
         model_->vigil(),
-        {inputs.vigilSuggestionGroups,
+        {inputs.vigilSuggestionGroups ? inputs.vigilSuggestionGroups() : QList<VigilSuggestionGroup>(),
          [arena] { return arena ? arena->service().currentPayload() : std::optional<TovikSyncPayload>(); },
          [arena] { return arena && arena->vigilBotJoined(); },
          [arena](bool joined) {

@@ -49,6 +49,12 @@ ForgeMarkdownText::ForgeMarkdownText(QString text, QFont font, ColorPair color, 
   render();
 }
 
+QString ForgeMarkdownText::withVisibleBoxes(QString text) {
+  // The face's space is narrow: an empty task box "[ ]" read as "[]". A
+  // figure space is a digit wide, and copies back as the space it stands for.
+  return text.replace(QStringLiteral("[ ]"), QStringLiteral("[\u2007]"));
+}
+
 void ForgeMarkdownText::render() {
   document_->clear();
   QTextCursor cursor(document_);
@@ -57,7 +63,7 @@ void ForgeMarkdownText::render() {
   cursor.setBlockFormat(block);
   const QColor ink = Theme::color(color_, this);
   const QColor linkInk = Theme::color(Theme::primaryBright, this);
-  for (const InlineMarkdown::Run& run : InlineMarkdown::runs(markdown_)) {
+  for (const InlineMarkdown::Run& run : InlineMarkdown::runs(withVisibleBoxes(markdown_))) {
     QTextCharFormat format;
     format.setForeground(ink);
     if (run.strong) format.setFontWeight(QFont::Bold);
@@ -105,7 +111,7 @@ QSize ForgeMarkdownText::sizeHint() const {
 QSize ForgeMarkdownText::minimumSizeHint() const { return QSize(50, heightForWidth(std::max(width(), 50))); }
 
 QString ForgeMarkdownText::selectedText() const {
-  return selection_.selectedText().replace(QChar::ParagraphSeparator, u'\n');
+  return selection_.selectedText().replace(QChar::ParagraphSeparator, u'\n').replace(QChar(0x2007), u' ');
 }
 
 void ForgeMarkdownText::activateLink(const QString& href) {

@@ -28,6 +28,8 @@ class ForgeMarkdownText : public QWidget {
   QString selectedText() const;
   // What a click on a link does.
   void activateLink(const QString& href);
+  // The text as shown: an empty task box keeps a space wide enough to read.
+  static QString withVisibleBoxes(QString text);
 
   bool hasHeightForWidth() const override { return true; }
   int heightForWidth(int width) const override;

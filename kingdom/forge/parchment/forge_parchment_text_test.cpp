@@ -1,9 +1,14 @@
+// QTest first: its toString overloads must not meet the enum one of the rules.
+#include <QTest>
+
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
 #include <QScrollArea>
 #include <QTextBlock>
 #include <QTextDocument>
 
+#include "app/ui/theme.h"
 #include "app/ui/themed_text.h"
 #include "kingdom/forge/parchment/forge_markdown_text.h"
 #include "kingdom/forge/parchment/forge_parchment_comments.h"
@@ -88,6 +93,20 @@ TEST(ForgeParchmentDescription, ShowsMarkdownAsFormatsAndEverythingElseAsWritten
             QStringLiteral("# Titre\nun mot et site\n<img src=\"http://10.0.0.1/a.png\">"));
   EXPECT_EQ(fragments(*text), (QStringList{"bold:mot", "link:https://example.org"}));
   EXPECT_EQ(owner.fetches, 0);
+}
+
+// A task list as Linear writes it: the empty box keeps a space the face
+// draws wide enough to read ("[ ]", not "[]"), and copies as typed.
+TEST(ForgeMarkdownText, AnEmptyTaskBoxReadsAsABoxAndCopiesAsTyped) {
+  const QString typed = QStringLiteral("Étapes :\n- [ ] reproduire\n- [x] lire les journaux");
+  ForgeMarkdownText text(typed, Theme::body(13), Theme::text, 2, nullptr);
+  EXPECT_EQ(text.document()->toPlainText(),
+            QStringLiteral("Étapes :\n- [\u2007] reproduire\n- [x] lire les journaux"));
+  const QFontMetricsF metrics(Theme::body(13));
+  EXPECT_GE(metrics.horizontalAdvance(QStringLiteral("[\u2007]")),
+            metrics.horizontalAdvance(QStringLiteral("[x]")));
+  QTest::keyClick(&text, Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(text.selectedText(), typed);
 }
 
 TEST(ForgeMarkdownText, OpensOnlyTheLinksTheOpenerAllows) {
