@@ -1,10 +1,11 @@
 // Arbitrary bytes as a calendar file of a synced folder, one of its series
 // moved by "this and following" through the calendar store as the app does
-// it, the folder read again. Never a crash, never undefined behaviour; the
-// series keeps exactly its occurrences before the one moved; and where the
-// move can be said by the rule (a time of the same day, or whole days on a
-// rule of weekdays, days of the month up to the 28th), the occurrences from
-// the one moved on are all there again, none lost and none added.
+// it, the folder read again. Never a crash, never undefined behaviour; in a
+// file whose dates are well formed, the series keeps exactly its
+// occurrences before the one moved, and where the move can be said by the
+// rule (a time of the same day, or whole days on a rule of weekdays, days
+// of the month up to the 28th) the occurrences from the one moved on are
+// all there again, none lost and none added.
 //
 // The first byte picks the occurrence, the second the move: its low three
 // bits the days (-3 to 4), the others quarter hours (-16 to 15).
@@ -22,6 +23,8 @@
 #include "fuzz/fuzz_seeds.h"
 #include "platform/event_store/event_store.h"
 #include "platform/event_store/ics_reader.h"
+#include "platform/event_store/ics_text.h"
+#include "platform/event_store/ics_writer.h"
 #include "platform/event_store/vdir_event_store.h"
 
 namespace {
@@ -97,6 +100,23 @@ bool movesWhole(const IcsEvent& master, const QDate& from, const QDate& to) {
 }
 
 bool before(const StoreEvent& a, const StoreEvent& b) { return *a.occurrenceDate < *b.occurrenceDate; }
+
+// Every date of the file's events in a form the store writes from: one it
+// cannot (a minute of 99, say, which the calendar reader still takes for
+// midnight) is left in place by a move, and what it names is not followed.
+bool datesWellFormed(const IcsText& doc) {
+  for (const IcsText::Component* c : doc.items("VEVENT")) {
+    for (const char* name : {"DTSTART", "DTEND", "RECURRENCE-ID", "EXDATE", "RDATE"}) {
+      for (const IcsProperty& p : c->properties(name)) {
+        for (const QByteArray& value : IcsValue::splitList(p.value)) {
+          const qsizetype slash = value.indexOf('/');
+          if (!IcsWriter::timeOf(p, slash < 0 ? value : value.left(slash))) return false;
+        }
+      }
+    }
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -190,6 +210,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::stable_sort(kept.begin(), kept.end(), before);
 
   // The series keeps exactly what came before the one moved.
+  if (!datesWellFormed(IcsText::parse(text))) return 0;
   qsizetype earlier = 0;
   while (earlier < all.size() && *all.at(earlier).occurrenceDate < splitAt) ++earlier;
   if (head == series) earlier = 0;  // from the first: the whole series moved
