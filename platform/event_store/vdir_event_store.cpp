@@ -1415,11 +1415,13 @@ struct VdirEventStore::State {
     IcsWriter::stamp(master, now, true);
     IcsWriter::stamp(head, now, true);
 
-    // Cut in two, a file of broken structure (a component inside one where
-    // none goes) may read as nothing: such a split is refused, never written.
+    // A file of broken structure or lines the calendar reader takes in a
+    // form this writer does not (a rule without its colon) may read back as
+    // nothing once cut in two, or with the series running on: such a split
+    // is refused, never written.
     const QByteArray headText = split.serialize();
     const QByteArray sourceText = doc.serialize();
-    if (!readsSeries(headText, newUid) || !readsSeries(sourceText, uid))
+    if (!readsSeries(headText, newUid) || !endsBefore(sourceText, uid, occurrenceDate))
       throw failure(EventStoreError::Kind::invalid);
     const QString headName = newFileName(target, newUid);
     commit({FileChange{&target, headName, headText, std::nullopt},
@@ -1432,6 +1434,26 @@ struct VdirEventStore::State {
     const IcsFile file = IcsReader::parse(text);
     return std::any_of(file.events.cbegin(), file.events.cend(),
                        [&](const IcsEvent& e) { return e.uid == uid && !e.recurrenceId; });
+  }
+
+  // Whether the text reads back with the series of that UID and its rule
+  // ended before `limit`, as ending it was meant to.
+  bool endsBefore(const QByteArray& text, const QString& uid, const QDateTime& limit) const {
+    const IcsFile file = IcsReader::parse(text);
+    const IcsZones zones{options.zone, IcsZones::fromRules(file.zones)};
+    for (const IcsEvent& e : file.events) {
+      if (e.uid != uid || e.recurrenceId) continue;
+      if (e.rrule.isEmpty()) return true;
+      if (e.rule.count > 0 || !e.rule.until) return false;
+      IcsTime until = *e.rule.until;
+      // A local end is read in the zone of the start, as the series reads it.
+      if (until.kind == IcsTime::Kind::floating && !e.start.isDate()) {
+        until.kind = e.start.kind;
+        until.tzid = e.start.tzid;
+      }
+      return zones.toInstant(until) < limit;
+    }
+    return false;
   }
 
   // A component of its own for one occurrence of a series, made from the
@@ -1539,6 +1561,8 @@ struct VdirEventStore::State {
         if (rid && *rid >= occurrenceDate) doc.parentOf(o)->take(o);
       }
       IcsWriter::stamp(master, now, true);
+      // Never told done when the series would run on as read.
+      if (!endsBefore(doc.serialize(), uid, occurrenceDate)) throw failure(EventStoreError::Kind::invalid);
     }
     // The file goes only when nothing but its calendar's wrapper is left:
     // whatever else it holds (a journal, free/busy, what a NUL byte hid) stays.

@@ -657,32 +657,53 @@ TEST(VdirEventStore, AMoveTakesTheSeriesAsTheReaderReadsIt) {
   }
 }
 
-// A file of broken structure (an event alone, without its calendar, that
-// holds the calendar's end) whose new half would not read back: "this and
-// following" is refused and nothing written.
+// Files the calendar reader reads in a way this writer cannot follow: an
+// event alone, without its calendar, that holds the calendar's end (given a
+// calendar of its own by a split, it reads as nothing), a rule written
+// without its colon (which the reader takes, and no line of the writer's
+// ends). What would not read back as meant is refused, and nothing written.
 TEST(VdirEventStore, ASplitThatWouldNotReadBackIsRefused) {
-  VdirFixture fixture;
-  const QByteArray text =
-      "BEGIN:VEVENT\r\nUID:revue@example.com\r\nDTSTART;TZID=Europe/Paris:20250326T140000\r\n"
-      "RRULE:FREQ=WEEKLY;BYDAY=WE;COUNT=4\r\nSUMMARY:Revue\r\nEND:VCALENDAR\r\nEND:VEVENT\r\n";
-  fixture.write(QStringLiteral("work/revue.ics"), text);
-  auto store = fixture.store();
-  const QStringList files = fixture.icsFiles();
-  QList<StoreEvent> read;
-  for (const StoreEvent& e : standups(*store))
-    if (e.uid == QLatin1String("revue@example.com")) read.append(e);
-  ASSERT_EQ(read.size(), 4);
-  StoreEvent second = read.at(1);
-  second.start = second.start.addDays(-2);
-  second.end = second.end.addDays(-2);
-  try {
-    store->save(second, EventSpan::futureEvents);
-    ADD_FAILURE() << "saved";
-  } catch (const EventStoreError& e) {
-    EXPECT_EQ(e.kind, EventStoreError::Kind::invalid);
+  const QByteArray head = "UID:revue@example.com\r\nDTSTART;TZID=Europe/Paris:20250326T140000\r\n";
+  const struct {
+    QByteArray text;
+    bool removalRefused;  // "this and following" removed from the second
+  } cases[] = {
+      {"BEGIN:VEVENT\r\n" + head +
+           "RRULE:FREQ=WEEKLY;BYDAY=WE;COUNT=4\r\nSUMMARY:Revue\r\nEND:VCALENDAR\r\n"
+           "END:VEVENT\r\n",
+       false},
+      {"BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Example Corp//Sync 1.0//EN\r\nBEGIN:VEVENT\r\n" + head +
+           "RRULE;FREQ=WEEKLY;COUNT=4\r\nSUMMARY:Revue\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n",
+       true},
+  };
+  for (const auto& t : cases) {
+    SCOPED_TRACE(t.text.constData());
+    VdirFixture fixture;
+    fixture.write(QStringLiteral("work/revue.ics"), t.text);
+    auto store = fixture.store();
+    const QStringList files = fixture.icsFiles();
+    QList<StoreEvent> read;
+    for (const StoreEvent& e : standups(*store))
+      if (e.uid == QLatin1String("revue@example.com")) read.append(e);
+    ASSERT_EQ(read.size(), 4);
+    StoreEvent second = read.at(1);
+    second.start = second.start.addDays(-2);
+    second.end = second.end.addDays(-2);
+    for (const bool removing : {false, true}) {
+      if (removing && !t.removalRefused) continue;
+      try {
+        if (removing)
+          store->remove(read.at(1), EventSpan::futureEvents);
+        else
+          store->save(second, EventSpan::futureEvents);
+        ADD_FAILURE() << (removing ? "removed" : "saved");
+      } catch (const EventStoreError& e) {
+        EXPECT_EQ(e.kind, EventStoreError::Kind::invalid);
+      }
+      EXPECT_EQ(fixture.read(QStringLiteral("work/revue.ics")), t.text);
+      EXPECT_EQ(fixture.icsFiles(), files);
+    }
   }
-  EXPECT_EQ(fixture.read(QStringLiteral("work/revue.ics")), text);
-  EXPECT_EQ(fixture.icsFiles(), files);
 }
 
 TEST(VdirEventStore, AnEventMovesToAnotherCalendar) {
