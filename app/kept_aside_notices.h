@@ -38,7 +38,8 @@ class KeptAsideNotices : public QObject {
 
   // The notice's texts. A file too large to keep whole that was read all
   // the same says so, and which settings (and how many other values) were
-  // left out of what the app kept.
+  // left out of what the app kept; a file read in part, up to damage, which
+  // settings (and how many other values) were kept.
   static QString title(const KeptAside& copy);
   static QString message(const KeptAside& copy);
   static QString closeLabel();

@@ -102,7 +102,8 @@ TEST(KeptAsideNotices, EachStoreOfTheAppTellsItsUnreadableFileOnce) {
 
 // A file too large to keep whole was still read: its notice says so, names
 // the settings left out (or says that every one was kept) and counts the
-// other values; a file that could not be read says that.
+// other values; one read in part, up to damage, names the settings kept; a
+// file that could not be read says that.
 TEST(KeptAsideNotices, SaysWhetherTheFileWasReadAndWhatItLeftOut) {
   const QString file = QStringLiteral("/c/preferences.json");
   const QString keptAs = file + QStringLiteral(".unreadable-20261228T100000Z");
@@ -127,6 +128,17 @@ TEST(KeptAsideNotices, SaysWhetherTheFileWasReadAndWhatItLeftOut) {
        "Fichier trop volumineux mis de côté",
        {"Réglages laissés de côté\u00A0: calendar.folder."},
        {"autre"}},
+      {{file, keptAs, true, {}, 0, true, {"calendar.folder", "macCalendarHomeMode"}, 2},
+       "Fichier abîmé mis de côté",
+       {"n'a pu lire qu'une partie de «\u00A0preferences.json\u00A0»",
+        "Réglages gardés\u00A0: calendar.folder, macCalendarHomeMode.", "2 autres valeurs gardées.",
+        "Le fichier entier est conservé tel quel ici\u00A0:"},
+       {"trop volumineux", "laissé", "Aucun"}},
+      {{file, keptAs, true, {"vault.folder"}, 0, true, {}, 1},
+       "Fichier abîmé mis de côté",
+       {"Aucun de vos réglages n'a pu y être lu.", "1 autre valeur gardée.",
+        "Réglages laissés de côté\u00A0: vault.folder."},
+       {"Réglages gardés"}},
   };
   for (const Case& c : cases) {
     const QString message = KeptAsideNotices::message(c.copy);

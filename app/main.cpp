@@ -153,7 +153,8 @@ int main(int argc, char** argv) {
   // it ends before its next file rather than holding the stores' ends.
   calendars.stop();
   // Each store waits for its own writes as it goes; the forging or reading
-  // still under way after them is waited for a moment, not to its end.
-  WorkerPool::endWithin(std::chrono::milliseconds(500), exitCode);
+  // still under way after them is waited for a moment, not to its end: a
+  // quit ends within half a second, on a busy core too.
+  WorkerPool::endWithin(std::chrono::milliseconds(200), exitCode);
   return exitCode;
 }

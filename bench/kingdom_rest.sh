@@ -8,6 +8,9 @@
 # inactive. CASES names the cases to measure (e.g. CASES=map,reminders;
 # map-hidden brings the three cases out of sight); WRAP runs the probe
 # under a profiler (e.g. "perf record -g -o FILE"). PIN names the cores the app runs on (taskset -c), e.g. PIN=6.
+# STANDIN names the backend stand-in's program (build/tools/backend_standin/backend-standin):
+# the user is then a member of its guild, enlisted against its Scourge, so
+# that the guild hall and the arena show their bosses.
 # Prints the probe's report (bench/kingdom_rest_probe.cpp), one line per
 # case, and the same as rates a second:
 #   case frames paints cpu_ms main_cpu_ms main_wakeups all_wakeups seconds top_painted
@@ -18,7 +21,9 @@ PROBE=$(realpath "$1")
 SCRATCH=$(mktemp -d "${TMPDIR:-/tmp}/kelvara-rest.XXXXXX")
 XVFB_PID=""
 WM_PID=""
+STANDIN_PID=""
 cleanup() {
+  if [ -n "$STANDIN_PID" ]; then kill "$STANDIN_PID" 2>/dev/null || true; wait "$STANDIN_PID" 2>/dev/null || true; fi
   if [ -n "$WM_PID" ]; then kill "$WM_PID" 2>/dev/null || true; wait "$WM_PID" 2>/dev/null || true; fi
   if [ -n "$XVFB_PID" ]; then kill "$XVFB_PID" 2>/dev/null || true; wait "$XVFB_PID" 2>/dev/null || true; fi
   rm -rf "$SCRATCH"
@@ -46,6 +51,18 @@ fi
 export HOME="$SCRATCH" XDG_RUNTIME_DIR="$SCRATCH/runtime" XDG_CONFIG_HOME="$SCRATCH/config" \
   XDG_DATA_HOME="$SCRATCH/data" XDG_CACHE_HOME="$SCRATCH/cache-home" \
   TZ=Europe/Paris LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb
+if [ -n "${STANDIN:-}" ]; then
+  : >"$SCRATCH/standin.log"
+  "$STANDIN" >"$SCRATCH/standin.log" 2>&1 &
+  STANDIN_PID=$!
+  for _ in $(seq 1 50); do
+    ROOT=$(sed -n 's/^backend-standin: //p' "$SCRATCH/standin.log" | head -1)
+    [ -n "$ROOT" ] && break
+    sleep 0.1
+  done
+  [ -n "$ROOT" ] || { echo "the stand-in did not start" >&2; exit 1; }
+  export KELVARA_REST_BACKEND="$ROOT"
+fi
 RUN=()
 if [ -n "${PIN:-}" ]; then RUN=(taskset -c "$PIN"); fi
 REPORT="$SCRATCH/report/rest.txt"

@@ -13,6 +13,10 @@
 // again to show one). Nothing of the probe runs during a
 // measure but one timer at its end.
 //
+// With KELVARA_REST_BACKEND naming the root of a backend stand-in, the user
+// is a guild member enlisted against the Scourge (bench/probe_app.h): the
+// guild hall and the arena show their bosses.
+//
 // It writes one line per case to the report file:
 //   case frames paints cpu_ms main_cpu_ms main_wakeups all_wakeups seconds top_painted
 // where top_painted names the widget classes painted most ("Class:count,…").
@@ -63,8 +67,8 @@ struct Reading {
     rusage process{};
     getrusage(RUSAGE_THREAD, &thread);
     getrusage(RUSAGE_SELF, &process);
-    return {nanoseconds(CLOCK_MONOTONIC), nanoseconds(CLOCK_PROCESS_CPUTIME_ID), nanoseconds(CLOCK_THREAD_CPUTIME_ID),
-            thread.ru_nvcsw, process.ru_nvcsw};
+    return {nanoseconds(CLOCK_MONOTONIC), nanoseconds(CLOCK_PROCESS_CPUTIME_ID),
+            nanoseconds(CLOCK_THREAD_CPUTIME_ID), thread.ru_nvcsw, process.ru_nvcsw};
   }
 };
 
@@ -152,7 +156,8 @@ int main(int argc, char** argv) {
   const QString reportPath = QString::fromLocal8Bit(argv[3]);
   const QByteArrayList cases = argc > 6 && *argv[6] ? QByteArray(argv[6]).split(',') : QByteArrayList();
   const auto wanted = [&](const QByteArray& name) { return cases.isEmpty() || cases.contains(name); };
-  ProbeApp probe(argv[1], argv[2], QFileInfo(reportPath).absolutePath(), CalendarHomeMode::kingdom);
+  ProbeApp probe(argv[1], argv[2], QFileInfo(reportPath).absolutePath(), CalendarHomeMode::kingdom,
+                 qEnvironmentVariable("KELVARA_REST_BACKEND"));
   probe.app->launch();
   QWidget* window = probe.app->mainWindow();
   window->resize(1440, 900);

@@ -8,6 +8,10 @@
 // opens in the mode asked for. The clock stands on Monday 17 March 2025,
 // 10:00 in Paris, the day bench/generate_calendar.py centres its events on.
 //
+// Given the root of a backend stand-in (tools/backend_standin), the user is
+// a member of its guild, enlisted against its Scourge, with Linear linked
+// through it: the screens that show the guild and the Scourge show them.
+//
 // The app's settings go into a folder of their own under `scratch`, which
 // the probe's parent removes. What it may make again, and the user's own
 // files (the character, the kingdom's stores), go beside the calendar
@@ -39,6 +43,11 @@
 #include "platform/preferences/memory_preferences.h"
 #include "platform/process_launcher/recording_process_launcher.h"
 #include "platform/url_opener/recording_url_opener.h"
+#include "services/backend/backend_key.h"
+#include "services/backend/backend_settings.h"
+#include "services/guild/guild_service.h"
+#include "services/linear/linear_auth_store.h"
+#include "services/openings/openings_service.h"
 
 // The app's folders of one run, but for the folder of what may be made
 // again (the window the last run forged is kept there) and the data
@@ -76,11 +85,20 @@ struct ProbeApp {
   AppScreens::KingdomProcessStores kingdom{folders, clock, preferences, processes};
   std::unique_ptr<TovikMacApp> app;
 
-  ProbeApp(const char* root, const char* cache, const QString& scratch, CalendarHomeMode home)
+  ProbeApp(const char* root, const char* cache, const QString& scratch, CalendarHomeMode home,
+           const QString& backend = {})
       : folders(scratch, QString::fromLocal8Bit(cache) + QStringLiteral("/app"),
                 QString::fromLocal8Bit(cache) + QStringLiteral("/app-data")),
         calendars(probeCalendarOptions(root, cache)) {
     preferences.set(QStringLiteral("olvoOnboardedV1"), true);
+    if (!backend.isEmpty()) {
+      preferences.set(QString::fromLatin1(BackendSettings::kBaseURLPreference), backend);
+      keychain.set(BackendKey::issuedBy(QStringLiteral("standin-key"), QUrl(backend)).encode(),
+                   QString::fromLatin1(OpeningsService::kApiKeyItem));
+      preferences.set(QString::fromLatin1(LinearAuthStore::kBackendConnectedKey), true);
+      keychain.set(QStringLiteral("standin-guild-key"), QString::fromLatin1(GuildService::kApiKeyAccount));
+      keychain.set(QStringLiteral("standin-worldboss-key"), QStringLiteral("worldboss.apiKey"));
+    }
     preferences.set(QString::fromLatin1(CalendarHomeModes::kPreferenceKey),
                     CalendarHomeModes::rawValue(home));
     // A returning user: the map's guided tour was seen long ago.

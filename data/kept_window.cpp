@@ -38,6 +38,11 @@ struct Damaged : std::runtime_error {
   Damaged() : std::runtime_error("kept window damaged") {}
 };
 
+// A write told to stop, between two runs of records.
+struct Stopped : std::runtime_error {
+  Stopped() : std::runtime_error("kept window no longer wanted") {}
+};
+
 // Bytes written in order: numbers as variable-length integers (most are
 // small), doubles whole.
 class Bytes {
@@ -109,10 +114,13 @@ class Cursor {
 };
 
 // The records of one kind, in runs: how many, then where each run ends.
-void writeRuns(Bytes& out, qsizetype count, const std::function<void(Bytes&, qsizetype)>& record) {
+// A write asked to stop (`stop` set) throws Stopped at its next run.
+void writeRuns(Bytes& out, qsizetype count, const std::function<void(Bytes&, qsizetype)>& record,
+               const std::atomic<bool>* stop = nullptr) {
   Bytes runs;
   QList<qint64> ends;
   for (qsizetype n = 0; n < count; ++n) {
+    if (stop && n % kRun == 0 && stop->load(std::memory_order_relaxed)) throw Stopped();
     record(runs, n);
     if ((n + 1) % kRun == 0 || n + 1 == count) ends.append(runs.out.size());
   }
@@ -430,7 +438,8 @@ namespace {
 // The window's payload in two pieces, read one after the other: its head
 // and each text once, then the records. Copied into one, a window's tens of
 // megabytes would be held three times over while it is written.
-std::pair<QByteArray, QByteArray> payloadOf(const KeptWindow& window) {
+std::pair<QByteArray, QByteArray> payloadOf(const KeptWindow& window,
+                                            const std::atomic<bool>* stop = nullptr) {
   Tables tables;
   // The head first: a start asks whether the window is the one it shows
   // before the rest is decoded.
@@ -443,7 +452,8 @@ std::pair<QByteArray, QByteArray> payloadOf(const KeptWindow& window) {
   records.number(window.eventCount);
   records.number(window.crowdedSeries);
   for (const QList<Quest>* list : {&window.timed, &window.allDay})
-    writeRuns(records, list->size(), [&](Bytes& out, qsizetype n) { writeQuest(out, tables, list->at(n)); });
+    writeRuns(
+        records, list->size(), [&](Bytes& out, qsizetype n) { writeQuest(out, tables, list->at(n)); }, stop);
   for (const QList<KnownQuests::Key>* keys : {&window.timedKeys, &window.allDayKeys}) {
     records.number(keys->size());
     for (const KnownQuests::Key& key : *keys) {
@@ -452,10 +462,13 @@ std::pair<QByteArray, QByteArray> payloadOf(const KeptWindow& window) {
     }
   }
   const QList<QString> keys = window.raw.keys();
-  writeRuns(records, keys.size(), [&](Bytes& out, qsizetype n) {
-    out.number(tables.text(keys.at(n)));
-    writeEvent(out, tables, window.raw.value(keys.at(n)));
-  });
+  writeRuns(
+      records, keys.size(),
+      [&](Bytes& out, qsizetype n) {
+        out.number(tables.text(keys.at(n)));
+        writeEvent(out, tables, window.raw.value(keys.at(n)));
+      },
+      stop);
   writeRuns(records, window.awaitingAnswer.size(),
             [&](Bytes& out, qsizetype n) { writeEvent(out, tables, window.awaitingAnswer.at(n)); });
   tables.write(head);
@@ -606,12 +619,26 @@ std::optional<QByteArray> KeptWindows::readBytes(const QString& path) {
   return std::move(file.bytes);
 }
 
-bool KeptWindows::write(const QString& path, const KeptWindow& window) {
-  if (!Files::ensurePrivateDir(QFileInfo(path).absolutePath()).ok()) return false;
+bool KeptWindows::write(const QString& path, const KeptWindow& window, const std::atomic<bool>* stop) {
+  const auto stopped = [stop] { return stop && stop->load(std::memory_order_relaxed); };
+  if (stopped() || !Files::ensurePrivateDir(QFileInfo(path).absolutePath()).ok()) return false;
   // The same bytes as encode(), written piece by piece.
-  const std::pair<QByteArray, QByteArray> payload = payloadOf(window);
-  return Files::writeAtomicallyInPieces(path, [&payload](const Files::PieceWriter& write) {
-           return write(prefixOf(payload.first, payload.second)) && write(payload.first) &&
-                  write(payload.second);
-         }).ok();
+  std::pair<QByteArray, QByteArray> payload;
+  try {
+    payload = payloadOf(window, stop);
+  } catch (const Stopped&) {
+    return false;
+  }
+  // The records in pieces, for a write told to stop to end soon.
+  constexpr qsizetype kPiece = 1024 * 1024;
+  const auto fill = [&](const Files::PieceWriter& write) {
+    if (!write(prefixOf(payload.first, payload.second)) || !write(payload.first)) return false;
+    for (qsizetype at = 0; at < payload.second.size(); at += kPiece) {
+      if (stopped()) return false;
+      const qsizetype size = std::min(kPiece, payload.second.size() - at);
+      if (!write(QByteArray::fromRawData(payload.second.constData() + at, size))) return false;
+    }
+    return !stopped();
+  };
+  return Files::writeAtomicallyInPieces(path, fill).ok();
 }

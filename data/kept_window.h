@@ -65,7 +65,9 @@ std::optional<Head> readHead(const QString& path);
 // The file at `path`, whole; none when it is missing or unreadable.
 std::optional<QByteArray> readBytes(const QString& path);
 // Replaces the file atomically; false when it could not be written (the
-// next start then reads the window as if none were kept).
-bool write(const QString& path, const KeptWindow& window);
+// next start then reads the window as if none were kept), or once `stop`
+// is set: a write no longer wanted gives up at its next run of records or
+// piece of the file, and the file stays as it was.
+bool write(const QString& path, const KeptWindow& window, const std::atomic<bool>* stop = nullptr);
 
 }  // namespace KeptWindows

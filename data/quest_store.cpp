@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "data/unwired_calendar_backend.h"
+#include "platform/memory/free_memory.h"
 #include "platform/threads/worker_pool.h"
 
 #include "rules/core/json.h"
@@ -110,8 +111,12 @@ QuestStore::~QuestStore() {
   for (const auto& read : std::as_const(windowReads_)) read->store(true);
   worker_.waitForFinished();
   besideWorker_.waitForFinished();
-  // The window the user settled on last is kept for the next start.
+  // The window the user settled on last is kept for the next start, unless
+  // it is too large to write without holding the quit; so does the write
+  // under way end, or stop (the copy kept before stays whole).
   if (keepTask_) scheduler_.cancel(keepTask_);
+  keepStop_->store(true);
+  if (toKeep_ && toKeep_->eventCount > kKeptAtEndMost) FreeMemory::dropSoon(std::exchange(toKeep_, nullptr));
   writeKeptWindow(true);
   keeping_->waitForDone();
 }

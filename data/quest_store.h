@@ -245,6 +245,11 @@ class QuestStore : public QObject {
   // written: a window is kept for the next start, and the user turning
   // pages across windows would otherwise have each one written.
   static constexpr std::chrono::seconds kKeepAfter{10};
+  // The largest window (in events) that the store's end still keeps, or
+  // lets its write under way finish: a larger one takes a second or more of
+  // a busy core to write, which a quit does not wait for (the copy kept
+  // before stays, and the next start reads the calendars again).
+  static constexpr qsizetype kKeptAtEndMost = 5000;
 
   // The window's events of the visible calendars, in the store's order.
   // Any thread; reads files.
@@ -784,7 +789,8 @@ class QuestStore : public QObject {
   QByteArray keepWindow(const SettledWindow& settled, const DateInterval& interval, const QByteArray& readKey,
                         RPGMode mode, qsizetype crowdedSeries);
   // Writes the window waiting to be kept, on a worker; with `whatever`, even
-  // while a load runs (the store goes).
+  // while a load runs (the store goes). The write of a window over
+  // kKeptAtEndMost stops when the store goes.
   void writeKeptWindow(bool whatever);
   // What a load does once its window is published: the notifications of the
   // coming week, then (after the user's own calendars) the invitations.
@@ -952,6 +958,8 @@ class QuestStore : public QObject {
   std::shared_ptr<std::atomic<bool>> keptUnwanted_;
   QByteArray keptKey_;
   std::unique_ptr<QThreadPool> keeping_;  // the writes of the window kept, one at a time
+  // Set as the store goes: the write of a window over kKeptAtEndMost stops.
+  std::shared_ptr<std::atomic<bool>> keepStop_ = std::make_shared<std::atomic<bool>>(false);
   // The window to keep once the user settles, and the task that writes it:
   // turning pages from window to window keeps the last one alone, once.
   std::shared_ptr<KeptWindow> toKeep_;

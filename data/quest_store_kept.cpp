@@ -225,10 +225,13 @@ void QuestStore::writeKeptWindow(bool whatever) {
     return;
   }
   keptKey_ = toKeep_->key;
+  // A large window's write does not hold the store's end.
+  std::shared_ptr<std::atomic<bool>> stop = toKeep_->eventCount > kKeptAtEndMost ? keepStop_ : nullptr;
   // One write at a time, the newest last.
-  (void)QtConcurrent::run(keeping_.get(), [path = keptWindowFile_, window = std::exchange(toKeep_, nullptr)] {
+  (void)QtConcurrent::run(keeping_.get(), [path = keptWindowFile_, window = std::exchange(toKeep_, nullptr),
+                                           stop = std::move(stop)] {
     WorkerPool::yieldToInterface();
-    KeptWindows::write(path, *window);
+    KeptWindows::write(path, *window, stop.get());
     FreeMemory::releaseSoon();
   });
 }

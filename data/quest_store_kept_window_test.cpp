@@ -323,6 +323,63 @@ TEST(KeptWindow, TheWindowSettledOnIsKeptOnceAfterTheLoadsAcrossWindows) {
   EXPECT_EQ(keptInterval(), last);
 }
 
+// A link put in the place of the kept window once led its write to whatever
+// it named (as root, a link to /dev/zero replaced the device with the
+// window): the link itself is replaced, what it names left alone.
+TEST(KeptWindow, ALinkInPlaceOfTheKeptWindowIsReplacedNotWrittenThrough) {
+  KeptWindowRuns runs;
+  QTemporaryDir elsewhere;
+  const QString victim = elsewhere.filePath("theirs");
+  CalendarFileText::writeFile(victim, "theirs");
+  ASSERT_TRUE(QFile::link(victim, runs.keptFile()));
+  runs.keepOne();
+  QFile in(victim);
+  ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+  EXPECT_EQ(in.readAll(), "theirs");
+  EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+  EXPECT_FALSE(QFileInfo(runs.keptFile()).isSymLink());
+  // The window kept in its place is the one the next start takes.
+  markKeptWindow(runs.keptFile());
+  EXPECT_TRUE(showsMark(*runs.run(true)->f.store));
+}
+
+// A quit once waited a second or two of a busy core for the kept window's
+// write over a large calendar. A write told to stop leaves the file as it
+// was; a store that goes neither writes a window over kKeptAtEndMost left
+// waiting nor waits for one under way: the copy kept before stays whole,
+// and no temporary is left.
+TEST(KeptWindow, AStoreThatGoesDoesNotWaitForALargeWindowsWrite) {
+  KeptWindowRuns runs;
+  runs.keepOne();
+  const std::optional<QByteArray> before = KeptWindows::readBytes(runs.keptFile());
+  ASSERT_TRUE(before);
+  std::optional<KeptWindow> other = KeptWindows::decode(*before);
+  ASSERT_TRUE(other);
+  other->key += "another";
+  const std::atomic<bool> stop = true;
+  EXPECT_FALSE(KeptWindows::write(runs.keptFile(), *other, &stop));
+  EXPECT_EQ(KeptWindows::readBytes(runs.keptFile()), before);
+
+  const QDate today(2025, 3, 17);
+  for (qsizetype n = 0; n <= QuestStore::kKeptAtEndMost; ++n) {
+    const QByteArray start =
+        QDateTime(today.addDays(n % 200 - 100), QTime(8 + int(n % 10), 0), Qt::UTC)
+            .toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"))
+            .toLatin1();
+    CalendarFileText::writeFile(
+        runs.calendarFolder("agenda-perso") + QStringLiteral("/many-%1.ics").arg(n),
+        CalendarFileText::calendarFile({"BEGIN:VEVENT", "UID:many-" + QByteArray::number(n) + "@kelvara.test",
+                                        "DTSTAMP:20250301T000000Z", "DTSTART:" + start, "DURATION:PT30M",
+                                        "SUMMARY:Tâche " + QByteArray::number(n), "END:VEVENT"}));
+  }
+  auto large = runs.run(true);
+  ASSERT_GT(large->f.store->quests().size(), QuestStore::kKeptAtEndMost);
+  large->f.store.reset();
+  EXPECT_EQ(KeptWindows::readBytes(runs.keptFile()), before);
+  EXPECT_EQ(QDir(runs.cache.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+            QStringList{QStringLiteral("quest-window-v1.bin")});
+}
+
 // In another language the quests are forged in it: a window kept in French
 // is not shown in English.
 TEST(KeptWindow, AStartInAnotherLanguageReadsItsWindow) {

@@ -49,10 +49,16 @@ void AnimatedBossSprite::setAsset(const QString& assetName, const QString& fallb
   if (repaint_) repaint_();
 }
 
+void AnimatedBossSprite::setShown(bool shown) {
+  if (shown == shown_) return;
+  shown_ = shown;
+  start();
+}
+
 void AnimatedBossSprite::start() {
   frames_ = frames(assetName_);
   counter_ = 0;
-  animating_ = tick_ && frames_.size() > 1 && DesktopMotion::animationsEnabled();
+  animating_ = tick_ && shown_ && frames_.size() > 1 && DesktopMotion::animationsEnabled();
   if (!tick_) return;
   if (!animating_) {
     tick_->unsubscribe(this);

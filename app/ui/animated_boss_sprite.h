@@ -33,6 +33,12 @@ class AnimatedBossSprite : public QObject {
   // changes nothing.
   void setAsset(const QString& assetName, const QString& fallbackEmoji);
 
+  // A sprite its view does not draw (a hall without a guild, a card folded
+  // away) follows no tick and asks for no repaint; shown again, its loop
+  // starts afresh.
+  void setShown(bool shown);
+  bool isShown() const { return shown_; }
+
   int frameCount() const { return int(frames_.size()); }
   // The index of the frame shown (0 when still).
   int shownFrame() const;
@@ -61,6 +67,7 @@ class AnimatedBossSprite : public QObject {
   std::function<void()> repaint_;
   QList<QImage> frames_;
   bool animating_ = false;
+  bool shown_ = true;
   qint64 firstStep_ = 0;
   qint64 counter_ = 0;
 };

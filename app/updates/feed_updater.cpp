@@ -97,8 +97,10 @@ QCoro::Task<> FeedUpdater::download() {
   // Private until verified: a folder of the app's own, a file only the user
   // can read, deleted when this ends unless it was kept.
   const FileStatus work = Files::ensurePrivateDir(folders_.work);
+  // Held while it is written and verified: a second instance's start leaves
+  // it. Named first (Qt may make it unnamed until asked for its name).
   QTemporaryFile file(folders_.work + u'/' + QLatin1String(kDownloadTemplate));
-  if (!work.ok() || !file.open()) {
+  if (!work.ok() || !file.open() || file.fileName().isEmpty() || !Files::holdTemporary(int(file.handle()))) {
     failure = localized("Téléchargement : fichier temporaire impossible à créer.");
   } else {
     HttpRequest request;
@@ -119,7 +121,10 @@ QCoro::Task<> FeedUpdater::download() {
     downloadStop_.reset();
     cancelled = stop.stop_requested();
     if (failure.isEmpty() && !cancelled) {
-      file.close();
+      // Still open, still held, until it is kept or removed.
+      if (!file.flush()) failure = localized("Téléchargement : fichier temporaire impossible à créer.");
+    }
+    if (failure.isEmpty() && !cancelled) {
       const QString path = file.fileName();
       // Reading a large file through for its signature takes a moment: off the
       // interface thread.

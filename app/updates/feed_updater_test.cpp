@@ -7,7 +7,6 @@
 
 #include "app/updates/testing/update_test_bed.h"
 #include "platform/paths/files.h"
-#include "platform/paths/testing/last_changed.h"
 #include "platform/updater/update_signature.h"
 #include "tools/backend_standin/standin_script.h"
 
@@ -228,22 +227,23 @@ TEST(FeedUpdater, ACancelledDownloadLeavesNothing) {
   EXPECT_TRUE(UpdateTestBed::filesIn(bed.work()).isEmpty());
 }
 
-// A download a kill cut short once stayed in the work folder for good.
+// A download a kill cut short once stayed in the work folder for good; one
+// still under way (a second instance's) stays.
 TEST(FeedUpdater, AStartRemovesTheDownloadsAKillCutShort) {
   UpdateTestBed bed;
   ASSERT_TRUE(Files::ensurePrivateDir(bed.work()).ok());
-  // The first one stopped two minutes before this start, the second one just now.
   QStringList downloads;
-  for (const qint64 age : {2 * Files::kStaleTemporarySeconds, qint64(0)}) {
-    const QString name =
-        QLatin1String(FeedUpdater::kDownloadTemplate)
-            .toString()
-            .replace(QStringLiteral("XXXXXX"), age ? QStringLiteral("stale1") : QStringLiteral("fresh1"));
+  for (const char* which : {"killed", "wanted"}) {
+    const QString name = QLatin1String(FeedUpdater::kDownloadTemplate)
+                             .toString()
+                             .replace(QStringLiteral("XXXXXX"), QLatin1String(which));
     const QString path = bed.work() + u'/' + name;
     ASSERT_TRUE(Files::writeAtomically(path, "part").ok());
-    ASSERT_TRUE(setLastChanged(path, bed.clock.now().addSecs(-age)));
     downloads.append(path);
   }
+  QFile underWay(downloads[1]);
+  ASSERT_TRUE(underWay.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(Files::holdTemporary(int(underWay.handle())));
   bed.make();
   EXPECT_FALSE(QFile::exists(downloads[0]));
   EXPECT_TRUE(QFile::exists(downloads[1]));

@@ -338,10 +338,11 @@ QString encodedUid(const QString& uid) {
 QString decodedUid(const QString& text) { return QUrl::fromPercentEncoding(text.toUtf8()); }
 
 // Writes the bytes to a new file beside `path`, under a name that neither
-// this store nor a sync tool reads as an event; its path, or empty.
-QString writeTemporary(const QString& path, const QByteArray& bytes, QFileDevice::Permissions permissions) {
-  QString temporary;
-  if (!Files::writeTemporary(path, bytes, permissions, &temporary).ok()) return {};
+// this store nor a sync tool reads as an event; not held when it failed.
+Files::Temporary writeTemporary(const QString& path, const QByteArray& bytes,
+                                QFileDevice::Permissions permissions) {
+  Files::Temporary temporary;
+  (void)Files::writeTemporary(path, bytes, permissions, &temporary);
   return temporary;
 }
 
@@ -1042,24 +1043,21 @@ struct VdirEventStore::State {
       return;
     }
     const auto permissions = change.expected ? QFileInfo(path).permissions() : newFileMode(calendar);
-    const QString temporary = writeTemporary(path, *change.text, permissions);
-    if (temporary.isEmpty()) throw failure(EventStoreError::Kind::io);
-    const QByteArray nativeTemporary = QFile::encodeName(temporary);
+    // Removed with its holder unless put in place.
+    Files::Temporary temporary = writeTemporary(path, *change.text, permissions);
+    if (!temporary.isHeld()) throw failure(EventStoreError::Kind::io);
+    const QByteArray nativeTemporary = QFile::encodeName(temporary.path());
     if (change.expected) {
       // The last look before the replace: a sync tool's write since our read
       // is never overwritten.
-      if (VdirIndex::stampOf(path, canonicalRoot()) != change.expected) {
-        ::unlink(nativeTemporary.constData());
-        throw FileChangedMeanwhile{};
-      }
-      if (::rename(nativeTemporary.constData(), native.constData()) != 0) {
-        ::unlink(nativeTemporary.constData());
+      if (VdirIndex::stampOf(path, canonicalRoot()) != change.expected) throw FileChangedMeanwhile{};
+      if (::rename(nativeTemporary.constData(), native.constData()) != 0)
         throw failure(EventStoreError::Kind::io);
-      }
+      temporary.placed();
     } else {
       const int linked = ::link(nativeTemporary.constData(), native.constData());
       const int error = errno;
-      ::unlink(nativeTemporary.constData());
+      temporary.discard();
       if (linked != 0) {
         if (error == EEXIST) throw FileChangedMeanwhile{};
         throw failure(EventStoreError::Kind::io);

@@ -7,7 +7,7 @@
 
 #include "platform/event_store/testing/vdir_fixture.h"
 #include "platform/paths/files.h"
-#include "platform/paths/testing/last_changed.h"
+#include "platform/paths/testing/left_temporary.h"
 
 namespace {
 
@@ -86,15 +86,9 @@ TEST(CalendarFilesKilled, NoTemporaryIsLeftInSight) {
     EXPECT_TRUE(event->title.startsWith(QStringLiteral("Revue "))) << event->title.toStdString();
   }
 
-  // A start a minute later removes what the kills left (and what one leaves
-  // now and then: a temporary beside the event).
-  QString planted;
-  ASSERT_TRUE(
-      Files::writeTemporary(fixture.path(kEvent), "BEGIN:VCALENDAR", Files::kPrivateFile, &planted).ok());
-  for (const QString& temporary : hiddenTemporaries(work)) {
-    ASSERT_TRUE(setLastChanged(temporary,
-                               QDateTime::currentDateTimeUtc().addSecs(-2 * Files::kStaleTemporarySeconds)));
-  }
+  // The next start removes what the kills left (and what one leaves now and
+  // then: a temporary beside the event), however recent.
+  ASSERT_FALSE(leaveTemporary(fixture.path(kEvent), "BEGIN:VCALENDAR").isEmpty());
   auto store = fixture.store();
   EXPECT_TRUE(store->event(kEvent));
   EXPECT_EQ(hiddenTemporaries(work), QStringList());

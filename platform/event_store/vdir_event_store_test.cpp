@@ -7,9 +7,11 @@
 
 #include <QDir>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "platform/event_store/testing/vdir_fixture.h"
+#include "platform/paths/files.h"
 
 namespace {
 
@@ -547,6 +549,29 @@ TEST(VdirEventStore, ADamagedOrForeignIndexListsWhatTheFilesHold) {
   // another zone is not used.
   listing(QTimeZone("Asia/Tokyo"), fixture.cache());
   EXPECT_EQ(listing(paris, fixture.cache()), truth);
+}
+
+// A link put in the place of the index once led its write to whatever it
+// named, another user's file or a device: the link itself is replaced.
+TEST(VdirEventStore, ALinkInPlaceOfTheIndexIsReplacedNotWrittenThrough) {
+  VdirFixture fixture;
+  QTemporaryDir elsewhere;
+  const QString victim = elsewhere.filePath("theirs");
+  ASSERT_TRUE(Files::writeAtomically(victim, "theirs").ok());
+  EXPECT_EQ(standups(*fixture.store(false, fixture.cache())).size(), 5);
+  const QStringList written = QDir(fixture.cache()).entryList(QDir::Files);
+  ASSERT_EQ(written.size(), 1);
+  const QString indexFile = QDir(fixture.cache()).filePath(written.first());
+  ASSERT_TRUE(QFile::remove(indexFile));
+  ASSERT_TRUE(QFile::link(victim, indexFile));
+
+  EXPECT_EQ(standups(*fixture.store(false, fixture.cache())).size(), 5);
+  QFile in(victim);
+  ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+  EXPECT_EQ(in.readAll(), "theirs");
+  EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+  EXPECT_FALSE(QFileInfo(indexFile).isSymLink());
+  EXPECT_GT(QFileInfo(indexFile).size(), 0);
 }
 
 }  // namespace

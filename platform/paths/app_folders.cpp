@@ -4,7 +4,7 @@
 
 QList<AppFolders::Problem> AppFolders::prepare(const QDateTime& now) const {
   QList<Problem> problems;
-  for (const QString& folder : {configDir(), dataDir()}) {
+  for (const QString& folder : {configDir(), dataDir(), cacheDir()}) {
     const FileStatus status = Files::ensurePrivateDir(folder);
     if (!status.ok()) {
       problems.append({folder, status.error});
@@ -12,8 +12,5 @@ QList<AppFolders::Problem> AppFolders::prepare(const QDateTime& now) const {
     }
     Files::removeStaleTemporaries(folder, now);
   }
-  const QString cache = cacheDir();
-  if (const FileStatus status = Files::ensurePrivateDir(cache); !status.ok())
-    problems.append({cache, status.error});
   return problems;
 }

@@ -32,9 +32,9 @@ class AppFolders {
   QString configFile(const QString& name) const { return configDir() + u'/' + name; }
   QString dataFile(const QString& name) const { return dataDir() + u'/' + name; }
 
-  // What a start does before any store reads or writes: every folder made
-  // when missing, the temporaries of writes a kill cut short (older than a
-  // minute at `now`) removed from the settings and data folders, and each
-  // folder the app may not write into named.
+  // What a start does before any store writes: every folder made when
+  // missing, the temporaries of writes a kill cut short removed from each
+  // (Files::removeStaleTemporaries, `now` for a file system without locks),
+  // and each folder the app may not write into named.
   QList<Problem> prepare(const QDateTime& now) const;
 };

@@ -5,9 +5,11 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <vector>
 
 #include "platform/paths/files.h"
 #include "platform/paths/temporary_app_folders.h"
+#include "platform/paths/testing/left_temporary.h"
 #include "platform/paths/xdg_app_folders.h"
 #include "platform/preferences/json_file_preferences.h"
 
@@ -109,22 +111,23 @@ TEST(XdgAppFolders, AReadOnlyFolderStaysSoIsNamedAtStartAndGetsNoFile) {
   ::chmod(QFile::encodeName(config).constData(), 0700);
 }
 
+// A kill during the kept window's write left its temporary in the cache
+// folder for good; one made a second ago is as dead as one a day old, and a
+// write still under way (this process's, or a second instance's) keeps its.
 TEST(TemporaryAppFolders, AStartRemovesTheTemporariesOfWritesAKillCutShort) {
   TemporaryAppFolders folders;
-  const QDateTime now = QDateTime::currentDateTimeUtc();
-  QStringList temporaries;
-  for (const QString& target : {folders.configFile("preferences.json"), folders.dataFile("cloud-kv.json")}) {
-    QString temporary;
-    ASSERT_TRUE(Files::writeTemporary(target, "{", Files::kPrivateFile, &temporary).ok());
-    temporaries << temporary;
+  ASSERT_TRUE(Files::ensurePrivateDir(folders.cacheDir()).ok());
+  QStringList left;
+  std::vector<Files::Temporary> underWay;
+  for (const QString& target : {folders.configFile("preferences.json"), folders.dataFile("cloud-kv.json"),
+                                folders.cacheDir() + "/quest-window-v1.bin"}) {
+    left << leaveTemporary(target, "{");
+    ASSERT_FALSE(left.last().isEmpty());
+    underWay.emplace_back();
+    ASSERT_TRUE(Files::writeTemporary(target, "{}", Files::kPrivateFile, &underWay.back()).ok());
   }
-  // Within the minute it may be a write under way.
-  EXPECT_TRUE(folders.prepare(now).isEmpty());
-  for (const QString& temporary : temporaries) EXPECT_TRUE(QFile::exists(temporary));
-  // Counted from after the writes: on a busy machine they may end a second or
-  // more after `now`, and the files' times are theirs.
-  const QDateTime later = QDateTime::currentDateTimeUtc().addSecs(Files::kStaleTemporarySeconds + 2);
-  EXPECT_TRUE(folders.prepare(later).isEmpty());
-  for (const QString& temporary : temporaries)
-    EXPECT_FALSE(QFile::exists(temporary)) << temporary.toStdString();
+  EXPECT_TRUE(folders.prepare(QDateTime::currentDateTimeUtc()).isEmpty());
+  for (const QString& temporary : left) EXPECT_FALSE(QFile::exists(temporary)) << temporary.toStdString();
+  for (const Files::Temporary& temporary : underWay)
+    EXPECT_TRUE(QFile::exists(temporary.path())) << temporary.path().toStdString();
 }

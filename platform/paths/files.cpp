@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "platform/paths/path_safety.h"
 
@@ -97,17 +99,6 @@ bool writeAll(int fd, const QByteArray& bytes) {
   return true;
 }
 
-// The file a write of `path` replaces: a link is followed to what it names,
-// as an editor does, so that the link stays.
-QString writeTarget(const QString& path) {
-  QFileInfo existing(path);
-  for (int depth = 0; existing.isSymLink(); ++depth) {
-    if (depth == 128) return path;
-    existing.setFile(existing.symLinkTarget());
-  }
-  return existing.filePath();
-}
-
 void syncFolder(const QString& folder) {
   const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
@@ -157,6 +148,20 @@ FileStatus checkWritableFolder(const QString& path) {
   return {};
 }
 
+FileStatus checkWritableFile(const QString& path) {
+  const QByteArray native = QFile::encodeName(path);
+  struct stat info {};
+  if (::lstat(native.constData(), &info) != 0)
+    return errno == ENOENT ? FileStatus{} : failure(path, errnoText(errno));
+  if (S_ISLNK(info.st_mode)) return {};
+  if (S_ISDIR(info.st_mode)) return failure(path, QStringLiteral("a folder, not a file"));
+  const bool ownReadOnly = info.st_uid == ::geteuid() && !(info.st_mode & S_IWUSR);
+  const bool noWriteBit = !(info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH));
+  if (ownReadOnly || noWriteBit || ::access(native.constData(), W_OK) != 0)
+    return failure(path, QStringLiteral("a read-only file: left as it is"));
+  return {};
+}
+
 FileStatus checkOwnPrivateDir(const QString& path, bool createMissing) {
   const QByteArray native = QFile::encodeName(path);
   if (createMissing && ::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
@@ -173,32 +178,91 @@ FileStatus checkOwnPrivateDir(const QString& path, bool createMissing) {
   return {};
 }
 
+Temporary::Temporary(Temporary&& other) noexcept
+    : path_(std::exchange(other.path_, QString())), fd_(std::exchange(other.fd_, -1)) {}
+
+Temporary& Temporary::operator=(Temporary&& other) noexcept {
+  if (this != &other) {
+    discard();
+    path_ = std::exchange(other.path_, QString());
+    fd_ = std::exchange(other.fd_, -1);
+  }
+  return *this;
+}
+
+Temporary::~Temporary() { discard(); }
+
+void Temporary::placed() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  path_.clear();
+}
+
+void Temporary::discard() {
+  // Removed before the lock goes: no sweep can take it for a leftover.
+  if (fd_ >= 0) ::unlink(QFile::encodeName(path_).constData());
+  placed();
+}
+
+bool holdTemporary(int fd) {
+  // Only a sweep that found it before the lock can hold it, for a moment.
+  int lock = 0;
+  while ((lock = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
+  }
+  // A file system without locks: the sweep goes by age there.
+  if (lock != 0) return true;
+  struct stat opened {};
+  return ::fstat(fd, &opened) != 0 || opened.st_nlink > 0;
+}
+
+struct TemporaryMaker {
+  // A new temporary beside `path`, locked before anything is written: a
+  // sweep finds it held, or removed it before the lock was taken (then
+  // another is made).
+  static FileStatus make(const QString& path, Temporary* temporary) {
+    const QFileInfo info(path);
+    // The whole name must fit in one path element: a long name is cut.
+    QByteArray name = QFile::encodeName(info.fileName());
+    name.truncate(NAME_MAX - 1 - kTagSize - kRandomSize - kSuffixSize);
+    const QByteArray pattern = QFile::encodeName(info.absolutePath()) + "/." + name + kTemporaryTag +
+                               QByteArray(kRandomSize, 'X') + kTemporarySuffix;
+    for (int attempt = 0; attempt < 8; ++attempt) {
+      QByteArray made = pattern;
+      const int fd = ::mkostemps(made.data(), int(kSuffixSize), O_CLOEXEC);
+      if (fd < 0) return failure(path, errnoText(errno));
+      if (!holdTemporary(fd)) {
+        ::close(fd);
+        continue;
+      }
+      temporary->discard();
+      temporary->path_ = QFile::decodeName(made);
+      temporary->fd_ = fd;
+      return {};
+    }
+    return failure(path, QStringLiteral("no temporary could be kept beside it"));
+  }
+  static int fd(const Temporary& temporary) { return temporary.fd_; }
+};
+
 namespace {
 
 // A new temporary beside `path` with `permissions`, filled by `fill` (false:
-// the content is not complete, errno may say why) and flushed to disk.
+// the content is not complete, errno may say why), flushed to disk and held.
 FileStatus temporaryFilledBy(const QString& path, QFileDevice::Permissions permissions,
-                             const std::function<bool(int fd)>& fill, QString* temporary) {
+                             const std::function<bool(int fd)>& fill, Temporary* temporary) {
   const QFileInfo info(path);
   if (const FileStatus refused = checkWritableFolder(info.absolutePath()); !refused.ok())
     return failure(path, refused.error);
-  // The whole name must fit in one path element: a long name is cut.
-  QByteArray name = QFile::encodeName(info.fileName());
-  name.truncate(NAME_MAX - 1 - kTagSize - kRandomSize - kSuffixSize);
-  QByteArray pattern = QFile::encodeName(info.absolutePath()) + "/." + name + kTemporaryTag +
-                       QByteArray(kRandomSize, 'X') + kTemporarySuffix;
-  const int fd = ::mkostemps(pattern.data(), int(kSuffixSize), O_CLOEXEC);
-  if (fd < 0) return failure(path, errnoText(errno));
+  Temporary made;
+  if (const FileStatus status = TemporaryMaker::make(path, &made); !status.ok()) return status;
+  const int fd = TemporaryMaker::fd(made);
   // The mode first, so the data is never readable with wider access.
   errno = 0;
-  bool ok = ::fchmod(fd, modeOf(permissions)) == 0 && fill(fd) && ::fsync(fd) == 0;
-  const int code = errno;
-  ok = ::close(fd) == 0 && ok;
-  if (!ok) {
-    ::unlink(pattern.constData());
+  if (!(::fchmod(fd, modeOf(permissions)) == 0 && fill(fd) && ::fsync(fd) == 0)) {
+    const int code = errno;
     return failure(path, code != 0 ? errnoText(code) : QStringLiteral("the content could not be made"));
   }
-  *temporary = QFile::decodeName(pattern);
+  *temporary = std::move(made);
   return {};
 }
 
@@ -208,12 +272,12 @@ struct Guard {
   std::optional<FileStamp> expected;
 };
 
-// Puts the temporary in place of `target` only while the file at `path`
-// still has the stamp the guard expects; a new file is linked in, which fails
-// when one appeared meanwhile. Gives -1 with `changedMeanwhile` set when
-// the file changed, else what the call gave, errno set.
-int putInPlace(const QByteArray& temporary, const QByteArray& target, const QString& path, const Guard& guard,
-               bool* changedMeanwhile) {
+// Puts the temporary in place of `path` only while the file there still
+// has the stamp the guard expects; a new file is linked in, which fails when
+// one appeared meanwhile. Gives -1 with `changedMeanwhile` set when the file
+// changed, else what the call gave, errno set.
+int putInPlace(const QByteArray& temporary, const QString& path, const Guard& guard, bool* changedMeanwhile) {
+  const QByteArray target = QFile::encodeName(path);
   if (stampOf(path, guard.root) != guard.expected) {
     *changedMeanwhile = true;
     return -1;
@@ -231,28 +295,25 @@ int putInPlace(const QByteArray& temporary, const QByteArray& target, const QStr
   return ::rename(temporary.constData(), target.constData());
 }
 
-// Replaces the file at `path` with the temporary `write` makes beside the
-// file it names; with a guard, only while the file is as the guard expects.
-FileStatus replacedBy(const QString& path,
-                      const std::function<FileStatus(const QString& target, QString* temporary)>& write,
+// Replaces the file at `path` (a link there is replaced, never followed)
+// with the temporary `write` makes beside it; with a guard, only while the
+// file is as the guard expects.
+FileStatus replacedBy(const QString& path, const std::function<FileStatus(Temporary* temporary)>& write,
                       const Guard* guard = nullptr, bool* changedMeanwhile = nullptr) {
-  const QString target = writeTarget(path);
-  const QFileInfo existing(target);
-  if (existing.exists() && !existing.isWritable())
-    return failure(path, QStringLiteral("an existing file that cannot be written"));
-  QString temporary;
-  if (const FileStatus written = write(target, &temporary); !written.ok()) return written;
-  if (!guard) return replaceWithTemporary(target, temporary);
-  const QByteArray nativeTemporary = QFile::encodeName(temporary);
-  if (putInPlace(nativeTemporary, QFile::encodeName(target), path, *guard, changedMeanwhile) != 0) {
+  if (const FileStatus refused = checkWritableFile(path); !refused.ok()) return refused;
+  Temporary temporary;
+  if (const FileStatus written = write(&temporary); !written.ok()) return written;
+  if (!guard) return replaceWithTemporary(path, temporary);
+  if (putInPlace(QFile::encodeName(temporary.path()), path, *guard, changedMeanwhile) != 0) {
     const int code = errno;
-    ::unlink(nativeTemporary.constData());
+    temporary.discard();
     if (*changedMeanwhile)
       return failure(path, QStringLiteral("written by another program meanwhile: left as it is"));
     return failure(path, errnoText(code));
   }
+  temporary.placed();
   // The rename itself reaches the disk too.
-  syncFolder(existing.absolutePath());
+  syncFolder(QFileInfo(path).absolutePath());
   return {};
 }
 
@@ -260,9 +321,8 @@ FileStatus replacedBy(const QString& path,
 
 FileStatus writeAtomically(const QString& path, const QByteArray& bytes,
                            QFileDevice::Permissions permissions) {
-  return replacedBy(path, [&](const QString& target, QString* temporary) {
-    return writeTemporary(target, bytes, permissions, temporary);
-  });
+  return replacedBy(
+      path, [&](Temporary* temporary) { return writeTemporary(path, bytes, permissions, temporary); });
 }
 
 GuardedWrite writeAtomicallyIfUnchanged(const QString& path, const QString& root, const QByteArray& bytes,
@@ -271,37 +331,35 @@ GuardedWrite writeAtomicallyIfUnchanged(const QString& path, const QString& root
   const Guard guard{root, expected};
   GuardedWrite result;
   result.status = replacedBy(
-      path,
-      [&](const QString& target, QString* temporary) {
-        return writeTemporary(target, bytes, permissions, temporary);
-      },
-      &guard, &result.changedMeanwhile);
+      path, [&](Temporary* temporary) { return writeTemporary(path, bytes, permissions, temporary); }, &guard,
+      &result.changedMeanwhile);
   return result;
 }
 
 FileStatus writeAtomicallyInPieces(const QString& path, const std::function<bool(const PieceWriter&)>& fill,
                                    QFileDevice::Permissions permissions) {
-  return replacedBy(path, [&](const QString& target, QString* temporary) {
+  return replacedBy(path, [&](Temporary* temporary) {
     return temporaryFilledBy(
-        target, permissions,
+        path, permissions,
         [&](int fd) { return fill([fd](const QByteArray& piece) { return writeAll(fd, piece); }); },
         temporary);
   });
 }
 
 FileStatus writeTemporary(const QString& path, const QByteArray& bytes, QFileDevice::Permissions permissions,
-                          QString* temporary) {
+                          Temporary* temporary) {
   return temporaryFilledBy(
       path, permissions, [&](int fd) { return writeAll(fd, bytes); }, temporary);
 }
 
-FileStatus replaceWithTemporary(const QString& path, const QString& temporary) {
-  const QByteArray nativeTemporary = QFile::encodeName(temporary);
+FileStatus replaceWithTemporary(const QString& path, Temporary& temporary) {
+  const QByteArray nativeTemporary = QFile::encodeName(temporary.path());
   if (::rename(nativeTemporary.constData(), QFile::encodeName(path).constData()) != 0) {
     const int code = errno;
-    ::unlink(nativeTemporary.constData());
+    temporary.discard();
     return failure(path, errnoText(code));
   }
+  temporary.placed();
   // The rename itself reaches the disk too.
   syncFolder(QFileInfo(path).absolutePath());
   return {};
@@ -332,8 +390,19 @@ int removeStaleTemporaries(const QString& folder, const QDateTime& now) {
     const QByteArray path = native + '/' + name;
     struct stat info {};
     if (::lstat(path.constData(), &info) != 0) continue;
-    if (!S_ISREG(info.st_mode) || info.st_uid != ::geteuid() || info.st_mtime >= staleBefore) continue;
-    if (::unlink(path.constData()) == 0) ++removed;
+    if (!S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) continue;
+    const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    bool stale = false;
+    if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+      // Removed while locked, and only the very file that was looked at.
+      struct stat held {};
+      stale = ::fstat(fd, &held) == 0 && held.st_ino == info.st_ino && held.st_dev == info.st_dev;
+    } else if (fd < 0 || (errno != EWOULDBLOCK && errno != EINTR)) {
+      // No lock to ask (a file system without them, or no access): by age.
+      stale = info.st_mtime < staleBefore;
+    }
+    if (stale && ::unlink(path.constData()) == 0) ++removed;
+    if (fd >= 0) ::close(fd);
   }
   return removed;
 }
@@ -361,10 +430,11 @@ CheckedOpen openChecked(const QString& root, const QString& path, qint64 maxByte
   }
   const auto resolved = PathSafety::resolveUnder(root, absolute);
   if (!resolved) {
-    out.answer = ::stat(QFile::encodeName(absolute).constData(), &info) != 0
-                     ? readFailed(absolute, errno)
-                     : refused(FileRead::State::OutsideRoot, absolute,
-                               QStringLiteral("leads outside %1 once its links are followed: not read").arg(root));
+    out.answer =
+        ::stat(QFile::encodeName(absolute).constData(), &info) != 0
+            ? readFailed(absolute, errno)
+            : refused(FileRead::State::OutsideRoot, absolute,
+                      QStringLiteral("leads outside %1 once its links are followed: not read").arg(root));
     return out;
   }
   // The resolved path has no link left: what it names is what would be opened.
@@ -462,14 +532,16 @@ namespace {
 // Whether two regular files (never a link, FIFO or device) hold the same bytes.
 bool sameContent(const QString& a, const QString& b) {
   const auto openRegular = [](const QString& path, struct stat& info) {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY);
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY);
     if (fd >= 0 && (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))) {
       ::close(fd);
       return -1;
     }
     return fd;
   };
-  struct stat infoA {}, infoB {};
+  struct stat infoA {
+  }, infoB{};
   const int fdA = openRegular(a, infoA);
   const int fdB = fdA < 0 ? -1 : openRegular(b, infoB);
   const auto closeBoth = qScopeGuard([fdA, fdB] {

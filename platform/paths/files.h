@@ -12,10 +12,17 @@
 // truncated or empty file. Files are private to the user (0600) by default.
 // The temporary is hidden and ends in ".part" (".<name>.kelvara-XXXXXX.part"),
 // a name that sync tools skip and a calendar folder's readers never take for
-// an event; one a kill left behind is removed at the next start.
+// an event; one a kill left behind is removed at the next start. A write
+// holds a lock on its temporary from its creation to its rename, which tells
+// a write in progress (of this process or of another) from one cut short.
 //
-// A folder the user made read-only stays read-only: nothing is written into
-// it, and the failure says so.
+// A link in the place of a file is replaced by the file, never written
+// through: the app's own files are never links, and one planted there would
+// otherwise lead the write to whatever it names (another user's file, a
+// device).
+//
+// A folder or a file the user made read-only stays read-only: nothing is
+// written into or over it, and the failure says so.
 
 #include <QByteArray>
 #include <QDateTime>
@@ -70,6 +77,13 @@ FileStatus ensurePrivateDir(const QString& path);
 // tells what the user meant: without it the folder is read-only.
 FileStatus checkWritableFolder(const QString& path);
 
+// Succeeds when the file at `path` may be replaced: nothing there yet, a
+// link (replaced itself, what it names left alone), or a file that is not
+// marked read-only. As for a folder, the mode tells what the user meant
+// (root passes every permission check): a file of the user's own without
+// the owner's write bit, or one without any write bit, is read-only.
+FileStatus checkWritableFile(const QString& path);
+
 // Succeeds only when `path` is a folder that no other user can enter or
 // replace: a real folder (not a link) owned by the user, mode 0700. Unlike
 // ensurePrivateDir it never changes an existing folder, which may belong to
@@ -77,9 +91,10 @@ FileStatus checkWritableFolder(const QString& path);
 // one is made, with mode 0700.
 FileStatus checkOwnPrivateDir(const QString& path, bool createMissing);
 
-// Replaces the file at `path` (a link is written through, to the file it
-// names) with `bytes`, or leaves it as it was and says why. Refused when the
-// existing file or its folder may not be written.
+// Replaces the file at `path` (a link there is replaced, not followed) with
+// `bytes`, or leaves it as it was and says why. Refused when the existing
+// file or its folder may not be written (checkWritableFile,
+// checkWritableFolder).
 FileStatus writeAtomically(const QString& path, const QByteArray& bytes,
                            QFileDevice::Permissions permissions = kPrivateFile);
 
@@ -107,27 +122,61 @@ using PieceWriter = std::function<bool(const QByteArray&)>;
 FileStatus writeAtomicallyInPieces(const QString& path, const std::function<bool(const PieceWriter&)>& fill,
                                    QFileDevice::Permissions permissions = kPrivateFile);
 
+// A temporary beside the file it is to replace, held (open, and locked)
+// from its creation until it is put in place: no sweep removes it
+// meanwhile. One let go without being put in place is removed.
+class Temporary {
+ public:
+  Temporary() = default;
+  Temporary(Temporary&& other) noexcept;
+  Temporary& operator=(Temporary&& other) noexcept;
+  Temporary(const Temporary&) = delete;
+  Temporary& operator=(const Temporary&) = delete;
+  ~Temporary();
+
+  const QString& path() const { return path_; }
+  bool isHeld() const { return fd_ >= 0; }
+  // It was renamed or linked into place: let go, not removed.
+  void placed();
+  // Removed now, and let go.
+  void discard();
+
+ private:
+  friend struct TemporaryMaker;
+  QString path_;
+  int fd_ = -1;
+};
+
+// Marks the temporary open as `fd` (of our pattern, made some other way: a
+// download's) as a write in progress for as long as it stays open, so that
+// no sweep removes it. False when a sweep removed it before: make another.
+bool holdTemporary(int fd);
+
 // The first half of an atomic write, for a writer that checks the target
 // once more before it renames: `bytes` in a new temporary beside `path`, with
-// `permissions` set before any byte is written, flushed to disk. `temporary`
-// receives its path. Refused when the folder may not be written.
+// `permissions` set before any byte is written, flushed to disk, and held in
+// `temporary`. Refused when the folder may not be written.
 FileStatus writeTemporary(const QString& path, const QByteArray& bytes, QFileDevice::Permissions permissions,
-                          QString* temporary);
+                          Temporary* temporary);
 
 // The second half: renames `temporary` (made by writeTemporary beside
 // `path`) over `path` and makes the rename reach the disk. On failure the
 // temporary is removed and the file left as it was.
-FileStatus replaceWithTemporary(const QString& path, const QString& temporary);
+FileStatus replaceWithTemporary(const QString& path, Temporary& temporary);
 
 // Whether a file name is one of our temporaries.
 bool isTemporaryName(const QByteArray& name);
 
-// A temporary older than this is no write in progress but one a kill cut short.
+// Where the file system keeps no locks, a temporary older than this is
+// taken for one a kill cut short rather than a write in progress.
 inline constexpr qint64 kStaleTemporarySeconds = 60;
 
 // Removes from `folder` (not below) the temporaries of writes that were cut
-// short: names of our own pattern only, regular files of the user, last
-// changed more than a minute before `now`. Gives how many went.
+// short: names of our own pattern only, regular files of the user, that no
+// write holds (see Temporary), whatever their age; a write in progress, of
+// this process or another (a second instance, the command-line tool), is
+// never touched. Where the file system keeps no locks, only those last
+// changed more than kStaleTemporarySeconds before `now`. Gives how many went.
 int removeStaleTemporaries(const QString& folder, const QDateTime& now);
 
 // The JSON stores, the preferences and the key-value file are far below this.

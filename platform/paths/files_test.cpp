@@ -14,9 +14,12 @@
 #include <QTimeZone>
 #include <cstdio>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "platform/paths/testing/fifo_feeder.h"
 #include "platform/paths/testing/last_changed.h"
+#include "platform/paths/testing/left_temporary.h"
 
 namespace {
 
@@ -142,7 +145,8 @@ TEST(Files, AGuardedWriteReplacesOnlyTheFileAsItWasRead) {
     EXPECT_EQ(written.status.ok(), c.replaced) << c.what;
     EXPECT_EQ(written.changedMeanwhile, !c.replaced) << c.what;
     EXPECT_EQ(contentsOf(path), c.replaced ? QByteArray("merged") : before) << c.what;
-    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden).size(), 1) << c.what << ": no temporary left";
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden).size(), 1)
+        << c.what << ": no temporary left";
   }
 }
 
@@ -225,13 +229,8 @@ TEST(Files, KeepAsideNeverOverwritesAnEarlierCopyNorKeepsTheSameBytesTwice) {
     QByteArray bad;
     QString keptAs;
   } cases[] = {
-      {"{broken", first},
-      {"[also broken", first + "-2"},
-      {"{broken", first},
-      {"{brokeN", first + "-3"},
-      {large, first + "-4"},
-      {largeOther, first + "-5"},
-      {large, first + "-4"},
+      {"{broken", first},    {"[also broken", first + "-2"}, {"{broken", first},    {"{brokeN", first + "-3"},
+      {large, first + "-4"}, {largeOther, first + "-5"},     {large, first + "-4"},
   };
   for (const auto& c : cases) {
     Files::writeAtomically(path, c.bad);
@@ -291,9 +290,8 @@ TEST(Files, KillDuringWritesLeavesAWholeFile) {
           << "visible after a kill: " << name.toStdString();
     }
   }
-  // The next start removes what the kills left.
-  Files::removeStaleTemporaries(tmp.path(),
-                                QDateTime::currentDateTimeUtc().addSecs(Files::kStaleTemporarySeconds + 1));
+  // The next start removes what the kills left, at once.
+  Files::removeStaleTemporaries(tmp.path(), QDateTime::currentDateTimeUtc());
   EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
             QStringList{QStringLiteral("character.json")});
 }
@@ -305,23 +303,26 @@ void setAge(const QString& path, qint64 secondsAgo) {
 
 // A kill between a temporary's creation and its rename once left
 // "cloud-kv.json.XXXXXX" beside the file, for every tool to see.
-TEST(Files, TemporariesAreHiddenPartFilesAndOnlyStaleOnesOfOursAreRemoved) {
+TEST(Files, TemporariesAreHiddenPartFilesAndOnlyOursThatNoWriteHoldsAreRemoved) {
   QTemporaryDir tmp;
   const QString longName = QString(250, u'é') + QStringLiteral(".ics");
+  std::vector<Files::Temporary> held;
   for (const QString& name : {QStringLiteral("cloud-kv.json"), QStringLiteral("e.ics"), longName}) {
-    QString temporary;
-    ASSERT_TRUE(Files::writeTemporary(tmp.filePath(name), "data", Files::kPrivateFile, &temporary).ok());
+    held.emplace_back();
+    ASSERT_TRUE(Files::writeTemporary(tmp.filePath(name), "data", Files::kPrivateFile, &held.back()).ok());
+    const QString temporary = held.back().path();
     const QString file = QFileInfo(temporary).fileName();
     EXPECT_TRUE(file.startsWith(u'.') && file.endsWith(QLatin1String(".part"))) << file.toStdString();
     EXPECT_TRUE(Files::isTemporaryName(QFile::encodeName(file))) << file.toStdString();
     EXPECT_EQ(QFileInfo(temporary).path(), tmp.path());
     EXPECT_EQ(modeOf(temporary), 0600);
     EXPECT_EQ(contentsOf(temporary), "data");
-    setAge(temporary, 120);
   }
-  QString young;
-  ASSERT_TRUE(Files::writeTemporary(tmp.filePath("store.json"), "{}", Files::kPrivateFile, &young).ok());
-  // Look-alikes that are not ours, or not stale files of ours.
+  // What a kill left, an hour ago or just now.
+  const QString old = leaveTemporary(tmp.filePath("store.json"), "{");
+  setAge(old, 3600);
+  const QString recent = leaveTemporary(tmp.filePath("store.json"), "{");
+  // Look-alikes that are not ours, or not files of ours.
   const QStringList others = {"store.json",
                               ".notes.part",
                               "x.kelvara-abcdef.part",
@@ -338,15 +339,174 @@ TEST(Files, TemporariesAreHiddenPartFilesAndOnlyStaleOnesOfOursAreRemoved) {
   ASSERT_TRUE(QFile::link(tmp.filePath("store.json"), linkLike));
   setAge(linkLike, 120);
 
-  EXPECT_EQ(Files::removeStaleTemporaries(tmp.path(), QDateTime::currentDateTimeUtc()), 3);
+  EXPECT_EQ(Files::removeStaleTemporaries(tmp.path(), QDateTime::currentDateTimeUtc()), 2);
   QStringList left =
       QDir(tmp.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
   QStringList expected = others;
-  expected << QFileInfo(young).fileName() << QFileInfo(folderLike).fileName()
-           << QFileInfo(linkLike).fileName();
+  for (const Files::Temporary& temporary : held) expected << QFileInfo(temporary.path()).fileName();
+  expected << QFileInfo(folderLike).fileName() << QFileInfo(linkLike).fileName();
   left.sort();
   expected.sort();
   EXPECT_EQ(left, expected);
+  // Let go without being put in place, a temporary goes with its holder.
+  held.clear();
+  EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden).size(), others.size() + 1);
+}
+
+// Runs in a child process only: holds a temporary until killed.
+TEST(TemporaryHolderChild, HoldsATemporaryUntilKilled) {
+  const QString target = qEnvironmentVariable(kChildTarget);
+  if (target.isEmpty()) GTEST_SKIP() << "helper of Files.AWriteUnderWayInAnotherProcessKeepsItsTemporary";
+  Files::Temporary temporary;
+  ASSERT_TRUE(Files::writeTemporary(target, "under way", Files::kPrivateFile, &temporary).ok());
+  std::printf("holding %s\n", qPrintable(temporary.path()));
+  std::fflush(stdout);
+  for (;;) ::pause();
+}
+
+// A second instance's start must not take a write under way in the first
+// for one a kill cut short; once that process is gone, it is one.
+TEST(Files, AWriteUnderWayInAnotherProcessKeepsItsTemporary) {
+  QTemporaryDir tmp;
+  QProcess child;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(kChildTarget, tmp.filePath("quest-window-v1.bin"));
+  child.setProcessEnvironment(env);
+  child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=TemporaryHolderChild.*"});
+  ASSERT_TRUE(child.waitForStarted(30'000));
+  QByteArray line;
+  while (!line.startsWith("holding ")) {
+    if (!child.canReadLine()) {
+      ASSERT_TRUE(child.waitForReadyRead(30'000)) << "the child holds nothing";
+      continue;
+    }
+    line = child.readLine().trimmed();
+  }
+  const QString temporary = QString::fromLocal8Bit(line.mid(8));
+  ASSERT_TRUE(QFile::exists(temporary));
+  // However old it looks.
+  setAge(temporary, 3600);
+  EXPECT_EQ(Files::removeStaleTemporaries(tmp.path(), QDateTime::currentDateTimeUtc()), 0);
+  EXPECT_TRUE(QFile::exists(temporary));
+  child.kill();
+  ASSERT_TRUE(child.waitForFinished(30'000));
+  EXPECT_EQ(Files::removeStaleTemporaries(tmp.path(), QDateTime::currentDateTimeUtc()), 1);
+  EXPECT_FALSE(QFile::exists(temporary));
+}
+
+// A link put in the place of one of the app's files once led the write to
+// what it named: as root, a link to /dev/zero replaced the device with the
+// file. Every writer replaces the link itself and leaves its target alone.
+TEST(Files, ALinkInPlaceOfAFileIsReplacedNeverWrittenThrough) {
+  const struct {
+    const char* writer;
+    bool guarded;
+    std::function<bool(const QString& path, const QString& root)> write;
+  } writers[] = {
+      {"whole", false,
+       [](const QString& path, const QString&) { return Files::writeAtomically(path, "ours").ok(); }},
+      {"in pieces", false,
+       [](const QString& path, const QString&) {
+         return Files::writeAtomicallyInPieces(
+                    path, [](const Files::PieceWriter& write) { return write("ou") && write("rs"); })
+             .ok();
+       }},
+      {"guarded", true,
+       [](const QString& path, const QString& root) {
+         return Files::writeAtomicallyIfUnchanged(path, root, "ours", Files::stampOf(path, root)).status.ok();
+       }},
+  };
+  enum class Target { fileOutside, fileInside, fifo, nowhere };
+  const struct {
+    const char* link;
+    Target target;
+  } links[] = {
+      {"a file outside the folder", Target::fileOutside},
+      {"a file beside it", Target::fileInside},
+      {"a FIFO", Target::fifo},
+      {"nowhere", Target::nowhere},
+  };
+  for (const auto& w : writers) {
+    for (const auto& l : links) {
+      SCOPED_TRACE(std::string(w.writer) + ", a link to " + l.link);
+      QTemporaryDir folder, elsewhere;
+      const QString root = QFileInfo(folder.path()).canonicalFilePath();
+      const QString path = root + "/quest-window-v1.bin";
+      QString target;
+      std::unique_ptr<FifoFeeder> fifo;
+      switch (l.target) {
+        case Target::fileOutside:
+          target = elsewhere.filePath("theirs");
+          ASSERT_TRUE(Files::writeAtomically(target, "theirs").ok());
+          break;
+        case Target::fileInside:
+          target = root + "/other.bin";
+          ASSERT_TRUE(Files::writeAtomically(target, "theirs").ok());
+          break;
+        case Target::fifo:
+          target = elsewhere.filePath("fifo");
+          fifo = std::make_unique<FifoFeeder>(target, "theirs");
+          ASSERT_TRUE(fifo->made());
+          break;
+        case Target::nowhere:
+          target = elsewhere.filePath("missing");
+          break;
+      }
+      ASSERT_TRUE(QFile::link(target, path));
+      // A guarded write expects what it read: a link it could not read
+      // (none expected, yet something there) is refused, and stays.
+      const bool refused = w.guarded && !Files::stampOf(path, root);
+      EXPECT_EQ(w.write(path, root), !refused);
+      EXPECT_EQ(QFileInfo(path).isSymLink(), refused);
+      if (!refused) {
+        EXPECT_EQ(contentsOf(path), "ours");
+        EXPECT_EQ(modeOf(path), 0600);
+      }
+      switch (l.target) {
+        case Target::fileOutside:
+        case Target::fileInside:
+          EXPECT_EQ(contentsOf(target), "theirs");
+          break;
+        case Target::fifo: {
+          struct stat info {};
+          ASSERT_EQ(::lstat(QFile::encodeName(target).constData(), &info), 0);
+          EXPECT_TRUE(S_ISFIFO(info.st_mode));
+          EXPECT_FALSE(fifo->wasOpened());
+          break;
+        }
+        case Target::nowhere:
+          EXPECT_FALSE(QFileInfo::exists(target));
+          break;
+      }
+      // Nothing else written, on either side, no temporary left.
+      const auto entries = [](const QString& dir) {
+        return QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System).size();
+      };
+      EXPECT_EQ(entries(elsewhere.path()),
+                l.target == Target::fileOutside || l.target == Target::fifo ? 1 : 0);
+      EXPECT_EQ(entries(root), l.target == Target::fileInside ? 2 : 1);
+    }
+  }
+}
+
+// Root writes over any mode: only the mode says that the user made a file
+// read-only, and a write leaves that file as it is.
+TEST(Files, AReadOnlyFileIsLeftAsItIs) {
+  QTemporaryDir tmp;
+  const QString path = tmp.filePath("inhabitants-v1.json");
+  ASSERT_TRUE(Files::writeAtomically(path, "good").ok());
+  for (const int mode : {0400, 0444, 0000}) {
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode_t(mode)), 0);
+    EXPECT_FALSE(Files::checkWritableFile(path).ok()) << mode;
+    const FileStatus written = Files::writeAtomically(path, "lost?");
+    EXPECT_FALSE(written.ok()) << mode;
+    EXPECT_TRUE(written.error.contains(path)) << written.error.toStdString();
+    EXPECT_EQ(modeOf(path), mode);
+  }
+  ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0600), 0);
+  EXPECT_EQ(contentsOf(path), "good");
+  EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+  EXPECT_TRUE(Files::checkWritableFile(tmp.filePath("missing.json")).ok());
 }
 
 // A folder the user set to 0500 was made 0700 again and written into.
@@ -365,7 +525,7 @@ TEST(Files, AReadOnlyFolderStaysReadOnlyAndNothingIsWrittenThere) {
   const FileStatus written = Files::writeAtomically(folder + "/preferences.json", R"({"a":1})");
   EXPECT_FALSE(written.ok());
   EXPECT_FALSE(Files::writeAtomically(folder + "/new.json", "{}").ok());
-  QString temporary;
+  Files::Temporary temporary;
   EXPECT_FALSE(Files::writeTemporary(folder + "/e.ics", "x", Files::kPrivateFile, &temporary).ok());
   EXPECT_EQ(contentsOf(folder + "/preferences.json"), "{}");
   EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden),

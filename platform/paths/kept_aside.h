@@ -9,11 +9,16 @@
 struct KeptAside {
   QString file;
   QString keptAs;
-  // A file too large to keep whole that was read all the same: what it held
-  // is in use but for the values left out, `leftOut` naming those of the
-  // settings the app knows, `othersLeftOut` counting the rest.
+  // A file too large to keep whole, or damaged, that was read all the same:
+  // what it held is in use but for the values left out, `leftOut` naming
+  // those of the settings the app knows, `othersLeftOut` counting the rest.
   bool read = false;
   QStringList leftOut;
   qsizetype othersLeftOut = 0;
+  // Read only in part, up to damage: `kept` names the settings the app knows
+  // that were read, `othersKept` counts the rest.
+  bool damaged = false;
+  QStringList kept;
+  qsizetype othersKept = 0;
   bool operator==(const KeptAside&) const = default;
 };

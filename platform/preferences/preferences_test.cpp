@@ -128,7 +128,7 @@ TEST(JsonFilePreferences, KeepsTypesAcrossARestart) {
 TEST(JsonFilePreferences, KeepsAnUndecodableFileAsideAndStartsEmpty) {
   TemporaryAppFolders folders;
   const QString path = folders.configFile("preferences.json");
-  ASSERT_TRUE(Files::writeAtomically(path, R"({"appearance.mode": "dark", "x": null})").ok());
+  ASSERT_TRUE(Files::writeAtomically(path, R"({"appearance.mode": dark, "x": null})").ok());
   JsonFilePreferences prefs(folders);
   EXPECT_TRUE(prefs.keys().isEmpty());
   EXPECT_TRUE(prefs.loadProblem().contains("unreadable")) << prefs.loadProblem().toStdString();
@@ -136,12 +136,75 @@ TEST(JsonFilePreferences, KeepsAnUndecodableFileAsideAndStartsEmpty) {
   const QStringList aside = QDir(folders.configDir()).entryList({"preferences.json.unreadable-*"});
   ASSERT_EQ(aside.size(), 1);
   EXPECT_EQ(ValueFile::read(folders.configFile(aside.first())).bytes,
-            R"({"appearance.mode": "dark", "x": null})");
+            R"({"appearance.mode": dark, "x": null})");
   // The copy is named for the app to tell the user where it was kept.
   EXPECT_EQ(prefs.keptAside(), (QList<KeptAside>{{path, folders.configFile(aside.first())}}));
   JsonFilePreferences again(folders);
   EXPECT_EQ(again.stringValue("appearance.mode"), "light");
   EXPECT_TRUE(again.keptAside().isEmpty());
+}
+
+// A torn copy from elsewhere: the user's settings, then megabytes of
+// garbage (or a value spoilt among them). Every setting that can be read is
+// kept, the calendar folder first; the file is set aside once, as it was,
+// the settings read take its place at once, and its record says which were
+// kept, for the notice.
+TEST(JsonFilePreferences, ADamagedFileKeepsTheSettingsItCanRead) {
+  const QByteArray settings =
+      R"({"calendar.folder": "/home/u/Agendas", "macCalendarHomeMode": 1, "appearance.mode": "dark",)"
+      R"( "note.by.hand": "kept too")";
+  QByteArray garbage(4 * 1024 * 1024, '\0');
+  for (qsizetype i = 0; i < garbage.size(); ++i) garbage[i] = char((i * 7919 + 13) % 251);
+  const struct {
+    const char* what;
+    QByteArray file;
+    QStringList kept;
+    qsizetype othersKept;
+    QStringList leftOut;
+  } cases[] = {
+      {"garbage after the whole object", settings + "}" + garbage,
+       {"appearance.mode", "calendar.folder", "macCalendarHomeMode"}, 1, {}},
+      {"torn inside the object", settings + ", \"vault.folder\": \"/home/u/No" + garbage,
+       {"appearance.mode", "calendar.folder", "macCalendarHomeMode"}, 1, {}},
+      {"a value that does not decode", settings + R"(, "vault.folder": null})",
+       {"appearance.mode", "calendar.folder", "macCalendarHomeMode"}, 1, {"vault.folder"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TemporaryAppFolders folders;
+    const QString path = folders.configFile("preferences.json");
+    ASSERT_TRUE(Files::writeAtomically(path, c.file).ok());
+    LogCapture log;
+    {
+      JsonFilePreferences prefs(folders);
+      EXPECT_EQ(prefs.stringValue("calendar.folder"), "/home/u/Agendas");
+      EXPECT_EQ(prefs.integerValue("macCalendarHomeMode"), 1);
+      EXPECT_EQ(prefs.stringValue("appearance.mode"), "dark");
+      EXPECT_EQ(prefs.stringValue("note.by.hand"), "kept too");
+      EXPECT_EQ(prefs.keys().size(), 4);
+      const QStringList aside = QDir(folders.configDir()).entryList({"preferences.json.unreadable-*"});
+      ASSERT_EQ(aside.size(), 1);
+      EXPECT_EQ(ValueFile::read(folders.configFile(aside.first())).bytes, c.file) << "kept as it was";
+      ASSERT_EQ(prefs.keptAside().size(), 1);
+      const KeptAside copy = prefs.keptAside().first();
+      EXPECT_EQ(copy.keptAs, folders.configFile(aside.first()));
+      EXPECT_TRUE(copy.read);
+      EXPECT_TRUE(copy.damaged);
+      EXPECT_EQ(copy.kept, c.kept);
+      EXPECT_EQ(copy.othersKept, c.othersKept);
+      EXPECT_EQ(copy.leftOut, c.leftOut);
+      EXPECT_FALSE(log.lines().filter(copy.keptAs).isEmpty());
+      // The settings read are the file now, before any write.
+      EXPECT_EQ(onDisk(path).keys(), prefs.keys());
+      ASSERT_TRUE(prefs.set("settings.selectedTab", 3));
+    }
+    JsonFilePreferences again(folders);
+    EXPECT_TRUE(again.loadProblem().isEmpty()) << again.loadProblem().toStdString();
+    EXPECT_TRUE(again.keptAside().isEmpty());
+    EXPECT_EQ(again.stringValue("calendar.folder"), "/home/u/Agendas");
+    EXPECT_EQ(again.integerValue("settings.selectedTab"), 3);
+    EXPECT_EQ(QDir(folders.configDir()).entryList({"preferences.json.*"}).size(), 1) << "set aside once";
+  }
 }
 
 // preferences.json as a FIFO would hang the start, linked to /dev/zero it
@@ -332,11 +395,45 @@ TEST(ValueFile, SplitsAnObjectIntoItsMembersWithoutDecodingThem) {
   };
   for (const Case& c : cases) {
     const std::optional<QList<ValueFile::JsonMember>> members = ValueFile::membersOf(QByteArrayView(c.json));
+    const std::optional<ValueFile::LeadingMembers> lead = ValueFile::leadingMembersOf(QByteArrayView(c.json));
+    EXPECT_EQ(lead && lead->whole, members.has_value()) << c.json;
     ASSERT_EQ(members.has_value(), c.members.has_value()) << c.json;
     if (!members) continue;
     QStringList texts;
     for (const ValueFile::JsonMember& member : *members) texts << QString::fromUtf8(member.text);
     EXPECT_EQ(texts, *c.members) << c.json;
+  }
+}
+
+// What a damaged file is read as: the members of the object it starts with,
+// up to the first that is not well formed or runs into what follows.
+TEST(ValueFile, ReadsTheMembersBeforeTheDamage) {
+  struct Case {
+    const char* json;
+    std::optional<QStringList> members;
+    bool whole;
+  };
+  const Case cases[] = {
+      {R"({"a":1,"b":"x"})", QStringList{R"("a":1)", R"("b":"x")"}, true},
+      {R"({"a":1,"b":"x"} trailing)", QStringList{R"("a":1)", R"("b":"x")"}, false},
+      {R"({"a":1,"b":"x"}{"c":2})", QStringList{R"("a":1)", R"("b":"x")"}, false},
+      {R"({"a":1,"b":"x)", QStringList{R"("a":1)"}, false},
+      {R"({"a":1,"b":"x"garbage","c":2})", QStringList{R"("a":1)"}, false},
+      {R"({"a":[1,{"b":2}],"c":{"d")", QStringList{R"("a":[1,{"b":2}])"}, false},
+      {R"({"a":1,)", QStringList{R"("a":1)"}, false},
+      {R"({"a" 1})", QStringList{}, false},
+      {R"({)", QStringList{}, false},
+      {"\x01{\"a\":1}", std::nullopt, false},
+      {R"([{"a":1}])", std::nullopt, false},
+  };
+  for (const Case& c : cases) {
+    const std::optional<ValueFile::LeadingMembers> lead = ValueFile::leadingMembersOf(QByteArrayView(c.json));
+    ASSERT_EQ(lead.has_value(), c.members.has_value()) << c.json;
+    if (!lead) continue;
+    QStringList texts;
+    for (const ValueFile::JsonMember& member : lead->members) texts << QString::fromUtf8(member.text);
+    EXPECT_EQ(texts, *c.members) << c.json;
+    EXPECT_EQ(lead->whole, c.whole) << c.json;
   }
 }
 

@@ -73,21 +73,36 @@ struct Salvage {
   QVariantMap values;
   QStringList leftOut;        // of the keys kept first
   QStringList othersLeftOut;  // sorted
+  QStringList kept;           // of the keys kept first, sorted
+  qsizetype othersKept = 0;
 };
 
-// The values of an oversized file once enough of them are left out (see
-// load); none when the rest does not decode.
-std::optional<Salvage> salvage(const QByteArray& bytes, const KeepsFirst& keepsFirst) {
-  const std::optional<QList<JsonMember>> members = membersOf(bytes);
-  if (!members) return std::nullopt;
+// The value of one member, alone; none when it does not decode.
+std::optional<QVariant> decodedMember(const JsonMember& member, const QString& key) {
+  QByteArray object;
+  object.reserve(member.text.size() + 2);
+  object += '{';
+  object += member.text;
+  object += '}';
+  try {
+    const QVariantMap one = StoredValue::decodeFile(object);
+    if (one.size() == 1 && one.contains(key)) return one.value(key);
+  } catch (const DecodingError&) {
+  }
+  return std::nullopt;
+}
+
+// The values of the members read from a file (see load), each decoded on
+// its own: one that does not decode is left out as one too large is.
+Salvage salvage(const QList<JsonMember>& members, const KeepsFirst& keepsFirst) {
   struct Candidate {
     const JsonMember* member;
     QString key;
     bool first;
   };
   QList<Candidate> candidates;
-  candidates.reserve(members->size());
-  for (const JsonMember& member : *members) {
+  candidates.reserve(members.size());
+  for (const JsonMember& member : members) {
     QString key = keyOf(member);
     const bool first = keepsFirst && keepsFirst(key);
     candidates.append({&member, std::move(key), first});
@@ -102,27 +117,27 @@ std::optional<Salvage> salvage(const QByteArray& bytes, const KeepsFirst& keepsF
   qint64 total = 2;
   qint64 others = 0;
   const qint64 othersBudget = keepsFirst ? kLargestSalvageOfOthers : kLargestSalvage;
-  QByteArray object("{");
   for (const Candidate& c : candidates) {
     const qsizetype size = c.member->text.size() + 1;
-    if (c.member->valueSize > kLargestValue || total + size > kLargestSalvage ||
-        (!c.first && others + size > othersBudget)) {
+    const bool fits = c.member->valueSize <= kLargestValue && total + size <= kLargestSalvage &&
+                      (c.first || others + size <= othersBudget);
+    const std::optional<QVariant> value = fits ? decodedMember(*c.member, c.key) : std::nullopt;
+    if (!value) {
       (c.first ? result.leftOut : result.othersLeftOut) << c.key;
       continue;
     }
     total += size;
     if (!c.first) others += size;
-    if (object.size() > 1) object += ',';
-    object += c.member->text;
-  }
-  object += '}';
-  try {
-    result.values = StoredValue::decodeFile(object);
-  } catch (const DecodingError&) {
-    return std::nullopt;
+    result.values.insert(c.key, *value);
+    if (c.first) {
+      result.kept << c.key;
+    } else {
+      ++result.othersKept;
+    }
   }
   result.leftOut.sort();
   result.othersLeftOut.sort();
+  result.kept.sort();
   return result;
 }
 
@@ -139,7 +154,8 @@ QString leftOutText(const Salvage& saved) {
   return text;
 }
 
-QString keepAsideProblem(const QString& reason, const QString& path, const QDateTime& now, ValueFileLoad& result) {
+QString keepAsideProblem(const QString& reason, const QString& path, const QDateTime& now,
+                         ValueFileLoad& result) {
   QString keptAs;
   const FileStatus aside = Files::keepAside(path, now, &keptAs);
   if (aside.ok()) {
@@ -150,26 +166,31 @@ QString keepAsideProblem(const QString& reason, const QString& path, const QDate
   return QStringLiteral("%1; could not be kept aside (%2), changes stay in memory").arg(reason, aside.error);
 }
 
-// An oversized file whose other values decode: those are kept and written
-// in its place once it is aside.
-bool loadOversized(const QString& path, const QDateTime& now, const KeepsFirst& keepsFirst, ValueFileLoad& result) {
-  const FileRead file = Files::read(QFileInfo(path).absolutePath(), path, kLargestSalvagedFile);
-  if (file.state != FileRead::State::Read) return false;
-  std::optional<Salvage> saved = salvage(file.bytes, keepsFirst);
-  if (!saved) return false;
-  QString reason = QStringLiteral("%1: %2 bytes, over the limit of %3; kept %4 values")
-                       .arg(path, QString::number(file.bytes.size()),
-                            QString::number(Files::kLargestStoreFile), QString::number(saved->values.size()));
-  if (!saved->leftOut.isEmpty() || !saved->othersLeftOut.isEmpty()) {
-    reason += QStringLiteral(", left out %1").arg(leftOutText(*saved));
+// A file too large, or damaged, whose members could be read as far as
+// `members` goes: the values that decode are kept and written in its place
+// once it is aside. False, with nothing done, when a damaged file gives
+// nothing to keep.
+bool loadSalvaged(const QString& path, const QList<JsonMember>& members, QString reason, bool damaged,
+                  const QDateTime& now, const KeepsFirst& keepsFirst, ValueFileLoad& result) {
+  Salvage saved = salvage(members, keepsFirst);
+  if (damaged && saved.values.isEmpty()) return false;
+  reason += damaged ? QStringLiteral("; kept the %1 values that could be read").arg(saved.values.size())
+                    : QStringLiteral("; kept %1 values").arg(saved.values.size());
+  if (!saved.leftOut.isEmpty() || !saved.othersLeftOut.isEmpty()) {
+    reason += QStringLiteral(", left out %1").arg(leftOutText(saved));
   }
   result.problem = keepAsideProblem(reason, path, now, result);
   if (result.keptAside) {
     result.keptAside->read = true;
-    result.keptAside->leftOut = saved->leftOut;
-    result.keptAside->othersLeftOut = saved->othersLeftOut.size();
+    result.keptAside->leftOut = saved.leftOut;
+    result.keptAside->othersLeftOut = saved.othersLeftOut.size();
+    if (damaged) {
+      result.keptAside->damaged = true;
+      result.keptAside->kept = saved.kept;
+      result.keptAside->othersKept = saved.othersKept;
+    }
   }
-  result.values = std::move(saved->values);
+  result.values = std::move(saved.values);
   if (!result.writable) return true;
   const QByteArray bytes = StoredValue::encodeFile(result.values);
   const FileStatus written = Files::writeAtomically(path, bytes);
@@ -180,6 +201,19 @@ bool loadOversized(const QString& path, const QDateTime& now, const KeepsFirst& 
     result.problem += QStringLiteral("; the kept values could not be written yet (%1)").arg(written.error);
   }
   return true;
+}
+
+// An oversized file whose other values decode: those are kept.
+bool loadOversized(const QString& path, const QDateTime& now, const KeepsFirst& keepsFirst,
+                   ValueFileLoad& result) {
+  const FileRead file = Files::read(QFileInfo(path).absolutePath(), path, kLargestSalvagedFile);
+  if (file.state != FileRead::State::Read) return false;
+  const std::optional<LeadingMembers> lead = leadingMembersOf(file.bytes);
+  if (!lead) return false;
+  const QString reason =
+      QStringLiteral("%1: %2 bytes, over the limit of %3")
+          .arg(path, QString::number(file.bytes.size()), QString::number(Files::kLargestStoreFile));
+  return loadSalvaged(path, lead->members, reason, !lead->whole, now, keepsFirst, result);
 }
 
 }  // namespace
@@ -193,32 +227,42 @@ QString decodingProblem(const QString& path, const DecodingError& error) {
       .arg(path, error.path.isEmpty() ? QStringLiteral("the file") : error.path, error.message);
 }
 
-std::optional<QList<JsonMember>> membersOf(QByteArrayView json) {
-  QList<JsonMember> members;
+std::optional<LeadingMembers> leadingMembersOf(QByteArrayView json) {
   qsizetype i = skipSpace(json, 0);
   if (i >= json.size() || json[i] != '{') return std::nullopt;
+  LeadingMembers out;
   i = skipSpace(json, i + 1);
-  if (i < json.size() && json[i] == '}')
-    return skipSpace(json, i + 1) == json.size() ? std::optional(members) : std::nullopt;
+  if (i < json.size() && json[i] == '}') {
+    out.whole = skipSpace(json, i + 1) == json.size();
+    return out;
+  }
   while (true) {
-    if (i >= json.size() || json[i] != '"') return std::nullopt;
+    if (i >= json.size() || json[i] != '"') return out;
     const qsizetype start = i;
     i = skipString(json, i);
-    if (i < 0) return std::nullopt;
+    if (i < 0) return out;
     i = skipSpace(json, i);
-    if (i >= json.size() || json[i] != ':') return std::nullopt;
+    if (i >= json.size() || json[i] != ':') return out;
     const qsizetype valueStart = skipSpace(json, i + 1);
     i = skipValue(json, valueStart);
-    if (i < 0) return std::nullopt;
-    members.append({json.sliced(start, i - start), i - valueStart});
+    if (i < 0) return out;
+    const JsonMember member{json.sliced(start, i - start), i - valueStart};
+    // A member counts once what follows it is the object's own: a value cut
+    // by the damage runs into it.
     i = skipSpace(json, i);
-    if (i >= json.size()) return std::nullopt;
+    if (i >= json.size() || (json[i] != '}' && json[i] != ',')) return out;
+    out.members.append(member);
     if (json[i] == '}') break;
-    if (json[i] != ',') return std::nullopt;
     i = skipSpace(json, i + 1);
   }
-  if (skipSpace(json, i + 1) != json.size()) return std::nullopt;
-  return members;
+  out.whole = skipSpace(json, i + 1) == json.size();
+  return out;
+}
+
+std::optional<QList<JsonMember>> membersOf(QByteArrayView json) {
+  std::optional<LeadingMembers> lead = leadingMembersOf(json);
+  if (!lead || !lead->whole) return std::nullopt;
+  return std::move(lead->members);
 }
 
 ValueFileLoad load(const QString& path, const QDateTime& now, const KeepsFirst& keepsFirst) {
@@ -234,6 +278,9 @@ ValueFileLoad load(const QString& path, const QDateTime& now, const KeepsFirst& 
     } catch (const DecodingError& e) {
       reason = decodingProblem(path, e);
     }
+    // Torn, or spoilt past some point: what can be read before is kept.
+    const std::optional<LeadingMembers> lead = leadingMembersOf(file.bytes);
+    if (lead && loadSalvaged(path, lead->members, reason, true, now, keepsFirst, result)) return result;
   }
   if (file.state == FileRead::State::TooLarge && loadOversized(path, now, keepsFirst, result)) return result;
   result.problem = keepAsideProblem(reason, path, now, result);

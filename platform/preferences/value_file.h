@@ -58,17 +58,29 @@ struct JsonMember {
   qsizetype valueSize = 0;
 };
 std::optional<QList<JsonMember>> membersOf(QByteArrayView json);
+// The members of the object the text starts with, as far as they are well
+// formed: up to the object's end, or to the first member that is not (a
+// file torn, or spoilt past some point); `whole` when the text is that one
+// object and nothing else. None when the text does not start with an object.
+struct LeadingMembers {
+  QList<JsonMember> members;
+  bool whole = false;
+};
+std::optional<LeadingMembers> leadingMembersOf(QByteArrayView json);
 
-// A missing file is an empty store. A file that cannot be read or decoded is
-// kept aside (Files::keepAside, stamped `now`) and the store starts empty.
-// A file over the size limit that decodes once some values are left out
-// keeps the rest: each value over kLargestValue goes, then the keys
-// `keepsFirst` names are kept (the smallest first) while the whole stays
-// within kLargestSalvage, then the others (the smallest first) within
+// A missing file is an empty store. A file that cannot be read is kept aside
+// (Files::keepAside, stamped `now`) and the store starts empty; so is one
+// that does not decode and holds no value that does.
+// A file over the size limit, or one that decodes only in part (a
+// well-formed object whose members do not all decode, or the start of one,
+// torn or followed by damage), keeps the values it can: each value that does
+// not decode or is over kLargestValue goes, then the keys `keepsFirst` names
+// are kept (the smallest first) while the whole stays within
+// kLargestSalvage, then the others (the smallest first) within
 // kLargestSalvageOfOthers, or within kLargestSalvage too when no key is
-// named. The file is kept aside, what is
-// kept written in its place, and the problem and the copy's record
-// (KeptAside::leftOut) say what was left out.
+// named. The file is kept aside, what is kept written in its place, and the
+// problem and the copy's record (KeptAside) say what was kept and what left
+// out.
 ValueFileLoad load(const QString& path, const QDateTime& now, const KeepsFirst& keepsFirst = {});
 
 }  // namespace ValueFile

@@ -162,8 +162,8 @@ const QHash<QString, Alternatives>& alts() {
 QString consequence(const QString& archetypeId, qsizetype choiceIndex, const QString& original,
                     const QString& seed) {
   // The alternatives in one language, by archetype and choice.
-  // Some are never picked by any seed: a missing one is reported when it
-  // is picked, not when the table is built.
+  // A missing one is reported when a seed picks it, not when the table is
+  // built: a walk over some seeds hears of those it reaches.
   static const Loc::PerLanguage<QHash<QString, QList<QList<Loc::KeptText>>>> localised([] {
     QHash<QString, QList<QList<Loc::KeptText>>> out;
     for (auto entry = alts().cbegin(); entry != alts().cend(); ++entry) {

@@ -217,10 +217,13 @@ TEST_F(VaultStoreTest, AScreenClosedBeforeTheWriteEndsStillTicksTheTask) {
 }
 
 // Only a line ticked in its file pays: a file removed between the list and
-// the tick, a line changed meanwhile or a repetition that cannot be moved
-// pays nothing, says why, and what is still open shows again.
+// the tick, a line changed meanwhile, a file the user made read-only (root
+// would write over its mode) or a repetition that cannot be moved pays
+// nothing, says why, and what is still open shows again.
 TEST_F(VaultStoreTest, AFailedWritePaysNothingAndSaysWhy) {
   const auto previous = qInstallMessageHandler(keepWarning);
+  const QFile::Permissions leaMode = QFile::permissions(vault.path(kLea));
+  const QByteArray lea = vault.read(kLea);
   const struct {
     const char* title;
     std::function<void(const VaultFixture&)> before;
@@ -229,8 +232,14 @@ TEST_F(VaultStoreTest, AFailedWritePaysNothingAndSaysWhy) {
     bool listedAgain;
   } cases[] = {
       {"Bain", [](const VaultFixture& v) { QFile::remove(v.path(kLea)); },
+       "Tâche introuvable dans le coffre\u00A0: Bain",
+       "Kelvara: coche non écrite dans le coffre (Bain) — notFound", false},
+      {"Bain",
+       [](const VaultFixture& v) {
+         QFile::setPermissions(v.path(kLea), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+       },
        "Coffre illisible ou non modifiable\u00A0: Bain",
-       "Kelvara: coche non écrite dans le coffre (Bain) — ioError", false},
+       "Kelvara: coche non écrite dans le coffre (Bain) — ioError", true},
       {"Bain",
        [](const VaultFixture& v) { v.write(kLea, v.read(kLea).replace("- [ ] Bain", "- [ ] Bains")); },
        "Tâche introuvable dans le coffre\u00A0: Bain",
@@ -263,10 +272,15 @@ TEST_F(VaultStoreTest, AFailedWritePaysNothingAndSaysWhy) {
                   [&](const VaultSideQuest& l) { return l.title == q.title && l.sourceRel == q.sourceRel; }),
               c.listedAgain);
 
+    // Nothing written in the user's place.
+    if (QFile::exists(vault.path(kLea)) && !QFile::permissions(vault.path(kLea)).testFlag(QFile::WriteOwner))
+      EXPECT_EQ(vault.read(kLea), lea);
+
     // A later tick that is written clears it.
     EXPECT_GT(complete(*store, quest(*store, QStringLiteral("Sortir les poubelles"))), 0);
     settle();
     EXPECT_TRUE(store->writeProblem().isEmpty());
+    QFile::setPermissions(vault.path(kLea), leaMode);
     vault.write(kLea, VaultFixture().read(kLea));
     vault.write(QStringLiteral("02 - Maison/Tâches récurrentes.md"),
                 VaultFixture().read(QStringLiteral("02 - Maison/Tâches récurrentes.md")));

@@ -111,14 +111,17 @@ Replace replaceChecked(const QString& root, const QString& path, const Change& c
     if (before != after) continue;
     const std::optional<QByteArray> bytes = change(read);
     if (!bytes) return Replace::declined;
-    QString temporary;
+    // A file the user marked read-only is not replaced (the folder lets
+    // anyone who may write there rename over it).
+    if (after && !Files::checkWritableFile(path).ok()) return Replace::failed;
+    Files::Temporary temporary;
     const QFileDevice::Permissions permissions = after ? QFile::permissions(path) : newFile;
     if (!Files::writeTemporary(path, *bytes, permissions, &temporary).ok()) return Replace::failed;
     if (beforeRename) beforeRename(path);
     // The last look before the rename: what the companion app wrote since
     // the read is never overwritten.
     if (VdirIndex::stampOf(path, canonicalRoot) != after) {
-      QFile::remove(temporary);
+      temporary.discard();
       continue;
     }
     return Files::replaceWithTemporary(path, temporary).ok() ? Replace::written : Replace::failed;
@@ -217,7 +220,8 @@ VaultTasksService::WriteOutcome VaultTasksService::complete(const QString& root,
   const VaultTask wanted{quest.title, false, quest.due};
   WriteOutcome outcome = WriteOutcome::ioError;
   const Change tick = [&](const FileRead& read) -> std::optional<QByteArray> {
-    outcome = WriteOutcome::ioError;
+    // Gone since the list: the task is nowhere to tick.
+    outcome = read.state == FileRead::State::Missing ? WriteOutcome::notFound : WriteOutcome::ioError;
     if (read.state != FileRead::State::Read) return std::nullopt;
     const auto completion = VaultTasksWrite::completeFile(read.bytes, wanted, now, clock.timeZone());
     if (std::holds_alternative<VaultTasksWrite::NoMatchingLine>(completion)) {

@@ -6,7 +6,7 @@
 #include <QFile>
 
 #include "platform/paths/files.h"
-#include "platform/paths/testing/last_changed.h"
+#include "platform/paths/testing/left_temporary.h"
 #include "platform/preferences/memory_preferences.h"
 #include "services/vault/testing/vault_fixture.h"
 
@@ -75,10 +75,8 @@ TEST_F(VaultTasksServiceTest, TicksTheLineAndQueuesTheCompletion) {
 TEST_F(VaultTasksServiceTest, AWriteRemovesTheStaleTemporariesBesideItsFile) {
   QStringList left;
   for (const QString& file : {kLea, kLog}) {
-    QString temporary;
-    ASSERT_TRUE(Files::writeTemporary(vault.path(file), "cut", Files::kPrivateFile, &temporary).ok());
-    ASSERT_TRUE(setLastChanged(temporary, vault.clock.now().addSecs(-2 * Files::kStaleTemporarySeconds)));
-    left.append(temporary);
+    left.append(leaveTemporary(vault.path(file), "cut"));
+    ASSERT_FALSE(left.last().isEmpty());
   }
   ASSERT_EQ(complete(quest(QStringLiteral("Bain"))), Outcome::written);
   for (const QString& temporary : left) EXPECT_FALSE(QFile::exists(temporary)) << temporary.toStdString();
@@ -104,7 +102,13 @@ TEST_F(VaultTasksServiceTest, WhatIsNotWrittenLeavesEveryFileAsItWas) {
     std::function<void(const VaultFixture&)> before;
     Outcome outcome;
   } cases[] = {
-      {"Bain", [](const VaultFixture& v) { QFile::remove(v.path(kLea)); }, Outcome::ioError},
+      {"Bain", [](const VaultFixture& v) { QFile::remove(v.path(kLea)); }, Outcome::notFound},
+      // Read-only for root too, whose writes pass every permission check.
+      {"Bain",
+       [](const VaultFixture& v) {
+         QFile::setPermissions(v.path(kLea), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+       },
+       Outcome::ioError},
       {"Bain",
        [](const VaultFixture& v) {
          v.write(kLea, v.read(kLea).replace("- [ ] Bain 📅", "- [ ] Bain du soir 📅"));
@@ -122,8 +126,10 @@ TEST_F(VaultTasksServiceTest, WhatIsNotWrittenLeavesEveryFileAsItWas) {
     c.before(fresh);
     const QByteArray lea = fresh.read(kLea);
     const QByteArray household = fresh.read(kHousehold);
+    const QFile::Permissions mode = QFile::permissions(fresh.path(kLea));
     EXPECT_EQ(complete(q), c.outcome) << c.title;
     EXPECT_EQ(fresh.read(kLea), lea) << c.title;
+    EXPECT_EQ(QFile::permissions(fresh.path(kLea)), mode) << c.title;
     EXPECT_EQ(fresh.read(kHousehold), household) << c.title;
     EXPECT_FALSE(fresh.exists(kLog)) << c.title;
   }

@@ -85,7 +85,9 @@ GuildHallView::~GuildHallView() {
   if (overlay_ && !isAncestorOf(overlay_) && ranking_) overlay_->closeLeaving(ranking_);
 }
 
-void GuildHallView::showPopoversIn(OverlayHost* host) { overlay_ = OverlayHost::handOver(overlay_, host, this); }
+void GuildHallView::showPopoversIn(OverlayHost* host) {
+  overlay_ = OverlayHost::handOver(overlay_, host, this);
+}
 
 GuildRosterPanel* GuildHallView::rankingPanel() const { return ranking_; }
 
@@ -97,11 +99,16 @@ void GuildHallView::refresh() {
   setWindowTitle(title());
   boss_->setAsset(model_->bossAsset(), model_->bossEmoji());
   medallion_->setAsset(model_->bossAsset(), model_->bossEmoji());
+  // Without a guild the hall shows its invitation, and the boss's card only
+  // under the pointer: neither sprite moves while it is not drawn.
+  boss_->setShown(model_->isMember());
+  medallion_->setShown(model_->isMember() && model_->showsBossCard());
   if (ranking_ && model_->board())
     ranking_->setBoard(*model_->board(), {model_->todayKey(), model_->localMode(), model_->localVocation()});
   if (!model_->isMember() && ranking_) overlay_->close(ranking_);
   animate();
   place();
+  still_.invalidate();
   update();
 }
 
@@ -126,6 +133,7 @@ void GuildHallView::animate() {
     };
     bossProgress_ = step(bossEase_);
     xpProgress_ = step(xpEase_);
+    still_.invalidate();  // the glow follows the boss's progress
     if (bossProgress_ == bossEase_.to && xpProgress_ == xpEase_.to) tick_.unsubscribe(this);
     update();
   });
@@ -229,14 +237,10 @@ void GuildHallView::paintSeats(QPainter& p) {
   }
 }
 
-void GuildHallView::paintHall(QPainter& p) {
+void GuildHallView::paintStill(QPainter& p) {
   const QRectF all(rect());
   p.fillRect(all, Theme::color(Theme::base, this));
   p.setRenderHint(QPainter::TextAntialiasing);
-  if (!model_->isMember()) {
-    paintInvitation(p);
-    return;
-  }
   p.save();
   p.setClipRect(all);
   GuildHallMapBackground::paint(p, all, Theme::appearanceOf(this));
@@ -301,7 +305,7 @@ void GuildHallView::paintHall(QPainter& p) {
         Qt::AlignLeft | Qt::AlignVCenter, leaderXp);
   }
 
-  // The boss, glowing more and standing larger under the pointer.
+  // The boss's glow, more under the pointer.
   {
     const double b = bossProgress_;
     const QRectF sprite = g.bossSprite;
@@ -316,6 +320,34 @@ void GuildHallView::paintHall(QPainter& p) {
     p.setBrush(glow);
     const double r = sprite.width() / 2 * 0.7 + blur;
     p.drawEllipse(sprite.center(), r, r);
+    p.restore();
+  }
+}
+
+void GuildHallView::paintHall(QPainter& p) {
+  const QRectF all(rect());
+  if (!model_->isMember()) {
+    p.fillRect(all, Theme::color(Theme::base, this));
+    p.setRenderHint(QPainter::TextAntialiasing);
+    paintInvitation(p);
+    return;
+  }
+  // The hall, its people, its badges and the boss's glow stand still while
+  // the boss idles: drawn once per change and copied, so that a frame of
+  // the idle draws only the boss (and a card under the pointer).
+  const double ratio = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+  p.drawImage(QPointF(0, 0), still_.picture(size(), ratio, Theme::color(Theme::base, this).rgba(),
+                                            [this](QPainter& painter) { paintStill(painter); }));
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  const auto g = GuildHallModel::geometry(size());
+  const std::optional<GuildBoard>& board = model_->board();
+
+  // The boss, standing larger under the pointer.
+  {
+    const double b = bossProgress_;
+    const QRectF sprite = g.bossSprite;
+    p.save();
     p.translate(sprite.center());
     p.scale(1 + 0.06 * b, 1 + 0.06 * b);
     boss_->paint(p, sprite.translated(-sprite.center()));

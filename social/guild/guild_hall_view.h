@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "app/ui/kept_layer.h"
 #include "app/ui/overlay_host.h"
 #include "social/guild/guild_hall_model.h"
 
@@ -58,6 +59,8 @@ class GuildHallView : public QWidget {
   void openRanking();
   void animate();
   void paintInvitation(QPainter& p);
+  // The member's hall under its boss: the map, the people, the badges, the glow.
+  void paintStill(QPainter& p);
   // The members round the table, one figure each.
   void paintSeats(QPainter& p);
   QSizeF xpBadgeSize() const;
@@ -73,6 +76,8 @@ class GuildHallView : public QWidget {
   QWidget* xpBadge_;
   QWidget* rankingBadge_;
   QPointer<GuildRosterPanel> ranking_;
+  // Everything under the boss, drawn again after a change.
+  KeptLayer still_;
   double bossProgress_ = 0;
   double xpProgress_ = 0;
   struct Ease {

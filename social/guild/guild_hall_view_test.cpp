@@ -12,6 +12,7 @@
 #include <QSet>
 #include <QSignalSpy>
 
+#include "app/testing/paint_counter.h"
 #include "app/ui/animation_tick.h"
 #include "app/ui/overlay_host.h"
 #include "app/ui/themed_text.h"
@@ -143,14 +144,20 @@ TEST(GuildHallView, TheTableSeatsOneFigurePerMember) {
         << "seat " << i << " stays empty for three members";
 }
 
-TEST(GuildHallView, WithoutAGuildTheInvitationHasNoHotSpots) {
-  Shown s(false);
+// The invitation is a still picture: no hot spot, nothing on the tick, no
+// frame painted while time goes by.
+TEST(GuildHallView, WithoutAGuildTheInvitationHasNoHotSpotsAndPaintsNoFrame) {
+  Shown s(false, true);
   s.view->show();
   EXPECT_EQ(s.view->windowTitle(), "Salle de guilde");
   EXPECT_FALSE(s.child("guild-map-boss-dragon")->isVisible());
   EXPECT_FALSE(s.child("guild-map-ranking-hotspot")->isVisible());
   EXPECT_EQ(s.view->minimumSizeHint(), QSize(620, 560));
   EXPECT_TRUE(s.bed.standin.log().isEmpty());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(s.tick.subscriberCount(), 0);
+  PaintCounter paints(s.view);
+  EXPECT_EQ(paints.paintsWhileTicking(s.tick, s.nowMs, 1000), 0);
 }
 
 TEST(GuildHallView, AnEmptyRankingStillOpensAndTheTitleIsTheGuilds) {
@@ -199,9 +206,34 @@ TEST(GuildHallView, HoveringGlowsTheBossOnTheTickOrAtOnceWithReducedMotion) {
     }
     EXPECT_EQ(s.view->bossProgress(), 1);
     EXPECT_FALSE(s.view->model().showsBossCard());  // the default boss has no card
-    // Only the idles (the boss and its card's medallion) stay on the tick once the glow has come.
-    EXPECT_EQ(s.tick.subscriberCount(), motion ? 2 : 0);
+    // Only the boss's idle stays on the tick once the glow has come: its
+    // card's medallion idles only while the card shows.
+    EXPECT_EQ(s.tick.subscriberCount(), motion ? 1 : 0);
   }
+}
+
+// What stands still under the boss's idle is drawn once and kept: the hall
+// after a change (the boss glowing under the pointer) is the picture a hall
+// drawn anew in that state shows.
+TEST(GuildHallView, AFrameAfterAChangeIsTheHallDrawnAnew) {
+  const auto frame = [](GuildHallView& view) {
+    QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    view.paintHall(painter);
+    return image;
+  };
+  Shown kept(true);
+  kept.bed.answer("GET", "/api/guilds/board", 200, threeMemberBoard());
+  kept.showAndSettle();
+  const QImage before = frame(*kept.view);
+  kept.view->model().setBossHovered(true);
+  const QImage after = frame(*kept.view);
+  EXPECT_NE(after, before);
+  Shown anew(true);
+  anew.bed.answer("GET", "/api/guilds/board", 200, threeMemberBoard());
+  anew.view->model().setBossHovered(true);
+  anew.showAndSettle();
+  EXPECT_EQ(after, frame(*anew.view));
 }
 
 TEST(GuildHallMapBackground, WithoutThePictureAGradientOfTheAppearance) {

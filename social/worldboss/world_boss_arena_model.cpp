@@ -227,6 +227,20 @@ WorldBossArenaModel::VigilMarker WorldBossArenaModel::vigilMarker(QSizeF size, c
   return marker;
 }
 
+std::optional<QDateTime> WorldBossArenaModel::nextCryChange(const QDateTime& now) const {
+  const std::optional<VigilRoom> room = vigilRoom();
+  if (!room) return std::nullopt;
+  std::optional<QDateTime> next;
+  for (qsizetype i = 0; i < room->roster.size() && i < qsizetype(std::size(kVigilCandleOffsets)); ++i) {
+    const std::optional<VigilService::CryToast> toast = vigil_.activeToast(room->roster.at(i).tovikName, now);
+    if (!toast) continue;
+    // Shown up to 4.5 s after it came, gone the millisecond after.
+    const QDateTime gone = toast->receivedAt.addMSecs(VigilService::kTransientCryMs + 1);
+    if (!next || gone < *next) next = gone;
+  }
+  return next;
+}
+
 QString WorldBossArenaModel::vigilHoverLabel() const {
   const std::optional<VigilRoom> room = vigilRoom();
   if (room && room->phase == QLatin1String("burning"))

@@ -199,6 +199,10 @@ class WorldBossArenaModel : public QObject {
   std::optional<VigilRoom> vigilRoom() const;
   // `now` picks the cries over the candles.
   VigilMarker vigilMarker(QSizeF size, const QDateTime& now) const;
+  // When the cries over the candles next change with time alone: the first
+  // moment a cry shown at `now` goes. None while none is to go (a new cry
+  // comes with the vigil's change, a seed room's cries stay).
+  std::optional<QDateTime> nextCryChange(const QDateTime& now) const;
   QString vigilHoverLabel() const;
   QPointF vigilCentre(QSizeF size) const;
 

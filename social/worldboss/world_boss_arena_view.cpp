@@ -80,8 +80,13 @@ WorldBossArenaView::WorldBossArenaView(WorldBossArenaModel* model, AnimationTick
   model_->setParent(this);
   setAttribute(Qt::WA_OpaquePaintEvent);
   const std::optional<WorldBossArenaModel::BossMarker> boss = model_->bossMarker();
+  // A new picture of the boss redraws where it stands, not the arena.
   sprite_ = new AnimatedBossSprite(
-      boss ? boss->assetName : QString(), boss ? boss->emoji : QString(), &tick, [this] { update(); }, this);
+      boss ? boss->assetName : QString(), boss ? boss->emoji : QString(), &tick,
+      [this] {
+        if (!bossSprite_.isEmpty()) update(bossSprite_.toAlignedRect());
+      },
+      this);
 
   auto* bossButton = new HotSpot(QStringLiteral("worldboss-arena-boss"), this);
   bossButton->setCursor(Qt::PointingHandCursor);
@@ -146,6 +151,8 @@ void WorldBossArenaView::refresh() {
   if (boss) bossButton_->setAccessibleName(boss->accessibility);
   place();
   followPopovers();
+  followCries();
+  still_.invalidate();
   update();
 }
 
@@ -153,11 +160,14 @@ void WorldBossArenaView::place() {
   const QSizeF area = size();
   const std::optional<WorldBossArenaModel::BossMarker> boss = model_->bossMarker();
   bossButton_->setVisible(boss.has_value());
+  bossSprite_ = QRectF();
   if (boss) {
     const ArenaPlace::Placement at = ArenaPlace::place(area);
-    bossButton_->setGeometry(ArenaPlace::bossStack(at.boss, at.bossSprite, pillSize(*boss), at.healthBarWidth)
-                                 .bounds()
-                                 .toAlignedRect());
+    const ArenaPlace::BossStack stack =
+        ArenaPlace::bossStack(at.boss, at.bossSprite, pillSize(*boss), at.healthBarWidth);
+    bossButton_->setGeometry(stack.bounds().toAlignedRect());
+    // Where each frame of its idle is drawn: measured here, not at each.
+    bossSprite_ = stack.sprite;
   }
   for (const Marker which : kMarkers) {
     QWidget* button = markerButton(which);
@@ -271,9 +281,26 @@ void WorldBossArenaView::hideEvent(QHideEvent* event) {
   stopRedraws();
 }
 
+void WorldBossArenaView::followCries() {
+  // A cry comes with the vigil's change, which redraws the arena; it goes by
+  // time alone, which takes one redraw then.
+  if (cries_) scheduler_.cancel(*cries_);
+  cries_.reset();
+  if (!isVisible()) return;
+  const QDateTime now = model_->vigil().clock().now();
+  const std::optional<QDateTime> next = model_->nextCryChange(now);
+  if (!next) return;
+  cries_ = scheduler_.after(std::chrono::milliseconds(std::max<qint64>(1, now.msecsTo(*next))), this, [this] {
+    cries_.reset();
+    still_.invalidate();
+    update();
+    followCries();
+  });
+}
+
 void WorldBossArenaView::startRedraws() {
-  // The cries over the candles come and go on the half second.
-  if (!candles_) candles_ = scheduler_.every(std::chrono::milliseconds(500), this, [this] { update(); });
+  still_.invalidate();
+  followCries();
   if (!animating_ && DesktopMotion::animationsEnabled()) {
     animating_ = true;
     fireFrame_ = VigilCampfire::frame(tick_.now());
@@ -291,8 +318,8 @@ void WorldBossArenaView::startRedraws() {
 }
 
 void WorldBossArenaView::stopRedraws() {
-  if (candles_) scheduler_.cancel(*candles_);
-  candles_.reset();
+  if (cries_) scheduler_.cancel(*cries_);
+  cries_.reset();
   if (animating_) tick_.unsubscribe(fireButton_);
   animating_ = false;
 }
@@ -358,28 +385,35 @@ void WorldBossArenaView::paintArena(QPainter& p) {
   // drawn once, then copied.
   const double ratio = p.device() ? p.device()->devicePixelRatioF() : 1.0;
   const QRgb base = Theme::color(Theme::base, this).rgba();
-  if (backdrop_.isNull() || backdrop_.devicePixelRatio() != ratio || backdropBase_ != base ||
-      backdrop_.deviceIndependentSize() != QSizeF(size())) {
-    backdrop_ = QImage((QSizeF(size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
-    backdrop_.setDevicePixelRatio(ratio);
-    backdropBase_ = base;
-    QPainter painter(&backdrop_);
-    paintBackdrop(painter);
-  }
-  p.drawImage(QPointF(0, 0), backdrop_);
+  p.drawImage(QPointF(0, 0),
+              backdrop_.picture(size(), ratio, base, [this](QPainter& painter) { paintBackdrop(painter); }));
 
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::TextAntialiasing);
-  if (const std::optional<WorldBossArenaModel::BossMarker> boss = model_->bossMarker()) paintBoss(p, *boss);
-  for (const Marker which : kMarkers) {
-    if (!model_->shows(which)) continue;
-    const WorldBossArenaModel::MarkerLook look = WorldBossArenaModel::look(which);
-    PixelSprite::paint(p, WorldBossArenaModel::iconFrame(which, size()),
-                       std::optional<QString>(QString::fromLatin1(look.assetName)),
-                       QString::fromUtf8(look.fallbackEmoji));
-  }
-  paintVigil(p);
+  // What moves at rest, the boss's idle and the fire, is drawn at each of
+  // their frames; what stands between them (the boss's pill and bar, the
+  // markers, the people around the fire) is drawn once per change, then
+  // copied: a frame of the idle draws no text.
+  if (!bossSprite_.isEmpty()) sprite_->paint(p, bossSprite_);
+  p.drawImage(QPointF(0, 0), still_.picture(size(), ratio, base, [this](QPainter& painter) {
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    if (const std::optional<WorldBossArenaModel::BossMarker> boss = model_->bossMarker())
+      paintBoss(painter, *boss);
+    for (const Marker which : kMarkers) {
+      if (!model_->shows(which)) continue;
+      const WorldBossArenaModel::MarkerLook look = WorldBossArenaModel::look(which);
+      PixelSprite::paint(painter, WorldBossArenaModel::iconFrame(which, size()),
+                         std::optional<QString>(QString::fromLatin1(look.assetName)),
+                         QString::fromUtf8(look.fallbackEmoji));
+    }
+    paintVigil(painter);
+  }));
+  const bool animated = DesktopMotion::animationsEnabled();
+  VigilCampfire::paint(p, fire_.frame, VigilSheetModel::fire(fire_.level), animated,
+                       animated ? tick_.now() : 0);
   // The labels over every marker: they take no pointer.
+  if (fire_.hoverLabelCentre) paintVigilHoverLabel(p, *fire_.hoverLabelCentre);
   for (const Marker which : kMarkers)
     if (model_->shows(which) && model_->hovered(which)) paintHoverLabel(p, which);
 }
@@ -448,10 +482,8 @@ void WorldBossArenaView::paintVigil(QPainter& p) {
   if (marker.bot)
     figure(marker.bot->centre, marker.bot->width, marker.bot->sprite, QStringLiteral("vigil_bot_sentinel"),
            QStringLiteral("🤖"), Loc::text("Sentinelle"), Theme::amber);
-  const bool animated = DesktopMotion::animationsEnabled();
-  VigilCampfire::paint(p, marker.fire, VigilSheetModel::fire(marker.fireLevel), animated,
-                       animated ? tick_.now() : 0);
-  if (marker.hoverLabelCentre) paintVigilHoverLabel(p, *marker.hoverLabelCentre);
+  // The fire and its label go over the people, at each frame.
+  fire_ = {marker.fire, marker.fireLevel, marker.hoverLabelCentre};
 }
 
 void WorldBossArenaView::paintVigilHoverLabel(QPainter& p, const QPointF& centre) {
@@ -473,7 +505,6 @@ void WorldBossArenaView::paintBoss(QPainter& p, const WorldBossArenaModel::BossM
   const ArenaPlace::Placement at = ArenaPlace::place(size());
   const QSizeF pill = pillSize(boss);
   const ArenaPlace::BossStack stack = ArenaPlace::bossStack(at.boss, at.bossSprite, pill, at.healthBarWidth);
-  sprite_->paint(p, stack.sprite);
 
   // The pill: the name, then the points left in ember.
   const QPainterPath capsule = rounded(stack.pill, stack.pill.height() / 2);

@@ -15,12 +15,12 @@
 // user's figure and the sentinel as pictures named as the vigil sheet names
 // them, after the markers and the fire. Takes the model (made its child).
 
-#include <QImage>
 #include <QPointer>
 #include <QWidget>
 
 #include <optional>
 
+#include "app/ui/kept_layer.h"
 #include "app/ui/overlay_host.h"
 #include "app/ui/painted_accessible.h"
 #include "platform/clock/scheduler.h"
@@ -58,7 +58,8 @@ class WorldBossArenaView : public QWidget, public PaintedItems {
   QWidget* markerButton(Marker marker) const;
   QWidget* fireButton() const { return fireButton_; }
   VigilMapLobbyPanel* lobbyPanel() const;
-  bool redrawsCandles() const { return candles_.has_value(); }
+  // Whether a redraw waits for a cry over the candles to go.
+  bool waitsForACryToGo() const { return cries_.has_value(); }
   bool followsAnimationTick() const { return animating_; }
   const AnimatedBossSprite& bossSprite() const { return *sprite_; }
 
@@ -92,11 +93,14 @@ class WorldBossArenaView : public QWidget, public PaintedItems {
  private:
   void refresh();
   void place();
+  void followCries();
   void followPopovers();
   void paintBackdrop(QPainter& p);
+  // The boss's pill and health bar; its sprite is drawn at each frame.
   void paintBoss(QPainter& p, const WorldBossArenaModel::BossMarker& boss);
   void paintHealthBar(QPainter& p, const QRectF& bar, const WorldBossArenaModel::BossMarker& boss);
   void paintHoverLabel(QPainter& p, Marker marker);
+  // The people around the fire; the fire and its label are drawn at each frame.
   void paintVigil(QPainter& p);
   void paintVigilHoverLabel(QPainter& p, const QPointF& centre);
   void startRedraws();
@@ -112,13 +116,20 @@ class WorldBossArenaView : public QWidget, public PaintedItems {
   QWidget* fireButton_;
   Scheduler& scheduler_;
   AnimationTick& tick_;
-  std::optional<Scheduler::TaskId> candles_;
+  std::optional<Scheduler::TaskId> cries_;
   bool animating_ = false;
   qint64 fireFrame_ = 0;
   QPointer<VigilMapLobbyPanel> lobby_;
   QPointer<WorldBossSheet> sheet_;
   QPointer<WorldBossRankingPanel> ranking_;
   QPointer<WorldBossBannerPanel> banner_;
-  QImage backdrop_;  // the map under its shade, at the last size painted
-  QRgb backdropBase_ = 0;
+  KeptLayer backdrop_;  // the map under its shade
+  QRectF bossSprite_;   // none without a boss
+  // Between the boss's idle and the fire: drawn again after a change.
+  KeptLayer still_{true};
+  struct Fire {
+    QRectF frame;
+    qint64 level = 1;
+    std::optional<QPointF> hoverLabelCentre;
+  } fire_;
 };

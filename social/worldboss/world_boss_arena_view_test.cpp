@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 #include <QLineEdit>
+#include <QPainter>
 #include <QScrollArea>
 
+#include "app/testing/paint_counter.h"
 #include "app/testing/painted_things.h"
 #include "app/ui/animation_tick.h"
 #include "app/ui/overlay_host.h"
@@ -26,8 +28,9 @@ using Marker = WorldBossArenaModel::Marker;
 WorldBossBoard arenaBoard() { return fromJson<WorldBossBoard>(Json::parse(worldBossBoard())); }
 
 struct ShownArena {
+  // `vigilRoom`: a seed room, or none for the service's own.
   ShownArena(bool enlisted, std::optional<WorldBossBoard> seed, QSize size = {1672, 941},
-             VigilRoom vigilRoom = {})
+             std::optional<VigilRoom> vigilRoom = VigilRoom{})
       : bed(enlisted) {
     bed.answer("GET", "/api/worldboss/board", 200, worldBossBoard());
     bed.room("lobby");
@@ -225,20 +228,79 @@ TEST(WorldBossArenaView, TheFireOpensTheLobbyThroughItsLabelAndTheBotStandsByAtO
   EXPECT_TRUE(model.vigilBotJoined());
 }
 
-TEST(WorldBossArenaView, TheCandlesRedrawOnTheHalfSecondAndTheFireMovesOnlyWhileShown) {
+// A still arena asks for nothing: a cry over a candle takes one redraw as
+// it goes, 4.5 s after it came, and none before; the fire moves only while
+// the arena shows, and wakes the tick for its own frames alone.
+TEST(WorldBossArenaView, ACryTakesOneRedrawAsItGoesAndTheFireMovesOnlyWhileShown) {
   for (const bool motion : {true, false}) {
     SCOPED_TRACE(motion);
     DesktopMotion::overrideForTesting(motion);
-    ShownArena arena(true, arenaBoard());
-    EXPECT_TRUE(arena.view->redrawsCandles());
+    ShownArena arena(true, arenaBoard(), {1672, 941}, std::nullopt);
+    EXPECT_FALSE(arena.view->waitsForACryToGo()) << "no cry, no wait";
     EXPECT_EQ(arena.view->followsAnimationTick(), motion);
     // The fire's eight frames a second wake the tick, not every frame of it.
     EXPECT_FALSE(arena.tick.isRunningEveryFrame());
+
+    arena.bed.clock.setNow(VigilTestBed::utc(11, 5));
+    arena.bed.room("burning", R"(, "roster": [{"tovikName": "Lune"}])");
+    finish(arena.bed.vigil->restoreActiveSession());
+    arena.bed.room("burning", R"(, "roster": [{"tovikName": "Lune"}],
+                                 "cries": [{"tovikName": "Lune", "key": "tenez-bon", "at": 1741086300}])");
+    finish(arena.bed.vigil->refreshRoom());
+    const QDateTime came = arena.bed.clock.now();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(arena.view->waitsForACryToGo());
+    PaintCounter paints(arena.view.get(), false);
+    arena.bed.scheduler.advanceTo(came.addMSecs(4400));
+    EXPECT_EQ(paints.paintsOver(2), 0) << "the cry still shows";
+    arena.bed.scheduler.advanceTo(came.addMSecs(4600));
+    EXPECT_EQ(paints.paintsOver(2), 1) << "the cry goes";
+    EXPECT_FALSE(arena.view->model().vigilMarker(arena.view->size(), arena.bed.clock.now()).candles.at(0).toast);
+    EXPECT_FALSE(arena.view->waitsForACryToGo());
+
     arena.view->hide();
-    EXPECT_FALSE(arena.view->redrawsCandles());
     EXPECT_FALSE(arena.view->followsAnimationTick());
     DesktopMotion::overrideForTesting(std::nullopt);
   }
+}
+
+// What stands still between two frames of the idle is drawn once and
+// kept: a frame after a change (the sentinel invited, a marker under the
+// pointer, a cry gone) is the picture an arena drawn anew in that state
+// shows.
+TEST(WorldBossArenaView, AFrameAfterAChangeIsTheArenaDrawnAnew) {
+  DesktopMotion::overrideForTesting(false);
+  VigilRoom room;
+  room.phase = QStringLiteral("burning");
+  for (const char* name : {"Lune", "Brise"}) {
+    VigilRoom::Candle member;
+    member.tovikName = QString::fromLatin1(name);
+    member.candle = QStringLiteral("lit");
+    room.roster.append(member);
+  }
+  room.cries = {{QStringLiteral("Lune"), QStringLiteral("tenez-bon"), 1}};
+  const auto frame = [](WorldBossArenaView& view) {
+    QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    view.paintArena(painter);
+    return image;
+  };
+  const auto change = [](WorldBossArenaModel& model) {
+    model.setVigilBotJoined(true);
+    model.setHovered(Marker::contribution, true);
+  };
+  ShownArena kept(true, arenaBoard(), {1672, 941}, room);
+  const QImage before = frame(*kept.view);
+  change(kept.view->model());
+  const QImage after = frame(*kept.view);
+  ShownArena anew(true, arenaBoard(), {1672, 941}, room);
+  change(anew.view->model());
+  // Shown again, it draws everything anew.
+  anew.view->hide();
+  anew.view->show();
+  EXPECT_NE(after, before);
+  EXPECT_EQ(after, frame(*anew.view));
+  DesktopMotion::overrideForTesting(std::nullopt);
 }
 
 TEST(WorldBossArenaView, AssistiveToolsReadThePaintedFiguresAndTheRankingsRows) {

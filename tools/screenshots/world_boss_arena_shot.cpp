@@ -91,7 +91,8 @@ int main(int argc, char** argv) {
       {QStringLiteral("Rappels"), {QStringLiteral("Appeler Jeanne"), QStringLiteral("Arroser les plantes")}},
   };
   AnimationTick tick;
-  WorldBossArenaModel::Inputs inputs{std::nullopt, std::nullopt, groups, {}, Loc::currentLanguage()};
+  WorldBossArenaModel::Inputs inputs{std::nullopt, std::nullopt, [groups] { return groups; }, {},
+                                     Loc::currentLanguage()};
   // The lobby's header shows its way to the vigil's sheet, as in the app.
   inputs.onOpenVigil = [] {};
   auto* model = new WorldBossArenaModel(service, vigil, inputs);
