@@ -1419,7 +1419,7 @@ struct VdirEventStore::State {
     // is refused, never written.
     const QByteArray headText = split.serialize();
     const QByteArray sourceText = doc.serialize();
-    if (!readsSeries(headText, newUid) || !endsBefore(sourceText, uid, occurrenceDate))
+    if (!readsSeries(headText, newUid) || !endsBefore(sourceText, t, occurrenceDate))
       throw failure(EventStoreError::Kind::invalid);
     const QString headName = newFileName(target, newUid);
     commit({FileChange{&target, headName, headText, std::nullopt},
@@ -1434,25 +1434,32 @@ struct VdirEventStore::State {
                        [&](const IcsEvent& e) { return e.uid == uid && !e.recurrenceId; });
   }
 
-  // Whether the text reads back with the series of that UID and its rule
-  // ended before `limit`, as ending it was meant to.
-  bool endsBefore(const QByteArray& text, const QString& uid, const QDateTime& limit) const {
+  // Whether the text reads back with the series of `t` holding, over the
+  // year on either side of `limit`, exactly the occurrences it had before
+  // `limit` and none from it on, as ending it there was meant to. Read as
+  // the calendar reader reads the rule, whatever its text: a part it took in
+  // one way alone may read in another beside a new end. A series too dense
+  // to follow there is taken as it reads.
+  bool endsBefore(const QByteArray& text, const Target& t, const QDateTime& limit) const {
     const IcsFile file = IcsReader::parse(text);
     const IcsZones zones{options.zone, IcsZones::fromRules(file.zones)};
-    for (const IcsEvent& e : file.events) {
-      if (e.uid != uid || e.recurrenceId) continue;
-      if (e.rrule.isEmpty()) return true;
-      if (e.rule.count > 0 || !e.rule.until) return false;
-      IcsTime until = *e.rule.until;
-      // A local end is read in the zone of the start, as the series reads it.
-      if (until.kind == IcsTime::Kind::floating && !e.start.isDate()) {
-        until.kind = e.start.kind;
-        until.tzid = e.start.tzid;
-      }
-      return zones.toInstant(until) < limit;
-    }
-    return false;
+    std::optional<IcsSeries> again;
+    for (const IcsSeries& s : IcsExpansion::series(file))
+      if (s.uid == t.where.uid) again = s;
+    if (!again || !again->master) return false;
+    const QDateTime from = limit.addDays(-kEndCheckDays);
+    const QDateTime to = limit.addDays(kEndCheckDays);
+    const IcsWindow before = IcsExpansion::occurrences(t.fresh, t.series, from, to, t.zones);
+    const IcsWindow after = IcsExpansion::occurrences(file, *again, from, to, zones);
+    if (before.capped || after.capped) return true;
+    QList<std::pair<QDateTime, QDateTime>> wanted;
+    for (const IcsOccurrence& o : before.occurrences)
+      if (o.occurrenceDate < limit) wanted.append({o.occurrenceDate, o.start});
+    QList<std::pair<QDateTime, QDateTime>> read;
+    for (const IcsOccurrence& o : after.occurrences) read.append({o.occurrenceDate, o.start});
+    return read == wanted;
   }
+  static constexpr int kEndCheckDays = 366;
 
   // A component of its own for one occurrence of a series, made from the
   // master at that occurrence, placed after the series' components.
@@ -1560,7 +1567,7 @@ struct VdirEventStore::State {
       }
       IcsWriter::stamp(master, now, true);
       // Never told done when the series would run on as read.
-      if (!endsBefore(doc.serialize(), uid, occurrenceDate)) throw failure(EventStoreError::Kind::invalid);
+      if (!endsBefore(doc.serialize(), t, occurrenceDate)) throw failure(EventStoreError::Kind::invalid);
     }
     // The file goes only when nothing but its calendar's wrapper is left:
     // whatever else it holds (a journal, free/busy, what a NUL byte hid) stays.

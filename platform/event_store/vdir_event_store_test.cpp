@@ -688,10 +688,10 @@ TEST(VdirEventStore, AMoveTakesTheSeriesAsTheReaderReadsIt) {
 // without its colon (which the reader takes, and no line of the writer's
 // ends). What would not read back as meant is refused, and nothing written.
 TEST(VdirEventStore, ASplitThatWouldNotReadBackIsRefused) {
-  const QByteArray head = "UID:revue@example.com\r\nDTSTART;TZID=Europe/Paris:20250326T140000\r\n";
+  const QByteArray head = "UID:revue@example.com\r\nDTSTART;TZID=Europe/Paris:20261221T091500\r\n";
   const struct {
     QByteArray text;
-    bool removalRefused;  // "this and following" removed from the second
+    bool removalRefused;  // "this and following" removed from the third
   } cases[] = {
       {"BEGIN:VEVENT\r\n" + head +
            "RRULE:FREQ=WEEKLY;BYDAY=WE;COUNT=4\r\nSUMMARY:Revue\r\nEND:VCALENDAR\r\n"
@@ -699,6 +699,11 @@ TEST(VdirEventStore, ASplitThatWouldNotReadBackIsRefused) {
        false},
       {"BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Example Corp//Sync 1.0//EN\r\nBEGIN:VEVENT\r\n" + head +
            "RRULE;FREQ=WEEKLY;COUNT=4\r\nSUMMARY:Revue\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n",
+       true},
+      // A part the reader takes in one way alone, in another with an end after it.
+      {"BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Example Corp//Sync 1.0//EN\r\nBEGIN:VEVENT\r\n" + head +
+           "RRULE:FREQ=DAILY;BYDAY=MO,TU,WE,TH,FR;;BYMONTHDAY=UNTIL=20270129T081500Z\r\nSUMMARY:Revue\r\nEND:"
+           "VEVENT\r\nEND:VCALENDAR\r\n",
        true},
   };
   for (const auto& t : cases) {
@@ -708,17 +713,17 @@ TEST(VdirEventStore, ASplitThatWouldNotReadBackIsRefused) {
     auto store = fixture.store();
     const QStringList files = fixture.icsFiles();
     QList<StoreEvent> read;
-    for (const StoreEvent& e : standups(*store))
+    for (const StoreEvent& e : store->events(utc("2026-12-01T00:00:00Z"), utc("2027-12-01T00:00:00Z")))
       if (e.uid == QLatin1String("revue@example.com")) read.append(e);
-    ASSERT_EQ(read.size(), 4);
-    StoreEvent second = read.at(1);
+    ASSERT_GE(read.size(), 4);
+    StoreEvent second = read.at(2);
     second.start = second.start.addDays(-2);
     second.end = second.end.addDays(-2);
     for (const bool removing : {false, true}) {
       if (removing && !t.removalRefused) continue;
       try {
         if (removing)
-          store->remove(read.at(1), EventSpan::futureEvents);
+          store->remove(read.at(2), EventSpan::futureEvents);
         else
           store->save(second, EventSpan::futureEvents);
         ADD_FAILURE() << (removing ? "removed" : "saved");
