@@ -74,22 +74,20 @@ QString KeptAsideNotices::message(const KeptAside& copy) {
         {name});
   }
   if (copy.damaged) return damagedMessage(copy, name);
-  QStringList sentences{
-      Format::format(Loc::string("app.keptAside.readTooLarge",
-                                 "Kelvara a lu « %@ », trop volumineux pour être gardé entier."),
-                     {name})};
+  QStringList sentences{Format::format(
+      Loc::string("app.keptAside.readTooLarge", "Kelvara a lu « %@ », trop volumineux pour être gardé entier."),
+      {name})};
   if (copy.leftOut.isEmpty()) {
     sentences << Loc::string("app.keptAside.settingsKept", "Tous vos réglages sont gardés.");
   } else {
-    sentences << Format::format(
-        Loc::string("app.keptAside.settingsLeftOut", "Réglages laissés de côté : %@."),
-        {copy.leftOut.join(QStringLiteral(", "))});
+    sentences << Format::format(Loc::string("app.keptAside.settingsLeftOut", "Réglages laissés de côté : %@."),
+                                {copy.leftOut.join(QStringLiteral(", "))});
   }
   if (copy.othersLeftOut > 0) {
-    sentences << Format::format(
-        Loc::plural("app.keptAside.othersLeftOut", copy.othersLeftOut, "%lld autre valeur laissée de côté.",
-                    "%lld autres valeurs laissées de côté."),
-        {qint64(copy.othersLeftOut)});
+    sentences << Format::format(Loc::plural("app.keptAside.othersLeftOut", copy.othersLeftOut,
+                                            "%lld autre valeur laissée de côté.",
+                                            "%lld autres valeurs laissées de côté."),
+                                {qint64(copy.othersLeftOut)});
   }
   sentences << Loc::string("app.keptAside.keptWhole", "Le fichier entier est conservé tel quel ici :");
   return sentences.join(u' ');

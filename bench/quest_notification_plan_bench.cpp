@@ -55,4 +55,19 @@ void BM_QuestNotificationFirstPass500(benchmark::State& state) {
 }
 BENCHMARK(BM_QuestNotificationFirstPass500)->Unit(benchmark::kMicrosecond);
 
+// The same window with a whole day's reminder among its quests: the quests of
+// whole days are told apart without a key made for every quest.
+void BM_QuestNotificationPass500WithAWholeDay(benchmark::State& state) {
+  QuestNotificationPlan::Input input = windowOf(500);
+  input.zone = QTimeZone("Europe/Paris");
+  const Quest& day = input.quests.at(100);
+  input.wholeDays.insert(QuestNotificationPlan::occurrenceKey(day));
+  input.offsetsByQuest.insert(day.id, {155});
+  for (auto _ : state) {
+    QuestNotificationPlan::Pass pass = QuestNotificationPlan::plan(input);
+    benchmark::DoNotOptimize(pass);
+  }
+}
+BENCHMARK(BM_QuestNotificationPass500WithAWholeDay)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -89,7 +89,8 @@ void DesktopQuestNotifier::bootstrap() {
 QCoro::Task<> DesktopQuestNotifier::scheduleEpicNotifications(QList<Quest> quests,
                                                               QHash<QString, QUrl> joinURLs,
                                                               QHash<QString, QList<qint64>> offsetsByQuest,
-                                                              std::optional<DateInterval> coverage) {
+                                                              std::optional<DateInterval> coverage,
+                                                              QSet<QString> wholeDays) {
   if (!center_.exists()) co_return;
   QPointer<DesktopQuestNotifier> self(this);
   const qint64 pass = ++passes_;
@@ -109,6 +110,8 @@ QCoro::Task<> DesktopQuestNotifier::scheduleEpicNotifications(QList<Quest> quest
     input.flown = flownQuests_();
   input.now = clock_.now();
   input.titleMode = calendarTitleModeOrEpic(preferences_.stringValue(calendarTitleModeKey()));
+  input.wholeDays = std::move(wholeDays);
+  input.zone = clock_.timeZone();
   // What the pass replaces goes first: none of it fires while the pass is
   // planned, only to be planned again.
   center_.removePending(QuestNotificationPlan::withdrawnFrom(input.pending, input.coverage));

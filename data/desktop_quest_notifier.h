@@ -72,7 +72,8 @@ class DesktopQuestNotifier : public QObject, public QuestNotifier {
 
   QCoro::Task<> scheduleEpicNotifications(QList<Quest> quests, QHash<QString, QUrl> joinURLs,
                                           QHash<QString, QList<qint64>> offsetsByQuest,
-                                          std::optional<DateInterval> coverage) override;
+                                          std::optional<DateInterval> coverage,
+                                          QSet<QString> wholeDays = {}) override;
   void cancelReminder(const Quest& quest, qint64 offsetMinutes) override;
   QCoro::Task<> scheduleEveningCall(std::optional<QDateTime> at) override;
 
@@ -116,7 +117,7 @@ class DesktopQuestNotifier : public QObject, public QuestNotifier {
   std::function<QSet<QString>()> flownQuests_;
   QSet<QString> catchUpDone_;  // grows for the life of the process
   DeliveredReminders delivered_;
-  qint64 passes_ = 0;            // the passes begun; the last one is the one that goes on
+  qint64 passes_ = 0;  // the passes begun; the last one is the one that goes on
   bool passUnderWay_ = false;
   // Reminders a flyby took the place of while a pass was under way: that
   // pass planned them before and must not bring them back.

@@ -40,6 +40,14 @@ class Texts {
     body.append(tail);
     return body;
   }
+  // A reminder of a whole day: which day it is, from the day it rings.
+  QString wholeDayBody(qint64 daysAhead, const QString& rawTitle, const QString& tail) const {
+    QString body = daysAhead <= 0   ? today_({rawTitle})
+                   : daysAhead == 1 ? tomorrow_({rawTitle})
+                                    : inDays_({daysAhead, rawTitle});
+    body.append(tail);
+    return body;
+  }
   // A reminder once the quest is under way (an alarm before its end, say):
   // how long until its end, or since.
   QString underWayBody(qint64 minutesToEnd, const QString& rawTitle, const QString& tail) const {
@@ -70,6 +78,9 @@ class Texts {
   const Format::Template reminderBody_{localized("Dans %lld min : %@.")};
   const Format::Template endsIn_{localized("Fin dans %lld min : %@.")};
   const Format::Template ended_{localized("Terminée depuis %lld min : %@.")};
+  const Format::Template today_{localized("Aujourd'hui : %@.")};
+  const Format::Template tomorrow_{localized("Demain : %@.")};
+  const Format::Template inDays_{localized("Dans %lld jours : %@.")};
   const Format::Template scenery_{localized(" Décor : %@.")};
   const Format::Template stakes_{localized(" Prépare-toi, héros. +%lld XP en jeu.")};
   const Format::Template combatTitle_{localized("⚔️ Au combat ! %@")};
@@ -282,14 +293,26 @@ struct QuestNotice {
         payload(earlier ? earlier->payload : QuestNotificationPlan::payload(quest)) {}
 };
 
+// The days from the one a whole day's reminder rings on to the day itself.
+struct WholeDay {
+  QDateTime rings;  // its moment (now for a catch-up)
+  QTimeZone zone;
+};
+
 NotificationRequest reminder(Texts& texts, const QuestNotice& notice, const Quest& quest,
                              const QString& identifier, std::optional<QDateTime> fireAt, qint64 minutes,
-                             const NotificationRequest* earlier = nullptr) {
+                             const NotificationRequest* earlier = nullptr,
+                             const std::optional<WholeDay>& wholeDay = std::nullopt) {
   NotificationRequest r;
   r.identifier = identifier;
   r.title = texts.reminderTitle(quest.threat.label);
   r.subtitle = notice.subtitle;
-  if (minutes < 0)
+  if (wholeDay)
+    r.body = texts.wholeDayBody(wholeDay->rings.toTimeZone(wholeDay->zone)
+                                    .date()
+                                    .daysTo(quest.startDate.toDateTime().toTimeZone(wholeDay->zone).date()),
+                                quest.rawTitle, notice.tail);
+  else if (minutes < 0)
     r.body = texts.underWayBody(quest.durationMin + minutes, quest.rawTitle, notice.tail);
   else
     r.body = earlier && texts.isReminderBody(earlier->body, minutes, quest.rawTitle, notice.tail)
@@ -336,7 +359,8 @@ NotificationRequest combatAlert(const Quest& quest, const QUrl& joinURL, const Q
   return combatAlert(texts, QuestNotice(texts, quest, titleMode), quest, combatId(quest.id), joinURL, fireAt);
 }
 
-QStringList withdrawnFrom(const QList<NotificationRequest>& pending, const std::optional<DateInterval>& coverage) {
+QStringList withdrawnFrom(const QList<NotificationRequest>& pending,
+                          const std::optional<DateInterval>& coverage) {
   QStringList out;
   for (const NotificationRequest& request : pending)
     if (withdrawn(request, coverage)) out.append(request.identifier);
@@ -355,9 +379,14 @@ Pass plan(const Input& input) {
   // Whether any occurrence has offsets of its own: a key is made for each
   // quest only then.
   const auto& keys = input.offsetsByQuest;
-  const bool byOccurrence = std::any_of(keys.keyBegin(), keys.keyEnd(), [](const QString& key) {
-    return key.contains(u'|');
-  });
+  const bool byOccurrence =
+      std::any_of(keys.keyBegin(), keys.keyEnd(), [](const QString& key) { return key.contains(u'|'); });
+  // The quests with a whole day among their occurrences: only theirs need
+  // their occurrence's key made.
+  QSet<QStringView> wholeDayIds;
+  for (const QString& key : input.wholeDays)
+    if (const qsizetype bar = key.lastIndexOf(u'|'); bar >= 0)
+      wholeDayIds.insert(QStringView(key).first(bar));
   // How many occurrences of each quest the pass holds.
   QHash<QString, qsizetype> occurrences;
   occurrences.reserve(input.quests.size());
@@ -372,6 +401,10 @@ Pass plan(const Input& input) {
       return *shared;
     };
     const QList<qint64>* offsets = offsetsOf(input.offsetsByQuest, quest, byOccurrence);
+    const bool wholeDay = wholeDayIds.contains(quest.id) && input.wholeDays.contains(occurrenceKey(quest));
+    const auto dayOf = [&](const QDateTime& rings) {
+      return wholeDay ? std::optional(WholeDay{rings, input.zone}) : std::nullopt;
+    };
     for (const qint64 offset : offsets ? *offsets : fallback) {
       const NotificationRequest* before = earlier.reminder(offset);
       const QString id = before ? before->identifier : reminderId(stem, offset);
@@ -381,7 +414,7 @@ Pass plan(const Input& input) {
         continue;
       const QDateTime fire = start.addSecs(-offset * 60);
       if (fire > input.now) {
-        pass.requests.append(reminder(texts, notice(), quest, id, fire, offset, before));
+        pass.requests.append(reminder(texts, notice(), quest, id, fire, offset, before, dayOf(fire)));
         continue;
       }
       const qint64 untilStart = input.now.msecsTo(start);
@@ -390,7 +423,7 @@ Pass plan(const Input& input) {
         caughtUp.insert(id);
         pass.caughtUp.append(id);
         pass.requests.append(reminder(texts, notice(), quest, id, std::nullopt,
-                                      std::max<qint64>(1, untilStart / 60'000), before));
+                                      std::max<qint64>(1, untilStart / 60'000), before, dayOf(input.now)));
       }
     }
     if (const auto link = input.joinURLs.constFind(quest.id); link != input.joinURLs.cend()) {

@@ -23,6 +23,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QTimeZone>
 #include <QUrl>
 #include <optional>
 
@@ -41,7 +42,7 @@ inline const QString kInviteCategory = QStringLiteral("QUEST_INVITE");
 
 struct Input {
   QList<Quest> quests;
-  QHash<QString, QUrl> joinURLs;                 // by quest id
+  QHash<QString, QUrl> joinURLs;  // by quest id
   // Minutes, by quest id or by one occurrence (occurrenceKey), which wins.
   QHash<QString, QList<qint64>> offsetsByQuest;
   std::optional<DateInterval> coverage;
@@ -54,6 +55,11 @@ struct Input {
   // How the notices name the quest: by its event's title where the user
   // asked the calendars for real titles.
   CalendarTitleMode titleMode = CalendarTitleMode::epic;
+  // The quests of whole days (occurrenceKey of each), whose reminders speak
+  // of days ("Demain : Congé.") rather than of minutes before a midnight, in
+  // the days of `zone`.
+  QSet<QString> wholeDays;
+  QTimeZone zone = QTimeZone::utc();
 };
 
 struct Pass {
@@ -66,7 +72,8 @@ Pass plan(const Input& input);
 // The pending reminders and combat alerts a pass over that coverage
 // withdraws (those whose quest starts in it, or that carry no start; all of
 // them without coverage), in pending order.
-QStringList withdrawnFrom(const QList<NotificationRequest>& pending, const std::optional<DateInterval>& coverage);
+QStringList withdrawnFrom(const QList<NotificationRequest>& pending,
+                          const std::optional<DateInterval>& coverage);
 
 QString reminderId(const QString& questId, qint64 offsetMinutes);
 QString combatId(const QString& questId);

@@ -117,14 +117,48 @@ TEST(QuestNotificationPlan, TextsOfAReminderAndACombatAlert) {
   q.biome = QStringLiteral("Forêt");
   const NotificationRequest reminder =
       QuestNotificationPlan::reminder(q, QStringLiteral("quest_q#10"), {}, 10);
-  EXPECT_EQ(reminder.body,
-            QStringLiteral("Dans 10 min\u00A0: Réunion. Décor\u00A0: Forêt. Prépare-toi, héros. +40 XP en jeu."));
+  EXPECT_EQ(
+      reminder.body,
+      QStringLiteral("Dans 10 min\u00A0: Réunion. Décor\u00A0: Forêt. Prépare-toi, héros. +40 XP en jeu."));
   EXPECT_TRUE(reminder.category.isEmpty());
   const NotificationRequest combat =
       QuestNotificationPlan::combatAlert(q, QUrl(QStringLiteral("https://meet.example/a b")), {});
   EXPECT_EQ(combat.payload.value(QStringLiteral("joinURL")).toString(),
             QStringLiteral("https://meet.example/a%20b"));
   EXPECT_EQ(combat.payload.value(QStringLiteral("startsAt")).toDouble(), 1741770000.0);
+}
+
+// A whole day's reminders say which day it is from the day they ring on,
+// never minutes before its midnight; a caught-up one speaks from now.
+TEST(QuestNotificationPlan, AWholeDaysRemindersSpeakOfTheDay) {
+  Quest day = meetingQuest("conge", "2025-03-12T00:00:00+01:00");
+  day.rawTitle = QString::fromUtf8("Congé");
+  day.durationMin = 1440;
+  const struct {
+    const char* now;
+    qint64 offset;
+    bool wholeDay;
+    const char* body;  // before the scenery and the stakes
+  } cases[] = {
+      {"2025-03-09T12:00:00+01:00", 155, true, "Demain\u00A0: Congé."},         // the evening before
+      {"2025-03-09T12:00:00+01:00", 2880, true, "Dans 2 jours\u00A0: Congé."},  // two days before, 00:00
+      {"2025-03-09T12:00:00+01:00", -540, true, "Aujourd'hui\u00A0: Congé."},   // the day itself, 09:00
+      {"2025-03-11T22:00:00+01:00", 155, true, "Demain\u00A0: Congé."},         // missed at 21:25: caught up
+      {"2025-03-09T12:00:00+01:00", 155, false, "Dans 155 min\u00A0: Congé."},  // a timed event's words
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.body);
+    QuestNotificationPlan::Input input;
+    input.now = at(c.now);
+    input.zone = QTimeZone("Europe/Paris");
+    input.quests = {day};
+    input.offsetsByQuest.insert(day.id, {c.offset});
+    if (c.wholeDay) input.wholeDays.insert(QuestNotificationPlan::occurrenceKey(day));
+    const QuestNotificationPlan::Pass pass = QuestNotificationPlan::plan(input);
+    ASSERT_EQ(pass.requests.size(), 1);
+    EXPECT_TRUE(pass.requests.first().body.startsWith(QString::fromUtf8(c.body)))
+        << pass.requests.first().body.toStdString();
+  }
 }
 
 }  // namespace

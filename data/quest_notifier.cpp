@@ -2,7 +2,7 @@
 
 QCoro::Task<> SilentQuestNotifier::scheduleEpicNotifications(QList<Quest>, QHash<QString, QUrl>,
                                                              QHash<QString, QList<qint64>>,
-                                                             std::optional<DateInterval>) {
+                                                             std::optional<DateInterval>, QSet<QString>) {
   co_return;
 }
 

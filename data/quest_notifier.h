@@ -26,11 +26,13 @@ class QuestNotifier {
   // coverage), then schedules one reminder per offset (minutes before the
   // start, negative after it; by quest id, or by one occurrence as
   // QuestNotificationPlan::occurrenceKey names it) of each quest and a combat
-  // alert for each quest with a meeting link. An empty list only withdraws.
+  // alert for each quest with a meeting link; the reminders of whole days
+  // (by occurrence key) speak of their day. An empty list only withdraws.
   // Never fails.
   virtual QCoro::Task<> scheduleEpicNotifications(QList<Quest> quests, QHash<QString, QUrl> joinURLs,
                                                   QHash<QString, QList<qint64>> offsetsByQuest,
-                                                  std::optional<DateInterval> coverage) = 0;
+                                                  std::optional<DateInterval> coverage,
+                                                  QSet<QString> wholeDays = {}) = 0;
 
   // The evening call: any pending one goes, then one is scheduled at `at`
   // when given and still to come. Never fails.
@@ -58,5 +60,5 @@ class QuestNotifier {
 class SilentQuestNotifier final : public QuestNotifier {
  public:
   QCoro::Task<> scheduleEpicNotifications(QList<Quest>, QHash<QString, QUrl>, QHash<QString, QList<qint64>>,
-                                          std::optional<DateInterval>) override;
+                                          std::optional<DateInterval>, QSet<QString>) override;
 };

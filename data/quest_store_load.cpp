@@ -84,6 +84,7 @@ struct NotificationInputs {
   QList<Quest> upcoming;
   QHash<QString, QUrl> joinURLs;
   QHash<QString, QList<qint64>> offsetsByQuest;
+  QSet<QString> wholeDays;  // the upcoming whole days, by occurrence key
 };
 
 // The reminders of an occurrence, in minutes before its start (negative
@@ -973,7 +974,10 @@ QCoro::Task<> QuestStore::scheduleNotifications() {
       remind(quest, false);
     }
     for (const Quest& quest : publishedAllDay)
-      if (quest.startDate >= from && quest.startDate <= to && remind(quest, true)) out.upcoming.append(quest);
+      if (quest.startDate >= from && quest.startDate <= to && remind(quest, true)) {
+        out.upcoming.append(quest);
+        out.wholeDays.insert(QuestNotificationPlan::occurrenceKey(quest));
+      }
     return out;
   });
   const QFuture<void> gathered(gathering);
@@ -987,5 +991,6 @@ QCoro::Task<> QuestStore::scheduleNotifications() {
     if (version == questsVersion_) emit upcomingRemindersTaken();
   }
   co_await notifier_.scheduleEpicNotifications(std::move(inputs.upcoming), std::move(inputs.joinURLs),
-                                               std::move(inputs.offsetsByQuest), coverage);
+                                               std::move(inputs.offsetsByQuest), coverage,
+                                               std::move(inputs.wholeDays));
 }

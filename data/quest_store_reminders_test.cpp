@@ -117,8 +117,9 @@ const QByteArray kTuesday10 = "DTSTART;TZID=Europe/Paris:20261215T100000\r\nDTEN
 
 // The calendar's own alarms ring at the instant each names, as the card says
 // them: from the start, from the end, at a moment, after the start; a whole
-// day's alarm the day before rings the day before; an event without any
-// reminder rings ten minutes before, a whole day not at all.
+// day's alarm the day before rings the day before, saying "Demain" rather
+// than minutes before its midnight; an event without any reminder rings ten
+// minutes before, a whole day not at all.
 TEST(QuestStoreReminders, EachOfTheCalendarsAlarmsRingsWhenItSays) {
   RemindingCalendar c;
   c.event("khal", kTuesday10, alarm("TRIGGER:-PT15M"));
@@ -149,7 +150,7 @@ TEST(QuestStoreReminders, EachOfTheCalendarsAlarmsRingsWhenItSays) {
       {"quest_quest_perso/pendant.ics#-5", {"2026-12-15T18:05:00+01:00", "Fin dans 55 min\u00A0: pendant."}},
       {"quest_quest_perso/apres.ics#-70", {"2026-12-15T21:10:00+01:00", "Terminée depuis 10 min\u00A0: apres."}},
       {"quest_quest_perso/moment.ics#780", {"2026-12-15T20:00:00+01:00", "Dans 780 min\u00A0: moment."}},
-      {"quest_quest_perso/anniversaire.ics#900", {"2026-12-16T09:00:00+01:00", "Dans 900 min\u00A0: anniversaire."}},
+      {"quest_quest_perso/anniversaire.ics#900", {"2026-12-16T09:00:00+01:00", "Demain\u00A0: anniversaire."}},
       {"quest_quest_perso/nu.ics#10", {"2026-12-16T14:50:00+01:00", "Dans 10 min\u00A0: nu."}},
       {"quest_quest_perso/pomme.ics#5", {"2026-12-16T16:55:00+01:00", "Dans 5 min\u00A0: pomme."}},
   };

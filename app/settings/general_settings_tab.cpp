@@ -215,8 +215,8 @@ GeneralSettingsTab::GeneralSettingsTab(GeneralSettingsModel* model, FolderChoose
   Section::labelOf(ambient_->parentWidget())
       ->setCaption(localized("Flottement décoratif des personnages sur la carte"));
   motion->setFooter(
-      localized("Décochez pour une carte immobile. « Réduire les animations » (Réglages système "
-                "d'accessibilité) désactive de toute façon ces mouvements décoratifs."));
+      localized("Décochez pour une carte immobile. Les animations coupées dans les réglages "
+                "d'accessibilité du bureau désactivent de toute façon ces mouvements décoratifs."));
 
   Section* expeditions = addSection(localized("Expéditions"));
   addFocusProgramRow(expeditions, GeneralSettingsModel::FocusHook::on, localized("Programme Focus On"),

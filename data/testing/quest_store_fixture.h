@@ -23,13 +23,15 @@ class RecordingNotifier : public QuestNotifier {
     QHash<QString, QUrl> joinURLs;
     QHash<QString, QList<qint64>> offsetsByQuest;
     std::optional<DateInterval> coverage;
+    QSet<QString> wholeDays;
   };
   QList<Call> calls;
 
   QCoro::Task<> scheduleEpicNotifications(QList<Quest> quests, QHash<QString, QUrl> joinURLs,
                                           QHash<QString, QList<qint64>> offsetsByQuest,
-                                          std::optional<DateInterval> coverage) override {
-    calls.append({quests, joinURLs, offsetsByQuest, coverage});
+                                          std::optional<DateInterval> coverage,
+                                          QSet<QString> wholeDays = {}) override {
+    calls.append({quests, joinURLs, offsetsByQuest, coverage, wholeDays});
     co_return;
   }
 

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 #include <functional>
+#include <memory>
 
 #include <QDir>
 #include <QSignalSpy>
@@ -12,6 +13,7 @@
 
 #include "platform/event_store/testing/vdir_fixture.h"
 #include "platform/paths/files.h"
+#include "platform/paths/testing/fifo_feeder.h"
 
 namespace {
 
@@ -552,26 +554,46 @@ TEST(VdirEventStore, ADamagedOrForeignIndexListsWhatTheFilesHold) {
 }
 
 // A link put in the place of the index once led its write to whatever it
-// named, another user's file or a device: the link itself is replaced.
-TEST(VdirEventStore, ALinkInPlaceOfTheIndexIsReplacedNotWrittenThrough) {
-  VdirFixture fixture;
-  QTemporaryDir elsewhere;
-  const QString victim = elsewhere.filePath("theirs");
-  ASSERT_TRUE(Files::writeAtomically(victim, "theirs").ok());
-  EXPECT_EQ(standups(*fixture.store(false, fixture.cache())).size(), 5);
-  const QStringList written = QDir(fixture.cache()).entryList(QDir::Files);
-  ASSERT_EQ(written.size(), 1);
-  const QString indexFile = QDir(fixture.cache()).filePath(written.first());
-  ASSERT_TRUE(QFile::remove(indexFile));
-  ASSERT_TRUE(QFile::link(victim, indexFile));
+// named, another user's file or a device, and one to a FIFO would hold the
+// start at its read: the link is neither read nor written through, and the
+// index written replaces it.
+TEST(VdirEventStore, ALinkInPlaceOfTheIndexIsReplacedNotFollowed) {
+  for (const bool fifo : {false, true}) {
+    SCOPED_TRACE(fifo ? "a link to a FIFO" : "a link to a file elsewhere");
+    VdirFixture fixture;
+    EXPECT_EQ(standups(*fixture.store(false, fixture.cache())).size(), 5);
+    const QStringList written = QDir(fixture.cache()).entryList(QDir::Files);
+    ASSERT_EQ(written.size(), 1);
+    const QString indexFile = QDir(fixture.cache()).filePath(written.first());
+    QFile index(indexFile);
+    ASSERT_TRUE(index.open(QIODevice::ReadOnly));
+    const QByteArray good = index.readAll();
+    index.close();
+    ASSERT_TRUE(QFile::remove(indexFile));
+    QTemporaryDir elsewhere;
+    const QString target = elsewhere.filePath("theirs");
+    std::unique_ptr<FifoFeeder> feeder;
+    if (fifo) {
+      feeder = std::make_unique<FifoFeeder>(target, good);
+      ASSERT_TRUE(feeder->made());
+    } else {
+      ASSERT_TRUE(Files::writeAtomically(target, good).ok());
+    }
+    ASSERT_TRUE(QFile::link(target, indexFile));
 
-  EXPECT_EQ(standups(*fixture.store(false, fixture.cache())).size(), 5);
-  QFile in(victim);
-  ASSERT_TRUE(in.open(QIODevice::ReadOnly));
-  EXPECT_EQ(in.readAll(), "theirs");
-  EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
-  EXPECT_FALSE(QFileInfo(indexFile).isSymLink());
-  EXPECT_GT(QFileInfo(indexFile).size(), 0);
+    EXPECT_EQ(standups(*fixture.store(false, fixture.cache())).size(), 5);
+    if (feeder) EXPECT_FALSE(feeder->wasOpened());
+    if (!fifo) {
+      QFile theirs(target);
+      ASSERT_TRUE(theirs.open(QIODevice::ReadOnly));
+      EXPECT_EQ(theirs.readAll(), good);
+    }
+    EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot |
+                                               QDir::Hidden),
+              QStringList{QStringLiteral("theirs")});
+    EXPECT_FALSE(QFileInfo(indexFile).isSymLink());
+    EXPECT_GT(QFileInfo(indexFile).size(), 0);
+  }
 }
 
 }  // namespace

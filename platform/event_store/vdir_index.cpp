@@ -451,8 +451,19 @@ QByteArray zoneDatabaseVersion() {
 QByteArray keyFor(const QTimeZone& zone) { return zone.id() + ' ' + zoneDatabaseVersion(); }
 
 QMap<QString, IndexedCalendar> load(const QString& file, const QString& root, const QByteArray& key) {
-  QFile in(file);
-  if (!in.open(QIODevice::ReadOnly)) return {};
+  // The index itself, a regular file, opened without waiting: a link put in
+  // its place is not followed (to a FIFO it would hold the start for good),
+  // and the next save replaces it.
+  const int fd =
+      ::open(QFile::encodeName(file).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  struct stat info {};
+  if (fd < 0) return {};
+  QFile in;
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
+      !in.open(fd, QIODevice::ReadOnly, QFile::AutoCloseHandle)) {
+    ::close(fd);
+    return {};
+  }
   // Read into a block of the file's size: readAll() grows its block to the
   // next power of two, up to twice the index's tens of megabytes while a
   // start reads it. A file cut short is read as no index at all.

@@ -430,11 +430,10 @@ CheckedOpen openChecked(const QString& root, const QString& path, qint64 maxByte
   }
   const auto resolved = PathSafety::resolveUnder(root, absolute);
   if (!resolved) {
-    out.answer =
-        ::stat(QFile::encodeName(absolute).constData(), &info) != 0
-            ? readFailed(absolute, errno)
-            : refused(FileRead::State::OutsideRoot, absolute,
-                      QStringLiteral("leads outside %1 once its links are followed: not read").arg(root));
+    out.answer = ::stat(QFile::encodeName(absolute).constData(), &info) != 0
+                     ? readFailed(absolute, errno)
+                     : refused(FileRead::State::OutsideRoot, absolute,
+                               QStringLiteral("leads outside %1 once its links are followed: not read").arg(root));
     return out;
   }
   // The resolved path has no link left: what it names is what would be opened.
@@ -532,16 +531,14 @@ namespace {
 // Whether two regular files (never a link, FIFO or device) hold the same bytes.
 bool sameContent(const QString& a, const QString& b) {
   const auto openRegular = [](const QString& path, struct stat& info) {
-    const int fd = ::open(QFile::encodeName(path).constData(),
-                          O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY);
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY);
     if (fd >= 0 && (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))) {
       ::close(fd);
       return -1;
     }
     return fd;
   };
-  struct stat infoA {
-  }, infoB{};
+  struct stat infoA {}, infoB {};
   const int fdA = openRegular(a, infoA);
   const int fdB = fdA < 0 ? -1 : openRegular(b, infoB);
   const auto closeBoth = qScopeGuard([fdA, fdB] {

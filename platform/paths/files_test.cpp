@@ -145,8 +145,7 @@ TEST(Files, AGuardedWriteReplacesOnlyTheFileAsItWasRead) {
     EXPECT_EQ(written.status.ok(), c.replaced) << c.what;
     EXPECT_EQ(written.changedMeanwhile, !c.replaced) << c.what;
     EXPECT_EQ(contentsOf(path), c.replaced ? QByteArray("merged") : before) << c.what;
-    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden).size(), 1)
-        << c.what << ": no temporary left";
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden).size(), 1) << c.what << ": no temporary left";
   }
 }
 
@@ -229,8 +228,13 @@ TEST(Files, KeepAsideNeverOverwritesAnEarlierCopyNorKeepsTheSameBytesTwice) {
     QByteArray bad;
     QString keptAs;
   } cases[] = {
-      {"{broken", first},    {"[also broken", first + "-2"}, {"{broken", first},    {"{brokeN", first + "-3"},
-      {large, first + "-4"}, {largeOther, first + "-5"},     {large, first + "-4"},
+      {"{broken", first},
+      {"[also broken", first + "-2"},
+      {"{broken", first},
+      {"{brokeN", first + "-3"},
+      {large, first + "-4"},
+      {largeOther, first + "-5"},
+      {large, first + "-4"},
   };
   for (const auto& c : cases) {
     Files::writeAtomically(path, c.bad);

@@ -154,8 +154,7 @@ QString leftOutText(const Salvage& saved) {
   return text;
 }
 
-QString keepAsideProblem(const QString& reason, const QString& path, const QDateTime& now,
-                         ValueFileLoad& result) {
+QString keepAsideProblem(const QString& reason, const QString& path, const QDateTime& now, ValueFileLoad& result) {
   QString keptAs;
   const FileStatus aside = Files::keepAside(path, now, &keptAs);
   if (aside.ok()) {
