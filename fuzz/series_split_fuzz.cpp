@@ -1,11 +1,11 @@
 // Arbitrary bytes as a calendar file of a synced folder, one of its series
 // moved by "this and following" through the calendar store as the app does
 // it, the folder read again. Never a crash, never undefined behaviour; in a
-// file whose dates are well formed, the series keeps exactly its
-// occurrences before the one moved, and where the move can be said by the
-// rule (a time of the same day, or whole days on a rule of weekdays, days
-// of the month up to the 28th) the occurrences from the one moved on are
-// all there again, none lost and none added.
+// file whose dates are well formed and that no NUL byte damaged, the series
+// keeps exactly its occurrences before the one moved, and where the move
+// can be said by the rule (a time of the same day, or whole days on a rule
+// of weekdays, days of the month up to the 28th) the occurrences from the
+// one moved on are all there again, none lost and none added.
 //
 // The first byte picks the occurrence, the second the move: its low three
 // bits the days (-3 to 4), the others quarter hours (-16 to 15).
@@ -209,8 +209,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   check(!carried.isEmpty());
   std::stable_sort(kept.begin(), kept.end(), before);
 
-  // The series keeps exactly what came before the one moved.
-  if (!datesWellFormed(IcsText::parse(text))) return 0;
+  // The series keeps exactly what came before the one moved. (A file a NUL
+  // byte damaged keeps the damaged part as it was, unread: not checked.)
+  IcsText::Notes notes;
+  const IcsText doc = IcsText::parse(text, &notes);
+  if (!notes.warning.isEmpty() || !datesWellFormed(doc)) return 0;
   qsizetype earlier = 0;
   while (earlier < all.size() && *all.at(earlier).occurrenceDate < splitAt) ++earlier;
   if (head == series) earlier = 0;  // from the first: the whole series moved

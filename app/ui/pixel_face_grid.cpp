@@ -603,6 +603,8 @@ std::optional<QMap<QByteArray, QByteArray>> tablesOf(const QByteArray& font) {
 
 }  // namespace
 
+QString fittedFamily(int pixelSize) { return QStringLiteral("Pixelify Sans Grid %1").arg(pixelSize); }
+
 QByteArray withoutLigatures(const QByteArray& font) {
   std::optional<QMap<QByteArray, QByteArray>> tables = tablesOf(font);
   if (!tables || !tables->contains("head") || (*tables)["head"].size() < 54) return {};

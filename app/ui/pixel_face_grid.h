@@ -23,11 +23,23 @@
 // letter widened where they are wider than it. Advances are whole pixels.
 // Drawn unsmoothed at that pixel size, the face shows each letter as its
 // design has it; at another size it is only a close copy.
+//
+// The app's faces are fitted when it is built (tools/pixelfaces writes them
+// into pixel_face_files.h's table): fitting them all takes some 40 ms that a
+// start would spend while its first screen waits for its titles' faces.
 
 #include <QByteArray>
 #include <QString>
 
 namespace PixelFaceGrid {
+
+// The sizes the face is fitted to: those at which its strokes fall on whole
+// pixels closely enough to be drawn without smoothing and stay legible ("6"
+// and "8", "2026" and "2028" apart).
+inline constexpr int kCrispSizes[] = {11, 14, 16, 20, 24, 28, 32, 40, 48, 56, 64};
+
+// The family the face fitted to `pixelSize` is named.
+QString fittedFamily(int pixelSize);
 
 // The TrueType file `font` fitted to `pixelSize` and named `family`, or an
 // empty array when the file is not a TrueType font this can read. Like

@@ -20,6 +20,7 @@
 #include <cmath>
 #include <vector>
 
+#include "app/ui/pixel_face_files.h"
 #include "app/ui/theme.h"
 
 namespace {
@@ -373,6 +374,37 @@ TEST(PixelFaceGrid, TheFittedFaceIsNamedAndMeasuredAsAskedAndRefusesWhatIsNoFont
 
   for (const QByteArray& junk : {QByteArray(), QByteArray("not a font at all"), original.left(200)})
     EXPECT_TRUE(PixelFaceGrid::fitted(junk, 14, QStringLiteral("x")).isEmpty());
+}
+
+// The app's faces come fitted from its build and are all registered with the
+// bundled files: a title asks for none that is then fitted on the spot (some
+// 40 ms for them all, which a start spent while its first screen waited).
+// They are what the fitting makes of the bundled face, each named for its
+// size, and the database gives each as itself.
+TEST(PixelFaceGrid, TheFacesFittedWhenTheAppIsBuiltAreRegisteredWithTheBundledFiles) {
+  Theme::registerFontsIfNeeded();
+  const QStringList registered = QFontDatabase::families();
+  for (const int size : PixelFaceGrid::kCrispSizes)
+    EXPECT_TRUE(registered.contains(PixelFaceGrid::fittedFamily(size))) << size;
+
+  QFile file(QStringLiteral(":/kelvara/fonts/PixelifySans_700Bold.ttf"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray original = file.readAll();
+  QList<int> sizes;
+  for (const PixelFaceFiles::File& made : PixelFaceFiles::all()) {
+    EXPECT_STREQ(made.name, "PixelifySans_700Bold");
+    if (made.pixelSize == 0) {
+      EXPECT_TRUE(made.bytes() == PixelFaceGrid::withoutLigatures(original));
+      continue;
+    }
+    sizes.append(made.pixelSize);
+    const QString family = PixelFaceGrid::fittedFamily(made.pixelSize);
+    EXPECT_TRUE(made.bytes() == PixelFaceGrid::fitted(original, made.pixelSize, family)) << made.pixelSize;
+    const QFont font = Theme::display(made.pixelSize);
+    EXPECT_EQ(font.family(), family);
+    EXPECT_EQ(QFontInfo(font).family(), family);
+  }
+  EXPECT_EQ(sizes, QList<int>(std::begin(PixelFaceGrid::kCrispSizes), std::end(PixelFaceGrid::kCrispSizes)));
 }
 
 }  // namespace

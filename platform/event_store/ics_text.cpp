@@ -199,6 +199,9 @@ IcsProperty IcsProperty::make(const QByteArray& name, const QByteArray& value) {
 QByteArray IcsProperty::text() const {
   QByteArray out = name;
   for (const IcsParameter& param : parameters) {
+    // A parameter without a name ("DTSTART;:…") cannot be written in any
+    // form a reader takes: a line written anew leaves it out.
+    if (param.name.isEmpty()) continue;
     out += ';';
     out += param.name;
     out += '=';

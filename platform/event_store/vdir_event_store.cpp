@@ -1419,7 +1419,7 @@ struct VdirEventStore::State {
     // is refused, never written.
     const QByteArray headText = split.serialize();
     const QByteArray sourceText = doc.serialize();
-    if (!readsSeries(headText, newUid) || !endsBefore(sourceText, t, occurrenceDate))
+    if (!startsAt(headText, newUid, headWanted.start) || !endsBefore(sourceText, t, occurrenceDate))
       throw failure(EventStoreError::Kind::invalid);
     const QString headName = newFileName(target, newUid);
     commit({FileChange{&target, headName, headText, std::nullopt},
@@ -1427,11 +1427,16 @@ struct VdirEventStore::State {
     return identifierFor(target, headName, target.files[headName].uidCount, newUid);
   }
 
-  // Whether the text reads back with the series of that UID.
-  static bool readsSeries(const QByteArray& text, const QString& uid) {
+  // Whether the text reads back with the series of that UID starting at
+  // `start` (its first occurrence there, changed or not).
+  bool startsAt(const QByteArray& text, const QString& uid, const QDateTime& start) const {
     const IcsFile file = IcsReader::parse(text);
-    return std::any_of(file.events.cbegin(), file.events.cend(),
-                       [&](const IcsEvent& e) { return e.uid == uid && !e.recurrenceId; });
+    const IcsZones zones{options.zone, IcsZones::fromRules(file.zones)};
+    for (const IcsSeries& s : IcsExpansion::series(file)) {
+      if (s.uid != uid || !s.master) continue;
+      return zones.toInstant(file.events.at(*s.master).start) == start;
+    }
+    return false;
   }
 
   // Whether the text reads back with the series of `t` holding, over the

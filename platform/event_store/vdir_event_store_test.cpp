@@ -661,6 +661,7 @@ TEST(VdirEventStore, AMoveTakesTheSeriesAsTheReaderReadsIt) {
     int days;           // how far
     const char* after;  // the days of the series then
     QByteArray kept;    // a line left as written
+    QByteArray before = {};  // lines before the start
   } cases[] = {
       {"an exclusion with a parameter without a value",
        "RRULE:FREQ=WEEKLY;COUNT=4\r\n"
@@ -676,15 +677,20 @@ TEST(VdirEventStore, AMoveTakesTheSeriesAsTheReaderReadsIt) {
        "RRULE:FREQZ=Europe/Paris:20250325T110000\r\n"
        "RRULE:FREQ=WEEKLY;COUNT=4\r\n",
        "2025-04-07T12:00:00Z", 1, "03-24 03-31 04-08 04-15", "RRULE:FREQZ=Europe/Paris:20250325T110000\r\n"},
+      // The new series' start is written anew, without the nameless parameter.
+      {"a start the reader cannot read before the one it reads", "RRULE:FREQ=WEEKLY;COUNT=4\r\n",
+       "2025-04-07T12:00:00Z", 2, "03-24 03-31 04-09 04-16", "DTSTART;:VEVENT\r\n", "DTSTART;:VEVENT\r\n"},
   };
   for (const auto& t : cases) {
     SCOPED_TRACE(t.name);
     VdirFixture fixture;
-    fixture.write(QStringLiteral("work/atelier.ics"),
-                  "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Example Corp//Sync 1.0//EN\r\nBEGIN:VEVENT\r\n"
-                  "UID:atelier@example.com\r\nDTSTAMP:20250301T000000Z\r\n"
-                  "DTSTART;TZID=Europe/Paris:20250324T140000\r\nDTEND;TZID=Europe/Paris:20250324T150000\r\n" +
-                      t.lines + "SUMMARY:Atelier\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+    fixture.write(
+        QStringLiteral("work/atelier.ics"),
+        "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Example Corp//Sync 1.0//EN\r\nBEGIN:VEVENT\r\n"
+        "UID:atelier@example.com\r\nDTSTAMP:20250301T000000Z\r\n" +
+            t.before +
+            "DTSTART;TZID=Europe/Paris:20250324T140000\r\nDTEND;TZID=Europe/Paris:20250324T150000\r\n" +
+            t.lines + "SUMMARY:Atelier\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
     auto store = fixture.store();
     const auto days = [&] {
       QStringList out;
