@@ -1,5 +1,6 @@
 // A fresh process that starts the way the app does over a calendar folder
-// (the calendar store with its index in the cache folder, the quest store
+// (the bundled fonts registered on the pool as the rest is built, the
+// calendar store with its index in the cache folder, the quest store
 // with the desktop notifier over a notification server in memory, the week
 // page with its sidebar shown offscreen at 1440 × 900) and watches the
 // interface thread while the store loads. A timer due every 5 ms notes the
@@ -42,6 +43,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "app/ui/theme.h"
 #include "bench/probe_app.h"
 #include "bench/probe_calendars.h"
 #include "bench/stall_meter.h"
@@ -197,6 +199,7 @@ int main(int argc, char** argv) {
   FreeMemory::keepLargeBlocksApart();
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  Theme::registerFontsSoon();
   if (kingdom)
     return kingdomHome(argv[1], argv[2], QString::fromLocal8Bit(argv[3]), QByteArray(argv[5]).toLongLong());
   const QTimeZone paris("Europe/Paris");

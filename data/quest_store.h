@@ -177,8 +177,9 @@ class QuestStore : public QObject {
   QSet<QString> hiddenCalendarIDs() const { return hiddenCalendarIDs_; }
   QList<CalendarSet> calendarSets() const { return calendarSets_; }
   std::optional<QString> activeSetID() const { return activeSetID_; }
-  // The reminders of the coming week's quests as the notifications take
-  // them, by quest id or by one occurrence (QuestNotificationPlan::offsetsOf
+  // The reminders of the coming week's quests (and of those begun in the
+  // past week with an alarm still ahead) as the notifications take them, by
+  // quest id or by one occurrence (QuestNotificationPlan::offsetsOf
   // finds a quest's), in minutes before the start: the app's list of each
   // event, else the calendar's alarms; a quest the table does not name has
   // the notifier's default. Taken by the notification pass that follows each

@@ -908,9 +908,18 @@ QCoro::Task<> QuestStore::scheduleNotifications() {
   if (!horizon.isValid()) horizon = now;
   const Instant from = Instant::fromDateTime(now);
   const Instant to = Instant::fromDateTime(horizon);
+  // An alarm still ahead rings at its instant whatever its event's start (one
+  // before the end, one after the start): the occurrences of the window begun
+  // in the past days are planned too, those with an alarm still to come, and
+  // their notices are planned anew as the coming ones are.
+  Instant since = from;
+  if (currentInterval_ && currentInterval_->start < from) {
+    const QDateTime back = CalendarTime::addingDays(now, -kNotificationDays, zone);
+    since = std::max(currentInterval_->start, back.isValid() ? Instant::fromDateTime(back) : from);
+  }
   std::optional<DateInterval> coverage;
   if (currentInterval_ && currentInterval_->end > from)
-    coverage = DateInterval{from, std::min(currentInterval_->end, to)};
+    coverage = DateInterval{since, std::min(currentInterval_->end, to)};
 
   // A window holds tens of thousands of quests, a week thousands of notes
   // to look for links in: read on a worker, from the lists as published
@@ -919,7 +928,7 @@ QCoro::Task<> QuestStore::scheduleNotifications() {
   const QList<Quest> publishedAllDay = source_ == QuestSource::agenda ? allDayQuests_ : QList<Quest>();
   QFuture<NotificationInputs> gathering = WorkerPool::run([published, publishedAllDay, raw = rawEvents_,
                                                            reminders = RPGReminderStore::all(preferences_),
-                                                           from, to] {
+                                                           since, from, to] {
     NotificationInputs out;
     const auto eventOf = [&](const Quest& quest) -> const DayEvent* {
       const auto event = raw.constFind(occurrenceKey(eventIdentifier(quest), quest.startDate));
@@ -946,18 +955,27 @@ QCoro::Task<> QuestStore::scheduleNotifications() {
       }
       return *momentGoesWith.insert(key, after.value_or(before.value_or(quest.startDate)));
     };
-    const auto remind = [&](const Quest& quest, bool wholeDay) {
+    // Whether one of the reminders rings after now.
+    const auto stillAhead = [&](const Quest& quest, const QList<qint64>& offsets) {
+      return std::any_of(offsets.cbegin(), offsets.cend(), [&](qint64 offset) {
+        return quest.startDate.addingSeconds(-double(offset) * 60) > from;
+      });
+    };
+    // Its reminders taken for the pass; false when it has none of its own
+    // (or, once begun, none still ahead).
+    const auto remind = [&](const Quest& quest, bool wholeDay, bool begun) {
       const DayEvent* event = eventOf(quest);
       QList<EventAlarm> alarms;
       if (event)
         for (const EventAlarm& a : event->alarms)
-          if (a.anchor != EventAlarm::Anchor::moment || goesWith(quest, a) == quest.startDate) alarms.append(a);
+          if (a.anchor != EventAlarm::Anchor::moment || goesWith(quest, a) == quest.startDate)
+            alarms.append(a);
       const QString eventID = eventIdentifier(quest);
       std::optional<QList<qint64>> offsets = remindersOf(reminders, eventID, alarms, event);
       // A whole day rings only with reminders of its own (an alarm the day
       // before, say): no default one at ten to midnight.
       if (!offsets && wholeDay) offsets = QList<qint64>();
-      if (!offsets) return false;
+      if (!offsets || (begun && !stillAhead(quest, *offsets))) return false;
       // The app's list is the event's; the calendar's alarms each occurrence's own.
       if (alarms.isEmpty() || (reminders.contains(eventID) && EventAlarms::beyondMinutesBefore(alarms).isEmpty()))
         out.offsetsByQuest.insert(quest.id, *offsets);
@@ -966,15 +984,20 @@ QCoro::Task<> QuestStore::scheduleNotifications() {
       return !offsets->isEmpty();
     };
     for (const Quest& quest : published) {
-      if (quest.startDate < from || quest.startDate > to) continue;
+      if (quest.startDate < since || quest.startDate > to) continue;
+      if (quest.startDate < from) {
+        // Begun: no combat alert is still ahead.
+        if (remind(quest, false, true)) out.upcoming.append(quest);
+        continue;
+      }
       out.upcoming.append(quest);
       if (const DayEvent* event = eventOf(quest)) {
         if (const auto link = MeetingDetector::detect(*event)) out.joinURLs.insert(quest.id, link->url);
       }
-      remind(quest, false);
+      remind(quest, false, false);
     }
     for (const Quest& quest : publishedAllDay)
-      if (quest.startDate >= from && quest.startDate <= to && remind(quest, true)) {
+      if (quest.startDate >= since && quest.startDate <= to && remind(quest, true, quest.startDate < from)) {
         out.upcoming.append(quest);
         out.wholeDays.insert(QuestNotificationPlan::occurrenceKey(quest));
       }

@@ -737,13 +737,18 @@ TEST(QuestStoreLoad, NotificationsCoverTheComingWeek) {
             QUrl(QStringLiteral("https://meet.google.com/abc-defg-hij")));
   EXPECT_EQ(call.joinURLs.size(), 1);
   EXPECT_EQ(call.offsetsByQuest, (QHash<QString, QList<qint64>>{{QStringLiteral("quest_week"), {0, 10}}}));
-  EXPECT_EQ(call.coverage, (DateInterval{Instant::fromDateTime(f.clock.now()),
-                                         Instant::fromDateTime(at("2025-03-24T10:00:00+01:00"))}));
+  // From the window's start: the quests begun since are looked at for
+  // alarms still ahead, and their notices planned anew.
+  EXPECT_EQ(call.coverage, (DateInterval{monday, Instant::fromDateTime(at("2025-03-24T10:00:00+01:00"))}));
 
-  // A window that ends tomorrow bounds the coverage; one in the past gives none.
+  // A window that ends tomorrow bounds the coverage; one that begins long
+  // before goes back a week; one in the past gives none.
   const Instant tomorrow = Instant::fromDateTime(at("2025-03-18T00:00:00+01:00"));
   f.load({monday, tomorrow});
-  EXPECT_EQ(f.notifier.calls.last().coverage, (DateInterval{Instant::fromDateTime(f.clock.now()), tomorrow}));
+  EXPECT_EQ(f.notifier.calls.last().coverage, (DateInterval{monday, tomorrow}));
+  f.load({monday.addingSeconds(-30 * 86400), tomorrow});
+  EXPECT_EQ(f.notifier.calls.last().coverage,
+            (DateInterval{Instant::fromDateTime(at("2025-03-10T10:00:00+01:00")), tomorrow}));
   f.load({monday.addingSeconds(-7 * 86400), monday});
   EXPECT_EQ(f.notifier.calls.last().coverage, std::nullopt);
   EXPECT_TRUE(f.notifier.calls.last().quests.isEmpty());

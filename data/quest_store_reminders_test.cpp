@@ -229,3 +229,72 @@ TEST(QuestStoreReminders, AReminderRingsOnceForItsOccurrenceAcrossReloadsAndRela
   c.launch();
   EXPECT_EQ(c.record().count("\"key\""), 0);
 }
+
+// The app started after an event began: each of its alarms still ahead
+// rings at its instant (after the start, before the end, a whole day's in
+// the day), beside the alarms of events still to come; one already past
+// keeps the catch-up's rule (caught up once before its event's start,
+// never after it). A relaunch in between rings again only what has not
+// rung yet.
+TEST(QuestStoreReminders, AnAlarmStillAheadRingsAtItsInstantWhenTheAppStartsAfterItsEventBegan) {
+  RemindingCalendar c;
+  const auto tuesday = [](const char* from, const char* to) {
+    return "DTSTART;TZID=Europe/Paris:20261215T" + QByteArray(from) +
+           "00\r\nDTEND;TZID=Europe/Paris:20261215T" + QByteArray(to) + "00\r\n";
+  };
+  c.event("fin", tuesday("1000", "1100"), alarm("TRIGGER;RELATED=END:-PT15M"));
+  c.event("dix", tuesday("1000", "1100"), alarm("TRIGGER:PT10M"));
+  c.event("quatre", tuesday("1000", "1030"), alarm("TRIGGER:PT4M"));
+  c.event("journee", "DTSTART;VALUE=DATE:20261215\r\nDTEND;VALUE=DATE:20261216\r\n", alarm("TRIGGER:PT11H"));
+  c.event("avant", tuesday("1030", "1130"), alarm("TRIGGER:-PT15M"));
+  c.event("passee", tuesday("0900", "1000"), alarm("TRIGGER:PT30M"));
+  c.event("manquee", tuesday("1020", "1100"), alarm("TRIGGER:-PT30M"));
+  c.quit();
+  c.clock.setNow(at("2026-12-15T10:02:00+01:00"));
+  c.launch();
+
+  using Due = std::pair<QString, QString>;
+  const QMap<QString, Due> due{
+      {"quest_quest_perso/quatre.ics#-4", {"2026-12-15T10:04:00+01:00", "Fin dans 26 min\u00A0: quatre."}},
+      {"quest_quest_perso/dix.ics#-10", {"2026-12-15T10:10:00+01:00", "Fin dans 50 min\u00A0: dix."}},
+      {"quest_quest_perso/avant.ics#15", {"2026-12-15T10:15:00+01:00", "Dans 15 min\u00A0: avant."}},
+      {"quest_quest_perso/fin.ics#-45", {"2026-12-15T10:45:00+01:00", "Fin dans 15 min\u00A0: fin."}},
+  };
+  const QMap<QString, Due> pending = c.pending();
+  for (auto it = due.cbegin(); it != due.cend(); ++it) {
+    SCOPED_TRACE(it.key().toStdString());
+    ASSERT_TRUE(pending.contains(it.key()));
+    EXPECT_EQ(pending.value(it.key()), it.value());
+  }
+  ASSERT_TRUE(pending.contains(QStringLiteral("quest_quest_perso/journee.ics#-660")));
+  EXPECT_EQ(pending.value(QStringLiteral("quest_quest_perso/journee.ics#-660")).first,
+            QStringLiteral("2026-12-15T11:00:00+01:00"));
+  EXPECT_EQ(pending.size(), due.size() + 1) << QStringList(pending.keys()).join(u' ').toStdString();
+  EXPECT_EQ(c.shownBodies().join(u'|').toStdString(), "Dans 18 min\u00A0: manquee.");
+
+  // A sync moves the alarm of an event under way: its old notice goes.
+  c.event("fin", tuesday("1000", "1100"), alarm("TRIGGER;RELATED=END:-PT5M"));
+  c.reload();
+  EXPECT_FALSE(c.pending().contains(QStringLiteral("quest_quest_perso/fin.ics#-45")));
+  EXPECT_EQ(c.pending().value(QStringLiteral("quest_quest_perso/fin.ics#-55")).first,
+            QStringLiteral("2026-12-15T10:55:00+01:00"));
+
+  c.scheduler.advanceTo(at("2026-12-15T10:12:00+01:00"));
+  EXPECT_EQ(c.shownBodies().join(u'|').toStdString(),
+            "Dans 18 min\u00A0: manquee.|Fin dans 26 min\u00A0: quatre.|Fin dans 50 min\u00A0: dix.");
+
+  // Started again: what rang stays rung, what is still ahead is planned.
+  c.launch();
+  EXPECT_EQ(
+      QStringList(c.pending().keys()).join(u' ').toStdString(),
+      "quest_quest_perso/avant.ics#15 quest_quest_perso/fin.ics#-55 quest_quest_perso/journee.ics#-660");
+  c.scheduler.advanceTo(at("2026-12-15T11:30:00+01:00"));
+  c.launch();
+  c.scheduler.advance(std::chrono::minutes(5));
+  const QStringList shown = c.shownBodies();
+  ASSERT_EQ(shown.size(), 6) << shown.join(u'|').toStdString();
+  EXPECT_EQ(shown.mid(3, 2).join(u'|').toStdString(),
+            "Dans 15 min\u00A0: avant.|Fin dans 5 min\u00A0: fin.");
+  EXPECT_TRUE(shown.last().endsWith(QStringLiteral("journee.")));
+  EXPECT_EQ(c.record().count("\"key\""), 6);
+}

@@ -55,6 +55,9 @@ TEST(QuestStoreSplit, TheNewSeriesKeepsEveryOccurrenceFromThatDayOnAtItsNewTime)
       {"a day as until", weekdays + "UNTIL=20270129", {}, "2026-12-30T08:15:00Z", "2026-12-30T08:30:00Z",
        {"UNTIL=20270129"}},
       {"a count", weekdays + "COUNT=20", {}, "2026-12-30T08:15:00Z", "2026-12-30T08:30:00Z", {"COUNT=13"}},
+      // Read as 20 all the same.
+      {"a count and a stray byte", weekdays + "COUNT=20\xff", {}, "2026-12-30T08:15:00Z", "2026-12-30T08:30:00Z",
+       {"COUNT=13"}},
       {"a count, the split after an excluded day", weekdays + "COUNT=20",
        "EXDATE;TZID=Europe/Paris:20261223T091500\r\n", "2026-12-30T08:15:00Z", "2026-12-30T08:30:00Z",
        {"COUNT=13"}},

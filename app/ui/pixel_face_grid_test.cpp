@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -10,12 +11,16 @@
 #include <QHash>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTextLayout>
+#include <climits>
 #include <cmath>
 #include <vector>
 
+#include "app/ui/pixel_face_files.h"
 #include "app/ui/theme.h"
 
 namespace {
@@ -134,7 +139,8 @@ TEST(PixelFaceGrid, EveryLetterKeepsItsDotsAccentsAndCountersAtEverySizeTheTitle
     if (line == design) continue;
     QString broken;
     for (const QChar letter : kLetters)
-      if (!(compared(letter, shapeOf(drawn(letter, font))) == compared(letter, designShape(letter)))) broken += letter;
+      if (!(compared(letter, shapeOf(drawn(letter, font))) == compared(letter, designShape(letter))))
+        broken += letter;
     ADD_FAILURE() << "at " << size << ": " << broken.toStdString();
   }
 }
@@ -156,10 +162,13 @@ TEST(PixelFaceGrid, TheDotOfAnIStandsAPixelAboveItsStem) {
 }
 
 // The titles as drawn: no letter touches its neighbour and each "i" keeps its
-// dot, so the whole line has as many pieces as its letters.
+// dot and each accent its place apart, so the whole line has as many pieces
+// as its letters.
 TEST(PixelFaceGrid, TitlesWithIKeepEachLetterApart) {
-  for (const QString& title : {QStringLiteral("Aline"), QStringLiteral("Brise"),
-                              QStringLiteral("Prochaine veillée"), QStringLiteral("Rassemblement ouvert · Veillée d'armes")}) {
+  for (const QString& title :
+       {QStringLiteral("Aline"), QStringLiteral("Brise"), QStringLiteral("Prochaine veillée"),
+        QStringLiteral("Rassemblement ouvert · Veillée d'armes"), QStringLiteral("Maître Âne Été Où Noël Ça"),
+        QStringLiteral("naïf dîner île")}) {
     int pieces = 0;
     for (const QChar letter : title)
       if (!letter.isSpace()) pieces += designShape(letter).pieces;
@@ -168,6 +177,174 @@ TEST(PixelFaceGrid, TitlesWithIKeepEachLetterApart) {
       EXPECT_EQ(shapeOf(drawn(title, font)).pieces, pieces) << title.toStdString() << " at " << asked;
     }
   }
+}
+
+// A letter drawn alone on its baseline, the line's ascent above it and its
+// descent below, with a margin of `kMargin` pixels all round.
+constexpr int kMargin = 4;
+QImage onItsLine(QChar letter, const QFont& font) {
+  const QFontMetrics metrics(font);
+  QImage image(metrics.horizontalAdvance(letter) + 2 * kMargin, metrics.height() + 2 * kMargin,
+               QImage::Format_Grayscale8);
+  image.fill(255);
+  QPainter p(&image);
+  p.setFont(font);
+  p.setPen(Qt::black);
+  p.drawText(QPoint(kMargin, kMargin + metrics.ascent()), QString(letter));
+  return image;
+}
+
+bool inkAt(const QImage& image, int x, int y) { return image.constScanLine(y)[x] < 128; }
+
+// The first and last rows holding ink.
+std::pair<int, int> inkRows(const QImage& image) {
+  int first = -1, last = -1;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (inkAt(image, x, y)) {
+        if (first < 0) first = y;
+        last = y;
+      }
+  return {first, last};
+}
+
+// The ink of rows [from, to) cut to its bounds, a string a row, top first.
+QStringList inkBetween(const QImage& image, int from, int to) {
+  int left = INT_MAX, right = -1, top = INT_MAX, bottom = -1;
+  for (int y = std::max(0, from); y < std::min(to, image.height()); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (inkAt(image, x, y))
+        left = std::min(left, x), right = std::max(right, x), top = std::min(top, y),
+        bottom = std::max(bottom, y);
+  QStringList rows;
+  for (int y = top; y <= bottom; ++y) {
+    QString row;
+    for (int x = left; x <= right; ++x) row += inkAt(image, x, y) ? u'#' : u'.';
+    rows.append(row);
+  }
+  return rows;
+}
+
+QImage picture(const QStringList& rows) {
+  QImage image(rows.first().size(), rows.size(), QImage::Format_Grayscale8);
+  for (int y = 0; y < rows.size(); ++y)
+    for (int x = 0; x < rows[y].size(); ++x) image.scanLine(y)[x] = rows[y][x] == u'#' ? 0 : 255;
+  return image;
+}
+
+enum class MarkKind { Dot, TwoDots, Circumflex, Acute, Grave, Cedilla };
+
+// Whether the mark drawn as `rows` reads as its kind.
+bool readsAs(const QStringList& rows, MarkKind kind) {
+  if (rows.isEmpty()) return false;
+  const int pieces = shapeOf(picture(rows)).pieces;
+  const auto span = [](const QString& row) { return std::pair{row.indexOf(u'#'), row.lastIndexOf(u'#')}; };
+  const auto [topLeft, topRight] = span(rows.first());
+  const auto [footLeft, footRight] = span(rows.last());
+  switch (kind) {
+    case MarkKind::Dot:
+      return pieces == 1 && !rows.join(QString()).contains(u'.');
+    case MarkKind::TwoDots: {
+      // Side by side, a column apart.
+      bool gap = false;
+      for (qsizetype x = 0; x < rows.first().size(); ++x)
+        gap |= std::all_of(rows.begin(), rows.end(), [&](const QString& row) { return row[x] == u'.'; });
+      return pieces == 2 && gap;
+    }
+    case MarkKind::Circumflex:
+      // Its peak above its two feet.
+      return pieces == 1 && rows.first().size() >= 3 && rows.size() >= 2 && topLeft > footLeft &&
+             topRight < footRight;
+    case MarkKind::Acute:
+      return pieces == 1 && rows.size() >= 2 && topLeft > footLeft && topRight > footRight;
+    case MarkKind::Grave:
+      return pieces == 1 && rows.size() >= 2 && topLeft < footLeft && topRight < footRight;
+    case MarkKind::Cedilla:
+      return pieces >= 1;
+  }
+  return false;
+}
+
+// Letters that differ only by their mark stay told apart at every size the
+// titles use: the mark keeps its shape (a circumflex its peak and two feet,
+// an acute or a grave its slant, a diaeresis its two dots, the dot of an "i"
+// stays a dot) and never reaches above the line's ascent, where a label
+// would cut it.
+TEST(PixelFaceGrid, EachMarkKeepsItsShapeAtEverySizeTheTitlesUse) {
+  struct Letters {
+    QChar base;  // the same letter without a mark
+    QString marked;
+    QList<MarkKind> kinds;
+  };
+  using enum MarkKind;
+  const QList<Letters> table = {
+      {u'ı', QStringLiteral("iîï"), {Dot, Circumflex, TwoDots}},
+      {u'a', QStringLiteral("âàáä"), {Circumflex, Grave, Acute, TwoDots}},
+      {u'e', QStringLiteral("êèéë"), {Circumflex, Grave, Acute, TwoDots}},
+      {u'o', QStringLiteral("ôòóö"), {Circumflex, Grave, Acute, TwoDots}},
+      {u'u', QStringLiteral("ûùúü"), {Circumflex, Grave, Acute, TwoDots}},
+      {u'y', QStringLiteral("ÿý"), {TwoDots, Acute}},
+      {u'c', QStringLiteral("ç"), {Cedilla}},
+      {u'I', QStringLiteral("ÎÏÌÍ"), {Circumflex, TwoDots, Grave, Acute}},
+      {u'A', QStringLiteral("ÂÀÁÄ"), {Circumflex, Grave, Acute, TwoDots}},
+      {u'E', QStringLiteral("ÊÈÉË"), {Circumflex, Grave, Acute, TwoDots}},
+      {u'O', QStringLiteral("ÔÒÓÖ"), {Circumflex, Grave, Acute, TwoDots}},
+      {u'U', QStringLiteral("ÛÙÚÜ"), {Circumflex, Grave, Acute, TwoDots}},
+      {u'C', QStringLiteral("Ç"), {Cedilla}},
+  };
+  QSet<int> sizes;
+  for (const int asked : kAsked) sizes.insert(Theme::display(asked).pixelSize());
+  for (const int size : sizes) {
+    const QFont font = Theme::display(size);
+    for (const Letters& letters : table) {
+      const auto [bodyTop, bodyBottom] = inkRows(onItsLine(letters.base, font));
+      QList<QStringList> marks;
+      for (qsizetype i = 0; i < letters.marked.size(); ++i) {
+        const QChar letter = letters.marked[i];
+        const QImage image = onItsLine(letter, font);
+        const QStringList mark = letters.kinds[i] == MarkKind::Cedilla
+                                     ? inkBetween(image, bodyBottom + 1, INT_MAX)
+                                     : inkBetween(image, 0, bodyTop);
+        EXPECT_TRUE(readsAs(mark, letters.kinds[i]))
+            << QString(letter).toStdString() << " at " << size << ": " << mark.join(u' ').toStdString();
+        EXPECT_GE(inkRows(image).first, kMargin) << QString(letter).toStdString() << " at " << size;
+        for (const QStringList& other : marks)
+          EXPECT_NE(mark, other) << QString(letter).toStdString() << " at " << size << " reads as another";
+        marks.append(mark);
+      }
+    }
+  }
+}
+
+// Redrawing the marks above letters leaves every other glyph as it was: a
+// digest of their outlines and advances, in pixels, at every size the titles
+// use.
+TEST(PixelFaceGrid, GlyphsWithoutAMarkAboveAreFittedAsBefore) {
+  const QString others = QString::fromUtf8(
+      "!\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~"
+      "¡¢£¤¥§¨©ª«¬®¯°±²³´µ¶·¸¹º»¼½¾¿ÆÇÐ×ØÞßæçð÷øþıŒœ");
+  QList<int> sizes;
+  for (const int asked : kAsked) sizes.append(Theme::display(asked).pixelSize());
+  std::sort(sizes.begin(), sizes.end());
+  sizes.erase(std::unique(sizes.begin(), sizes.end()), sizes.end());
+  QCryptographicHash digest(QCryptographicHash::Sha1);
+  const auto add = [&](qint64 v) { digest.addData(QByteArray::number(v) + ' '); };
+  for (const int size : sizes) {
+    const QRawFont raw = QRawFont::fromFont(Theme::display(size));
+    const QList<quint32> glyphs = raw.glyphIndexesForString(others);
+    ASSERT_EQ(glyphs.size(), others.size());
+    ASSERT_FALSE(glyphs.contains(0));
+    const QList<QPointF> advances = raw.advancesForGlyphIndexes(glyphs);
+    for (qsizetype g = 0; g < glyphs.size(); ++g) {
+      add(std::lround(advances[g].x()));
+      const QPainterPath path = raw.pathForGlyph(glyphs[g]);
+      for (int e = 0; e < path.elementCount(); ++e) {
+        const QPainterPath::Element element = path.elementAt(e);
+        add(element.type), add(std::lround(element.x)), add(std::lround(element.y));
+      }
+    }
+  }
+  EXPECT_EQ(digest.result().toHex().toStdString(), "d211e7a54baf72293c8adad3ba15d4498aae5cd9");
 }
 
 TEST(PixelFaceGrid, TheFittedFaceIsNamedAndMeasuredAsAskedAndRefusesWhatIsNoFont) {
@@ -197,6 +374,37 @@ TEST(PixelFaceGrid, TheFittedFaceIsNamedAndMeasuredAsAskedAndRefusesWhatIsNoFont
 
   for (const QByteArray& junk : {QByteArray(), QByteArray("not a font at all"), original.left(200)})
     EXPECT_TRUE(PixelFaceGrid::fitted(junk, 14, QStringLiteral("x")).isEmpty());
+}
+
+// The app's faces come fitted from its build and are all registered with the
+// bundled files: a title asks for none that is then fitted on the spot (some
+// 40 ms for them all, which a start spent while its first screen waited).
+// They are what the fitting makes of the bundled face, each named for its
+// size, and the database gives each as itself.
+TEST(PixelFaceGrid, TheFacesFittedWhenTheAppIsBuiltAreRegisteredWithTheBundledFiles) {
+  Theme::registerFontsIfNeeded();
+  const QStringList registered = QFontDatabase::families();
+  for (const int size : PixelFaceGrid::kCrispSizes)
+    EXPECT_TRUE(registered.contains(PixelFaceGrid::fittedFamily(size))) << size;
+
+  QFile file(QStringLiteral(":/kelvara/fonts/PixelifySans_700Bold.ttf"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray original = file.readAll();
+  QList<int> sizes;
+  for (const PixelFaceFiles::File& made : PixelFaceFiles::all()) {
+    EXPECT_STREQ(made.name, "PixelifySans_700Bold");
+    if (made.pixelSize == 0) {
+      EXPECT_TRUE(made.bytes() == PixelFaceGrid::withoutLigatures(original));
+      continue;
+    }
+    sizes.append(made.pixelSize);
+    const QString family = PixelFaceGrid::fittedFamily(made.pixelSize);
+    EXPECT_TRUE(made.bytes() == PixelFaceGrid::fitted(original, made.pixelSize, family)) << made.pixelSize;
+    const QFont font = Theme::display(made.pixelSize);
+    EXPECT_EQ(font.family(), family);
+    EXPECT_EQ(QFontInfo(font).family(), family);
+  }
+  EXPECT_EQ(sizes, QList<int>(std::begin(PixelFaceGrid::kCrispSizes), std::end(PixelFaceGrid::kCrispSizes)));
 }
 
 }  // namespace

@@ -7,9 +7,12 @@
 #include <QHash>
 #include <QMutex>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 #include <mutex>
+#include <span>
 
+#include "app/ui/pixel_face_files.h"
 #include "app/ui/pixel_face_grid.h"
 #include "platform/threads/worker_pool.h"
 
@@ -38,44 +41,46 @@ const QHash<QString, Face>& faces() {
 
 std::once_flag registration;
 
-// The sizes at which the pixel face's strokes fall on whole pixels closely
-// enough to be drawn without smoothing and stay legible ("6" and "8",
-// "2026" and "2028" apart).
-constexpr int kCrisp[] = {11, 14, 16, 20, 24, 28, 32, 40, 48, 56, 64};
+// The families of the pixel face fitted to each crisp size, by size; written
+// once, while the files register.
+QHash<int, QString>& fittedFamilies() {
+  static QHash<int, QString> families;
+  return families;
+}
 
 void registerFontFiles() {
+  const std::span<const PixelFaceFiles::File> made = PixelFaceFiles::all();
   for (const char* name : kFontFiles) {
+    // The pixel face as the build made it: without its ligatures, which read
+    // as one odd letter ("fi").
+    const auto built = std::find_if(made.begin(), made.end(), [name](const PixelFaceFiles::File& f) {
+      return f.pixelSize == 0 && qstrcmp(f.name, name) == 0;
+    });
+    if (built != made.end()) {
+      QFontDatabase::addApplicationFontFromData(built->bytes());
+      continue;
+    }
     const QString file = QString::fromLatin1(name) + QStringLiteral(".ttf");
     for (const QString& path :
          {QStringLiteral(":/kelvara/fonts/") + file, QStringLiteral(":/kelvara/") + file}) {
       QFile font(path);
       if (!font.open(QIODevice::ReadOnly)) continue;
-      // The pixel face draws each letter on its own: its ligatures read as
-      // one odd letter ("fi").
-      const QByteArray data = font.readAll();
-      const QByteArray plain = file.startsWith(QLatin1String("Pixelify")) ? PixelFaceGrid::withoutLigatures(data)
-                                                                           : QByteArray();
-      QFontDatabase::addApplicationFontFromData(plain.isEmpty() ? data : plain);
+      QFontDatabase::addApplicationFontFromData(font.readAll());
       break;
     }
   }
+  for (const PixelFaceFiles::File& f : made) {
+    if (f.pixelSize == 0) continue;
+    const int id = QFontDatabase::addApplicationFontFromData(f.bytes());
+    if (id >= 0) fittedFamilies().insert(f.pixelSize, QFontDatabase::applicationFontFamilies(id).value(0));
+  }
 }
 
-// The family of the pixel face fitted to a crisp size, made and registered
-// on first use (a few milliseconds each); empty when it could not be.
+// The family of the pixel face fitted to a crisp size; empty when it could
+// not be registered.
 QString fittedPixelFace(int size) {
-  static QMutex lock;
-  static QHash<int, QString> families;
-  const QMutexLocker locker(&lock);
-  const auto known = families.constFind(size);
-  if (known != families.constEnd()) return *known;
-  QString family = QStringLiteral("Pixelify Sans Grid %1").arg(size);
-  QFile file(QStringLiteral(":/kelvara/fonts/PixelifySans_700Bold.ttf"));
-  const QByteArray fitted =
-      file.open(QIODevice::ReadOnly) ? PixelFaceGrid::fitted(file.readAll(), size, family) : QByteArray();
-  if (fitted.isEmpty() || QFontDatabase::addApplicationFontFromData(fitted) < 0) family.clear();
-  families.insert(size, family);
-  return family;
+  registerFontsIfNeeded();
+  return fittedFamilies().value(size);
 }
 
 // The colour emoji face is the first fallback after the text face. Qt 6.4
@@ -201,7 +206,11 @@ void registerFontsIfNeeded() {
 void registerFontsSoon() {
   WorkerPool::start([] {
     registerFontsIfNeeded();
-    for (const int size : kCrisp) fittedPixelFace(size);
+    // The font database read from fontconfig, and whether it gives the
+    // bundled faces asked for by name, found here rather than by the first
+    // screen's first texts.
+    QFontDatabase::families();
+    for (auto it = faces().constBegin(); it != faces().constEnd(); ++it) namedFace(it.key(), 12);
   });
 }
 
@@ -212,8 +221,8 @@ bool hasFace(const QString& postScriptName) {
 
 qreal pixelFaceSize(qreal size) {
   // The nearest crisp size, the larger on a tie.
-  qreal best = kCrisp[0];
-  for (const qreal crisp : kCrisp)
+  qreal best = PixelFaceGrid::kCrispSizes[0];
+  for (const qreal crisp : PixelFaceGrid::kCrispSizes)
     if (std::abs(crisp - size) <= std::abs(best - size)) best = crisp;
   return best;
 }

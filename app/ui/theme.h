@@ -71,9 +71,11 @@ QPalette palette(Appearance appearance);
 // nothing, also when the first found no file. A missing file is skipped.
 // Every face below asks for it first.
 void registerFontsIfNeeded();
-// The same on the worker pool, for the start: reading the files takes a
-// dozen milliseconds that the interface thread spends building the app
-// meanwhile. A face asked for before it ends waits for it.
+// The same on the worker pool, for the start, with the font database read
+// from fontconfig and the named faces looked up: that takes a dozen
+// milliseconds or more that the interface thread spends building the app
+// meanwhile. A face asked for before the files are registered waits for
+// them.
 void registerFontsSoon();
 
 // Sizes are in device-independent pixels (the points of the layouts).

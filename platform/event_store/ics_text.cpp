@@ -172,6 +172,14 @@ std::optional<IcsProperty> IcsProperty::parse(const QByteArray& line) {
         }
         ++i;
       }
+      // A zone's name written without quotes may hold colons ("(UTC+01:00)
+      // Amsterdam", as some mail programs write it): it runs to the line's
+      // last colon, or to the next parameter, as the calendar reader reads it.
+      if (param.name == "TZID" && i < line.size() && line.at(i) == ':' && line.at(valueStart) != '"') {
+        const qsizetype lastColon = line.lastIndexOf(':');
+        const qsizetype nextParameter = line.indexOf(';', i);
+        i = nextParameter >= 0 && nextParameter < lastColon ? nextParameter : lastColon;
+      }
       param.value = line.mid(valueStart, i - valueStart);
     }
     p.parameters.append(param);
@@ -191,6 +199,9 @@ IcsProperty IcsProperty::make(const QByteArray& name, const QByteArray& value) {
 QByteArray IcsProperty::text() const {
   QByteArray out = name;
   for (const IcsParameter& param : parameters) {
+    // A parameter without a name ("DTSTART;:…") cannot be written in any
+    // form a reader takes: a line written anew leaves it out.
+    if (param.name.isEmpty()) continue;
     out += ';';
     out += param.name;
     out += '=';
@@ -201,9 +212,21 @@ QByteArray IcsProperty::text() const {
   return out;
 }
 
+namespace {
+
+// A zone's name is one value, commas and all ("(UTC+01:00) Amsterdam,
+// Berlin"), however it is quoted.
+QList<QByteArray> valuesOf(const IcsParameter& param) {
+  QList<QByteArray> values = param.values();
+  if (param.name == "TZID" && values.size() > 1) values = {values.join(',')};
+  return values;
+}
+
+}  // namespace
+
 std::optional<QByteArray> IcsProperty::parameter(const QByteArray& wanted) const {
   for (const IcsParameter& param : parameters) {
-    if (param.name == wanted) return param.values().value(0);
+    if (param.name == wanted) return valuesOf(param).value(0);
   }
   return std::nullopt;
 }
@@ -213,7 +236,7 @@ void IcsProperty::setParameter(const QByteArray& wanted, const QString& v) {
   for (IcsParameter& param : parameters) {
     if (param.name == wanted) {
       // An unchanged value keeps the way it was written.
-      if (param.values() != QList<QByteArray>{v.toUtf8()}) param.value = text;
+      if (valuesOf(param) != QList<QByteArray>{v.toUtf8()}) param.value = text;
       return;
     }
   }
@@ -380,8 +403,8 @@ void IcsText::Component::set(const IcsProperty& wanted) {
           it = nodes.erase(it);
           continue;
         }
-        const QByteArray text = wanted.text();
-        if (text != it->line.content) it->line = Line{text, {}};
+        // A line that says what is wanted stays as it was written.
+        if (!(wanted == *p)) it->line = Line{wanted.text(), {}};
         placed = true;
       }
     }
@@ -416,8 +439,7 @@ void IcsText::Component::rewrite(const QByteArray& wanted,
           it = nodes.erase(it);
           continue;
         }
-        const QByteArray text = changed->text();
-        if (text != it->line.content) it->line = Line{text, {}};
+        if (!(*changed == *p)) it->line = Line{changed->text(), {}};
       }
     }
     ++it;

@@ -40,6 +40,7 @@ struct IcsProperty {
   // Replaces the parameter's value (quoted when needed), or appends it.
   void setParameter(const QByteArray& name, const QString& value);
   void removeParameter(const QByteArray& name);
+  bool operator==(const IcsProperty&) const = default;
 };
 
 namespace IcsValue {

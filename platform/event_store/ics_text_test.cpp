@@ -127,6 +127,31 @@ TEST(IcsText, ParametersKeepTheirQuotesAndListsWhileOthersChange) {
             QStringLiteral("a;b,c\\d\ne"));
 }
 
+// A zone's name with colons, unquoted (as some mail programs write it), is
+// read whole, as the calendar reader reads it; quoted, it is as written.
+TEST(IcsText, AZoneNameWithColonsRunsToTheValue) {
+  const struct {
+    const char* line;
+    const char* tzid;
+    const char* value;
+  } cases[] = {
+      {"DTSTART;TZID=Europe/Paris:20250324T140000", "Europe/Paris", "20250324T140000"},
+      {"DTSTART;TZID=(UTC+01:00) Amsterdam, Berlin:20250324T140000", "(UTC+01:00) Amsterdam, Berlin",
+       "20250324T140000"},
+      {"EXDATE;TZID=A:B:C:20250331T140000,20250407T140000", "A:B:C", "20250331T140000,20250407T140000"},
+      {"DTSTART;TZID=A:B;VALUE=DATE-TIME:20250324T140000", "A:B", "20250324T140000"},
+      {"DTSTART;TZID=\"A:B\":20250324T140000", "A:B", "20250324T140000"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    const auto p = IcsProperty::parse(c.line);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->parameter("TZID"), QByteArray(c.tzid));
+    EXPECT_EQ(p->value, QByteArray(c.value));
+    EXPECT_EQ(p->text(), QByteArray(c.line));
+  }
+}
+
 TEST(IcsText, RefusesTextsOverTheLimits) {
   IcsText::Notes notes;
   IcsText::parse(QByteArray(IcsText::kLargestFile + 1, 'x'), &notes);

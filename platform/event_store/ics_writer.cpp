@@ -1,5 +1,7 @@
 #include "platform/event_store/ics_writer.h"
 
+#include <libical/ical.h>
+
 #include <QHash>
 #include <QSet>
 #include <QTimeZone>
@@ -9,6 +11,7 @@
 #include <functional>
 
 #include "platform/event_store/event_mapping.h"
+#include "platform/event_store/ics_library.h"
 
 namespace IcsWriter {
 namespace {
@@ -262,11 +265,22 @@ bool isPart(const QByteArray& part, const char* name) {
   return part.size() > n && part.at(n) == '=' && qstrnicmp(part.constData(), name, n) == 0;
 }
 
-// Rewrites the first RRULE's parts through `edit`.
+// Whether the calendar reader takes the text as a rule: it passes over a
+// line it cannot read, and the next one is the series' rule.
+bool readsAsRule(const QByteArray& value) {
+  (void)IcsLibrary::prepared();
+  const icalrecurrencetype r = icalrecurrencetype_from_string(value.constData());
+  const bool read = r.freq >= ICAL_SECONDLY_RECURRENCE && r.freq <= ICAL_YEARLY_RECURRENCE;
+  if (!read) icalerror_clear_errno();
+  return read;
+}
+
+// Rewrites the parts of the series' rule (the first RRULE the reader takes)
+// through `edit`.
 void editFirstRule(Component* master, const std::function<void(QList<QByteArray>&)>& edit) {
   bool first = true;
   master->rewrite("RRULE", [&](const IcsProperty& p) -> std::optional<IcsProperty> {
-    if (!first) return p;
+    if (!first || !readsAsRule(p.value)) return p;
     first = false;
     QList<QByteArray> parts = ruleParts(p.value);
     const QList<QByteArray> before = parts;
@@ -334,7 +348,14 @@ void editDates(Component* c, const QByteArray& name,
 
 std::optional<IcsTime> timeOf(const IcsProperty& p, const QByteArray& raw) {
   const QByteArray value = raw.trimmed();
+  // Digits where the calendar reader wants them, or the value is none: a
+  // time it passes over is never read (and then written anew) as another.
+  const auto digits = [&](qsizetype from, qsizetype count) {
+    return value.size() >= from + count && std::all_of(value.begin() + from, value.begin() + from + count,
+                                                       [](char c) { return c >= '0' && c <= '9'; });
+  };
   IcsTime out;
+  if (!digits(0, 8)) return std::nullopt;
   out.date = QDate::fromString(QString::fromLatin1(value.left(8)), QStringLiteral("yyyyMMdd"));
   if (!out.date.isValid()) return std::nullopt;
   const bool isDate = p.parameter("VALUE").value_or(QByteArray()).toUpper() == "DATE" || value.size() == 8;
@@ -342,7 +363,9 @@ std::optional<IcsTime> timeOf(const IcsProperty& p, const QByteArray& raw) {
     out.kind = IcsTime::Kind::date;
     return out;
   }
-  if (value.size() < 15 || (value.at(8) != 'T' && value.at(8) != 't')) return std::nullopt;
+  if (value.size() < 15 || (value.at(8) != 'T' && value.at(8) != 't') || !digits(9, 6)) return std::nullopt;
+  if (value.size() > 16 || (value.size() == 16 && value.at(15) != 'Z' && value.at(15) != 'z'))
+    return std::nullopt;
   const QByteArray clock = value.mid(9, 6);
   const int h = clock.left(2).toInt(), m = clock.mid(2, 2).toInt(), s = clock.mid(4, 2).toInt();
   out.time = QTime(h, m, std::min(s, 59));
@@ -742,15 +765,6 @@ void shiftRuleUntil(Component* master, const IcsTime& masterStart, qint64 shift,
       part = "UNTIL=" + timeText(moved);
     }
   });
-}
-
-std::optional<qint64> ruleCount(const Component* master) {
-  const auto rule = master->property("RRULE");
-  if (!rule) return std::nullopt;
-  for (const QByteArray& part : ruleParts(rule->value)) {
-    if (isPart(part, "COUNT")) return part.mid(6).toLongLong();
-  }
-  return std::nullopt;
 }
 
 void setRuleCount(Component* master, qint64 count) {

@@ -84,7 +84,6 @@ void endRuleBefore(Component* master, const IcsTime& masterStart, const QDateTim
 // own day moved. The rule's other parts stay as written.
 void shiftRuleUntil(Component* master, const IcsTime& masterStart, qint64 shift, qint64 dayShift,
                     const IcsZones& zones);
-std::optional<qint64> ruleCount(const Component* master);
 // Replaces COUNT of the first rule.
 void setRuleCount(Component* master, qint64 count);
 // Moves the days the first rule repeats on with a series' start moved from

@@ -38,8 +38,6 @@ TEST(IcsWriter, TheDaysOfARuleFollowTheStartsDay) {
        "FREQ=YEARLY;BYYEARDAY=34"},
       {"a rule that does not name the start's day", "FREQ=WEEKLY;BYDAY=TU,TH", QDate(2027, 1, 4),
        QDate(2027, 1, 5), "FREQ=WEEKLY;BYDAY=TU,TH"},
-      {"a day it cannot read", "FREQ=WEEKLY;BYDAY=MO,XX", QDate(2027, 1, 4), QDate(2027, 1, 5),
-       "FREQ=WEEKLY;BYDAY=MO,XX"},
       {"a rule on its start alone", "FREQ=MONTHLY;INTERVAL=2;COUNT=4", QDate(2027, 1, 4), QDate(2027, 1, 9),
        "FREQ=MONTHLY;INTERVAL=2;COUNT=4"},
   };

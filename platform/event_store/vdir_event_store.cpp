@@ -1383,9 +1383,10 @@ struct VdirEventStore::State {
     IcsWriter::setUid(head, newUid);
     head->removeAll("EXDATE");
     head->removeAll("RDATE");
-    if (const auto count = IcsWriter::ruleCount(master)) {
-      IcsWriter::setRuleCount(head, *count - IcsExpansion::countBefore(m, occurrenceDate, zones));
-    }
+    // The count the series is read with, whatever else its text holds.
+    if (m.rule.count > 0)
+      IcsWriter::setRuleCount(head,
+                              qint64(m.rule.count) - IcsExpansion::countBefore(m, occurrenceDate, zones));
     const StoreEvent headCurrent = masterAt(t, occurrenceDate);
     StoreEvent headWanted = wanted;
     headWanted.start = occurrenceDate.addSecs(delta);
@@ -1423,11 +1424,58 @@ struct VdirEventStore::State {
     IcsWriter::stamp(master, now, true);
     IcsWriter::stamp(head, now, true);
 
+    // A file of broken structure or lines the calendar reader takes in a
+    // form this writer does not (a rule without its colon) may read back as
+    // nothing once cut in two, or with the series running on: such a split
+    // is refused, never written.
+    const QByteArray headText = split.serialize();
+    const QByteArray sourceText = doc.serialize();
+    if (!startsAt(headText, newUid, headWanted.start) || !endsBefore(sourceText, t, occurrenceDate))
+      throw failure(EventStoreError::Kind::invalid);
     const QString headName = newFileName(target, newUid);
-    commit({FileChange{&target, headName, split.serialize(), std::nullopt},
-            FileChange{&source, t.where.fileName, doc.serialize(), t.stamp}});
+    commit({FileChange{&target, headName, headText, std::nullopt},
+            FileChange{&source, t.where.fileName, sourceText, t.stamp}});
     return identifierFor(target, headName, target.files[headName].uidCount, newUid);
   }
+
+  // Whether the text reads back with the series of that UID starting at
+  // `start` (its first occurrence there, changed or not).
+  bool startsAt(const QByteArray& text, const QString& uid, const QDateTime& start) const {
+    const IcsFile file = IcsReader::parse(text);
+    const IcsZones zones{options.zone, IcsZones::fromRules(file.zones)};
+    for (const IcsSeries& s : IcsExpansion::series(file)) {
+      if (s.uid != uid || !s.master) continue;
+      return zones.toInstant(file.events.at(*s.master).start) == start;
+    }
+    return false;
+  }
+
+  // Whether the text reads back with the series of `t` holding, over the
+  // year on either side of `limit`, exactly the occurrences it had before
+  // `limit` and none from it on, as ending it there was meant to. Read as
+  // the calendar reader reads the rule, whatever its text: a part it took in
+  // one way alone may read in another beside a new end. A series too dense
+  // to follow there is taken as it reads.
+  bool endsBefore(const QByteArray& text, const Target& t, const QDateTime& limit) const {
+    const IcsFile file = IcsReader::parse(text);
+    const IcsZones zones{options.zone, IcsZones::fromRules(file.zones)};
+    std::optional<IcsSeries> again;
+    for (const IcsSeries& s : IcsExpansion::series(file))
+      if (s.uid == t.where.uid) again = s;
+    if (!again || !again->master) return false;
+    const QDateTime from = limit.addDays(-kEndCheckDays);
+    const QDateTime to = limit.addDays(kEndCheckDays);
+    const IcsWindow before = IcsExpansion::occurrences(t.fresh, t.series, from, to, t.zones);
+    const IcsWindow after = IcsExpansion::occurrences(file, *again, from, to, zones);
+    if (before.capped || after.capped) return true;
+    QList<std::pair<QDateTime, QDateTime>> wanted;
+    for (const IcsOccurrence& o : before.occurrences)
+      if (o.occurrenceDate < limit) wanted.append({o.occurrenceDate, o.start});
+    QList<std::pair<QDateTime, QDateTime>> read;
+    for (const IcsOccurrence& o : after.occurrences) read.append({o.occurrenceDate, o.start});
+    return read == wanted;
+  }
+  static constexpr int kEndCheckDays = 366;
 
   // A component of its own for one occurrence of a series, made from the
   // master at that occurrence, placed after the series' components.
@@ -1534,6 +1582,8 @@ struct VdirEventStore::State {
         if (rid && *rid >= occurrenceDate) doc.parentOf(o)->take(o);
       }
       IcsWriter::stamp(master, now, true);
+      // Never told done when the series would run on as read.
+      if (!endsBefore(doc.serialize(), t, occurrenceDate)) throw failure(EventStoreError::Kind::invalid);
     }
     // The file goes only when nothing but its calendar's wrapper is left:
     // whatever else it holds (a journal, free/busy, what a NUL byte hid) stays.

@@ -679,6 +679,150 @@ TEST(VdirEventStore, MovingTheWholeSeriesShiftsItsExclusionsAndMovedOccurrences)
                                QStringLiteral("2025-04-14T08:30:00Z Standup")}));
 }
 
+// A series whose zone's name holds colons, unquoted, as some mail programs
+// write it: moved a day later, its excluded day stays excluded.
+TEST(VdirEventStore, MovingASeriesInAZoneNamedWithColonsShiftsItsExclusions) {
+  VdirFixture fixture;
+  fixture.write(QStringLiteral("work/atelier.ics"),
+                "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Example Corp//Mail 16.0//EN\r\nBEGIN:VEVENT\r\n"
+                "UID:atelier@example.com\r\nDTSTAMP:20250301T000000Z\r\n"
+                "DTSTART;TZID=(UTC+01:00) Amsterdam, Berlin:20250324T140000\r\n"
+                "DTEND;TZID=(UTC+01:00) Amsterdam, Berlin:20250324T150000\r\nRRULE:FREQ=WEEKLY;COUNT=4\r\n"
+                "EXDATE;TZID=(UTC+01:00) Amsterdam, Berlin:20250331T140000\r\nSUMMARY:Atelier\r\n"
+                "END:VEVENT\r\nEND:VCALENDAR\r\n");
+  auto store = fixture.store();
+  const auto days = [&] {
+    QStringList out;
+    for (const StoreEvent& e : standups(*store))
+      if (e.uid == QLatin1String("atelier@example.com"))
+        out.append(e.start.toTimeZone(VdirFixture::paris()).toString(QStringLiteral("yyyy-MM-dd HH:mm")));
+    return out.join(u' ').toStdString();
+  };
+  ASSERT_EQ(days(), "2025-03-24 14:00 2025-04-07 14:00 2025-04-14 14:00");
+  StoreEvent first = only(standups(*store), utc("2025-03-24T13:00:00Z"));
+  first.start = first.start.addDays(1);
+  first.end = first.end.addDays(1);
+  store->save(first, EventSpan::futureEvents);
+  EXPECT_EQ(days(), "2025-03-25 14:00 2025-04-08 14:00 2025-04-15 14:00");
+  EXPECT_TRUE(fixture.read(QStringLiteral("work/atelier.ics"))
+                  .contains("EXDATE;TZID=(UTC+01:00) Amsterdam, Berlin:20250401T140000"));
+}
+
+// A move takes the series as the calendar reader reads it, whatever else its
+// file says: a line the reader passes over is left as written (never read
+// as what it is not and written anew in a form the reader would take), and
+// the rule the series repeats by is the one that changes.
+TEST(VdirEventStore, AMoveTakesTheSeriesAsTheReaderReadsIt) {
+  const struct {
+    const char* name;
+    QByteArray lines;   // after the start and end, 14:00-15:00 from Monday 24 March
+    const char* moved;  // the occurrence moved, UTC
+    int days;           // how far
+    const char* after;  // the days of the series then
+    QByteArray kept;    // a line left as written
+    QByteArray before = {};  // lines before the start
+  } cases[] = {
+      {"an exclusion with a parameter without a value",
+       "RRULE:FREQ=WEEKLY;COUNT=4\r\n"
+       "EXDATE;X-FLAG;TZID=Europe/Paris:20250331T140000\r\n",
+       "2025-04-07T12:00:00Z", 2, "03-24 03-31 04-09 04-16",
+       "EXDATE;X-FLAG;TZID=Europe/Paris:20250331T140000\r\n"},
+      {"an exclusion at a time the reader cannot read",
+       "RRULE:FREQ=WEEKLY;COUNT=4\r\n"
+       "EXDATE;TZID=Europe/Paris:20250331T1400[00\r\n",
+       "2025-03-24T13:00:00Z", -1, "03-23 03-30 04-06 04-13",
+       "EXDATE;TZID=Europe/Paris:20250331T1400[00\r\n"},
+      {"a first rule the reader cannot read",
+       "RRULE:FREQZ=Europe/Paris:20250325T110000\r\n"
+       "RRULE:FREQ=WEEKLY;COUNT=4\r\n",
+       "2025-04-07T12:00:00Z", 1, "03-24 03-31 04-08 04-15", "RRULE:FREQZ=Europe/Paris:20250325T110000\r\n"},
+      // The new series' start is written anew, without the nameless parameter.
+      {"a start the reader cannot read before the one it reads", "RRULE:FREQ=WEEKLY;COUNT=4\r\n",
+       "2025-04-07T12:00:00Z", 2, "03-24 03-31 04-09 04-16", "DTSTART;:VEVENT\r\n", "DTSTART;:VEVENT\r\n"},
+  };
+  for (const auto& t : cases) {
+    SCOPED_TRACE(t.name);
+    VdirFixture fixture;
+    fixture.write(
+        QStringLiteral("work/atelier.ics"),
+        "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Example Corp//Sync 1.0//EN\r\nBEGIN:VEVENT\r\n"
+        "UID:atelier@example.com\r\nDTSTAMP:20250301T000000Z\r\n" +
+            t.before +
+            "DTSTART;TZID=Europe/Paris:20250324T140000\r\nDTEND;TZID=Europe/Paris:20250324T150000\r\n" +
+            t.lines + "SUMMARY:Atelier\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+    auto store = fixture.store();
+    const auto days = [&] {
+      QStringList out;
+      for (const StoreEvent& e : standups(*store))
+        if (e.title == QLatin1String("Atelier"))
+          out.append(e.start.toTimeZone(VdirFixture::paris()).toString(QStringLiteral("MM-dd")));
+      out.sort();
+      return out.join(u' ').toStdString();
+    };
+    ASSERT_EQ(days(), "03-24 03-31 04-07 04-14");
+    StoreEvent moved = only(standups(*store), utc(t.moved));
+    moved.start = moved.start.addDays(t.days);
+    moved.end = moved.end.addDays(t.days);
+    store->save(moved, EventSpan::futureEvents);
+    EXPECT_EQ(days(), t.after);
+    EXPECT_TRUE(fixture.read(QStringLiteral("work/atelier.ics")).contains(t.kept));
+  }
+}
+
+// Files the calendar reader reads in a way this writer cannot follow: an
+// event alone, without its calendar, that holds the calendar's end (given a
+// calendar of its own by a split, it reads as nothing), a rule written
+// without its colon (which the reader takes, and no line of the writer's
+// ends). What would not read back as meant is refused, and nothing written.
+TEST(VdirEventStore, ASplitThatWouldNotReadBackIsRefused) {
+  const QByteArray head = "UID:revue@example.com\r\nDTSTART;TZID=Europe/Paris:20261221T091500\r\n";
+  const struct {
+    QByteArray text;
+    bool removalRefused;  // "this and following" removed from the third
+  } cases[] = {
+      {"BEGIN:VEVENT\r\n" + head +
+           "RRULE:FREQ=WEEKLY;BYDAY=WE;COUNT=4\r\nSUMMARY:Revue\r\nEND:VCALENDAR\r\n"
+           "END:VEVENT\r\n",
+       false},
+      {"BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Example Corp//Sync 1.0//EN\r\nBEGIN:VEVENT\r\n" + head +
+           "RRULE;FREQ=WEEKLY;COUNT=4\r\nSUMMARY:Revue\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n",
+       true},
+      // A part the reader takes in one way alone, in another with an end after it.
+      {"BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Example Corp//Sync 1.0//EN\r\nBEGIN:VEVENT\r\n" + head +
+           "RRULE:FREQ=DAILY;BYDAY=MO,TU,WE,TH,FR;;BYMONTHDAY=UNTIL=20270129T081500Z\r\nSUMMARY:Revue\r\nEND:"
+           "VEVENT\r\nEND:VCALENDAR\r\n",
+       true},
+  };
+  for (const auto& t : cases) {
+    SCOPED_TRACE(t.text.constData());
+    VdirFixture fixture;
+    fixture.write(QStringLiteral("work/revue.ics"), t.text);
+    auto store = fixture.store();
+    const QStringList files = fixture.icsFiles();
+    QList<StoreEvent> read;
+    for (const StoreEvent& e : store->events(utc("2026-12-01T00:00:00Z"), utc("2027-12-01T00:00:00Z")))
+      if (e.uid == QLatin1String("revue@example.com")) read.append(e);
+    ASSERT_GE(read.size(), 4);
+    StoreEvent second = read.at(2);
+    second.start = second.start.addDays(-2);
+    second.end = second.end.addDays(-2);
+    for (const bool removing : {false, true}) {
+      if (removing && !t.removalRefused) continue;
+      try {
+        if (removing)
+          store->remove(read.at(2), EventSpan::futureEvents);
+        else
+          store->save(second, EventSpan::futureEvents);
+        ADD_FAILURE() << (removing ? "removed" : "saved");
+      } catch (const EventStoreError& e) {
+        EXPECT_EQ(e.kind, EventStoreError::Kind::invalid);
+      }
+      EXPECT_EQ(fixture.read(QStringLiteral("work/revue.ics")), t.text);
+      EXPECT_EQ(fixture.icsFiles(), files);
+    }
+  }
+}
+
 TEST(VdirEventStore, AnEventMovesToAnotherCalendar) {
   VdirFixture fixture;
   auto store = fixture.store();

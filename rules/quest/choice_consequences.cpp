@@ -157,13 +157,10 @@ const QHash<QString, Alternatives>& alts() {
   return table;
 }
 
-}  // namespace
-
-QString consequence(const QString& archetypeId, qsizetype choiceIndex, const QString& original,
-                    const QString& seed) {
-  // The alternatives in one language, by archetype and choice.
-  // A missing one is reported when a seed picks it, not when the table is
-  // built: a walk over some seeds hears of those it reaches.
+// The alternatives of one answer in the current language; null where there
+// are none. A missing one is reported when it is handed out, not when the
+// table is built.
+const QList<Loc::KeptText>* alternativesOf(const QString& archetypeId, qsizetype choiceIndex) {
   static const Loc::PerLanguage<QHash<QString, QList<QList<Loc::KeptText>>>> localised([] {
     QHash<QString, QList<QList<Loc::KeptText>>> out;
     for (auto entry = alts().cbegin(); entry != alts().cend(); ++entry) {
@@ -182,15 +179,31 @@ QString consequence(const QString& archetypeId, qsizetype choiceIndex, const QSt
   });
   const auto& all = localised.get();
   const auto entry = all.constFind(archetypeId);
-  if (entry == all.cend() || choiceIndex < 0 || choiceIndex >= entry->size()) return original;
+  if (entry == all.cend() || choiceIndex < 0 || choiceIndex >= entry->size()) return nullptr;
   const QList<Loc::KeptText>& alternatives = entry->at(choiceIndex);
-  if (alternatives.isEmpty()) return original;
+  return alternatives.isEmpty() ? nullptr : &alternatives;
+}
+
+}  // namespace
+
+QString consequence(const QString& archetypeId, qsizetype choiceIndex, const QString& original,
+                    const QString& seed) {
+  const QList<Loc::KeptText>* alternatives = alternativesOf(archetypeId, choiceIndex);
+  if (!alternatives) return original;
   // The original is one of the candidates.
-  const qint64 candidates = alternatives.size() + 1;
+  const qint64 candidates = alternatives->size() + 1;
   const qint64 pick =
       qint64(Hashing::djb2(seed + QStringLiteral("#c") + QString::number(choiceIndex))) % candidates;
   if (pick == 0) return original;
-  return alternatives.at(pick - 1).get();
+  return alternatives->at(pick - 1).get();
+}
+
+QStringList alternatives(const QString& archetypeId, qsizetype choiceIndex) {
+  QStringList out;
+  if (const QList<Loc::KeptText>* kept = alternativesOf(archetypeId, choiceIndex)) {
+    for (const Loc::KeptText& text : *kept) out << text.get();
+  }
+  return out;
 }
 
 }  // namespace ChoiceConsequences

@@ -4,6 +4,7 @@
 // text, picked by a stable hash of its seed.
 
 #include <QString>
+#include <QStringList>
 
 namespace ChoiceConsequences {
 
@@ -12,5 +13,10 @@ namespace ChoiceConsequences {
 // language. Ids without alternatives, and indexes past them, keep the original.
 QString consequence(const QString& archetypeId, qsizetype choiceIndex, const QString& original,
                     const QString& seed);
+
+// Every alternative of that answer in the current language, in the order the
+// pick counts them: all consequence() can show besides the original. Empty
+// where it keeps the original.
+QStringList alternatives(const QString& archetypeId, qsizetype choiceIndex);
 
 }  // namespace ChoiceConsequences

@@ -39,4 +39,28 @@ TEST(ChoiceConsequences, SeedPicksTheOriginalOrAnAlternative) {
   }
 }
 
+// The alternatives are what the pick counts: pick n shows alternative n - 1,
+// in the language of the moment.
+TEST(ChoiceConsequences, AlternativesAreTheTextsThePickCounts) {
+  const QString original = QStringLiteral("original");
+  {
+    Loc::LanguageScope french(QStringLiteral("fr"));
+    const QStringList meeting = ChoiceConsequences::alternatives(QStringLiteral("reunion"), 1);
+    ASSERT_EQ(meeting.size(), 2);
+    EXPECT_EQ(ChoiceConsequences::consequence(QStringLiteral("reunion"), 1, original, QStringLiteral("abc")),
+              meeting.at(0));  // pick 1
+    EXPECT_EQ(ChoiceConsequences::consequence(QStringLiteral("reunion"), 0, original, QStringLiteral("a")),
+              ChoiceConsequences::alternatives(QStringLiteral("reunion"), 0).at(1));  // pick 2
+    for (const auto& [id, choice] :
+         {std::pair{"reunion", 2}, {"reunion", -1}, {"echeance", 0}, {"Reunion", 0}})
+      EXPECT_TRUE(ChoiceConsequences::alternatives(QString::fromUtf8(id), choice).isEmpty()) << id << choice;
+  }
+  Loc::LanguageScope english(QStringLiteral("en"));
+  EXPECT_EQ(ChoiceConsequences::alternatives(QStringLiteral("sport"), 0).at(0),
+            QStringLiteral("+20 Strength. Arms on fire, total glory, and you can't even reach the remote any "
+                           "more. Perfect."));
+  EXPECT_EQ(ChoiceConsequences::consequence(QStringLiteral("reunion"), 1, original, QStringLiteral("abc")),
+            ChoiceConsequences::alternatives(QStringLiteral("reunion"), 1).at(0));
+}
+
 }  // namespace

@@ -30,8 +30,9 @@ const QHash<QString, const char*>& byArchetype() {
 
 }  // namespace
 
-QString line(const QString& title) {
-  const QString id = Classifier::classify(title).id;
+QString line(const QString& title) { return lineOf(Classifier::classify(title).id); }
+
+QString lineOf(const QString& id) {
   if (const auto it = byArchetype().constFind(id); it != byArchetype().constEnd()) {
     return Loc::string(QStringLiteral("invitelore.") + id, QString::fromUtf8(*it));
   }

@@ -10,5 +10,8 @@ namespace InviteLore {
 // without a line of their own (the fallback included) share
 // "invitelore.fallback".
 QString line(const QString& title);
+// The line of the archetype with that id: the one line() gives a title the
+// classifier reads as that archetype.
+QString lineOf(const QString& archetypeId);
 
 }  // namespace InviteLore

@@ -24,6 +24,10 @@ TEST(InviteLore, LineFollowsTheKindOfEvent) {
   for (const auto& c : cases) EXPECT_EQ(InviteLore::line(QString::fromUtf8(c.title)), c.line) << c.title;
   EXPECT_EQ(InviteLore::line(QStringLiteral("école")),
             QStringLiteral("Le petit royaume nous appelle — réponds présent\u00B7e."));
+  // By id, the line a title of that kind gets.
+  EXPECT_EQ(InviteLore::lineOf(QStringLiteral("sport")), InviteLore::line(QStringLiteral("Séance de gym")));
+  EXPECT_EQ(InviteLore::lineOf(QStringLiteral("echeance")), kFallback);
+  EXPECT_EQ(InviteLore::lineOf(QStringLiteral("inconnu")), kFallback);
 }
 
 }  // namespace

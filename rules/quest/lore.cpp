@@ -172,10 +172,12 @@ std::optional<QString> heroicLabel(RPGMode mode, qint64 tier) {
 }
 
 QString heroicConsequence(RPGMode mode, const QString& seed, const QString& emoji, const QString& label) {
-  const QStringList list = localised().heroicConsequences.value(mode);
+  const QStringList list = heroicConsequences(mode);
   if (list.isEmpty()) return QString();
   return Format::format(list.at(stableHash(seed) % list.size()), {emoji, label});
 }
+
+QStringList heroicConsequences(RPGMode mode) { return localised().heroicConsequences.value(mode); }
 
 std::optional<QString> todFlavor(RPGMode mode, TimeOfDay timeOfDay) {
   const Pack* pack = packOf(mode);

@@ -46,6 +46,8 @@ std::optional<QString> heroicLabel(RPGMode mode, qint64 tier);
 // picked by the stable hash of the seed; the emoji and label fill its two
 // "%@" in that order. The key carries the requested mode either way.
 QString heroicConsequence(RPGMode mode, const QString& seed, const QString& emoji, const QString& label);
+// Every text heroicConsequence picks among for the mode, unfilled.
+QStringList heroicConsequences(RPGMode mode);
 // Nothing for `jour`, in every mode.
 std::optional<QString> todFlavor(RPGMode mode, TimeOfDay timeOfDay);
 std::optional<QString> biome(RPGMode mode, const QString& biomeKey);

@@ -157,6 +157,14 @@ TEST(Lore, HeroicConsequenceIsStableAndFallsBackToTheFamilyTextsUnderTheModesKey
   EXPECT_EQ(dark, Format::format(Lore::packs().value(RPGMode::darkEpic).heroicConsequences.at(index),
                                  {QStringLiteral("🕯️"), QStringLiteral("Murmure")}));
   EXPECT_EQ(Lore::heroicConsequence(RPGMode::darkEpic, seed, "🕯️", "Murmure"), dark);
+  // The whole list is the one picked from, for a mode with its own texts and
+  // for one reading the family's.
+  for (const RPGMode mode : {RPGMode::darkEpic, RPGMode::heroicPapa}) {
+    const QStringList all = Lore::heroicConsequences(mode);
+    ASSERT_EQ(all.size(), 5);
+    EXPECT_EQ(Lore::heroicConsequence(mode, seed, "🕯️", "Murmure"),
+              Format::format(all.at(index), {QStringLiteral("🕯️"), QStringLiteral("Murmure")}));
+  }
 
   Loc::LanguageScope english(QStringLiteral("en"));
   // The family texts have English under "lore.heroicPapa..."; comic has its

@@ -1,7 +1,9 @@
 // The narrative texts in English: every text the tables below can produce,
 // walked in English, must have its own entry in resources/i18n/en.json (the
 // failure lists the entries to add). Tables are added here as their English
-// is written.
+// is written. A table a text is picked from by a seed is walked whole, entry
+// by entry, through the lookup the forge reads: the seeds of a test reach
+// only some of its entries, and a user's reach the others.
 
 #include <gtest/gtest.h>
 
@@ -23,9 +25,11 @@
 #include "rules/quest/lore.h"
 #include "rules/quest/quest_engine.h"
 #include "rules/quest/rpg_mode.h"
+#include "rules/quest/title_composer.h"
 #include "rules/quest/vocations.h"
 #include "rules/quest/weather_omens.h"
 #include "rules/quest/xp.h"
+#include "rules/quest/xp_titles.h"
 
 namespace {
 
@@ -47,7 +51,8 @@ TEST(NarrativeEnglish, ModesAndLevelTitles) {
     questForgedLabel(mode);
   });
   expectEnglishFor("the level titles", [](RPGMode mode) {
-    for (qint64 level = 1; level <= 40; ++level) Xp::titleForLevel(level, mode);
+    for (const XpTitles::Threshold& threshold : XpTitles::thresholds(mode))
+      Xp::titleForLevel(threshold.minLevel, mode);
   });
 }
 
@@ -82,21 +87,28 @@ TEST(NarrativeEnglish, TheSampleWeekForgesInEnglish) {
   });
 }
 
-// The catalogue's ids, the fallback included, read before any walk so that
-// reading them notes nothing.
-QStringList archetypeIds() {
-  static const QStringList ids = [] {
+// The catalogue, the fallback included, read before any walk so that
+// reading it notes nothing.
+const QList<Archetype>& catalogue() {
+  static const QList<Archetype> archetypes = [] {
     const Loc::LanguageScope french(QStringLiteral("fr"));
-    QStringList out;
-    for (const Archetype& archetype : Archetypes::all()) out << archetype.id;
-    out << Archetypes::fallback().id;
+    QList<Archetype> out = Archetypes::all();
+    out << Archetypes::fallback();
     return out;
   }();
-  return ids;
+  return archetypes;
+}
+
+QStringList archetypeIds() {
+  QStringList out;
+  for (const Archetype& archetype : catalogue()) out << archetype.id;
+  return out;
 }
 
 // What the week screen shows first: the quest names of every archetype (the
-// family mode's come with its catalogue) and the monster of each threat tier.
+// family mode's come with its catalogue), the templates a name is made from
+// (the mode's, the archetype's, the generic ones) and the monster of each
+// threat tier.
 TEST(NarrativeEnglish, QuestNamesAndThreats) {
   const QStringList ids = archetypeIds();
   expectEnglishFor("the quest names and monsters", [&](RPGMode mode) {
@@ -104,6 +116,7 @@ TEST(NarrativeEnglish, QuestNamesAndThreats) {
       Archetypes::all();
       Archetypes::fallback();
       Archetypes::typeLabel();
+      TitleComposer::subjectTemplates();
     }
     Lore::subjectTemplates(mode);
     for (const QString& id : ids) Lore::questNames(mode, id);
@@ -112,26 +125,24 @@ TEST(NarrativeEnglish, QuestNamesAndThreats) {
   });
 }
 
-// The card's story: intros, the heroic answer and its endings, the openings
-// by time of day and place, and the alternative endings of the answers.
+// The card's story: intros, the heroic answer's labels and every ending it
+// picks among, the openings by time of day and place, and every alternative
+// ending of every answer.
 TEST(NarrativeEnglish, TheCardsLore) {
   const QStringList ids = archetypeIds();
-  // Seeds enough to reach every text a stable hash picks among a handful.
-  const int seeds = 400;
   expectEnglishFor("the quest card's lore", [&](RPGMode mode) {
     for (const QString& id : ids) Lore::intro(mode, id);
-    for (qint64 tier = 1; tier <= 5; ++tier) Lore::heroicLabel(mode, tier);
-    for (int seed = 0; seed < seeds; ++seed)
-      Lore::heroicConsequence(mode, QString::number(seed), QString(), QString());
+    for (qint64 tier = 1; Lore::heroicLabel(mode, tier); ++tier) continue;
+    Lore::heroicConsequences(mode);
     for (const auto& c : EnumTable<TimeOfDay>::cases) Lore::todFlavor(mode, c.value);
     for (const auto& place : BiomeTable::biomes()) Classifier::biomeName(QString::fromUtf8(place.key), mode);
+    for (const QString& place : Lore::packs().value(mode).biomes.keys()) Lore::biome(mode, place);
   });
   expectEnglishFor("the answers' other endings", [&](RPGMode mode) {
     if (mode != RPGMode::heroicPapa) return;
-    for (const QString& id : ids)
-      for (qsizetype choice = 0; choice < 2; ++choice)
-        for (int seed = 0; seed < seeds; ++seed)
-          ChoiceConsequences::consequence(id, choice, QString(), QString::number(seed));
+    for (const Archetype& archetype : catalogue())
+      for (qsizetype choice = 0; choice < archetype.choices.size(); ++choice)
+        ChoiceConsequences::alternatives(archetype.id, choice);
   });
 }
 
@@ -168,6 +179,7 @@ TEST(NarrativeEnglish, CombatMoves) {
     const Lore::Pack pack = Lore::packs().value(mode);
     for (const QString& move : pack.moveNames.keys()) Lore::moveName(mode, move);
     for (const QString& move : pack.moveFlavors.keys()) Lore::moveFlavor(mode, move);
+    for (qint64 index = 0; Lore::form(mode, index); ++index) continue;
   });
 }
 
@@ -181,18 +193,13 @@ TEST(NarrativeEnglish, KingdomCosmetics) {
   expectEnglishFor("the kingdom's mounts, pet and decorations", [](RPGMode) { KingdomCosmetics::catalog(); });
 }
 
-// An invitation's line is chosen by the kind of event its title reads as: each
-// archetype's own keywords reach its line.
+// An invitation's line is chosen by the kind of event its title reads as:
+// every archetype's line, the shared one of those without their own included.
 TEST(NarrativeEnglish, InvitationLore) {
-  QStringList keywords;
-  {
-    const Loc::LanguageScope french(QStringLiteral("fr"));
-    for (const Archetype& archetype : Archetypes::all()) keywords << archetype.keywords.value(0);
-  }
+  const QStringList ids = archetypeIds();
   expectEnglishFor("the invitations' lore", [&](RPGMode mode) {
     InviteRSVPLore::strings(mode);
-    for (const QString& keyword : keywords) InviteLore::line(keyword);
-    InviteLore::line(QStringLiteral("zzz"));
+    for (const QString& id : ids) InviteLore::lineOf(id);
   });
 }
 

@@ -11,18 +11,22 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const QStringList args = app.arguments();
   if (!takeLook(args, 3, "pixel-face-shot light|dark OUT.png")) return 2;
-  const QString line = QStringLiteral("Aline · Brise · Prochaine veillée · Lobby ouvert · ïîé");
+  const QStringList lines = {QStringLiteral("Aline · Brise · Prochaine veillée · Lobby ouvert"),
+                             QStringLiteral("Maître Âne Été Où Noël Ça · naïf dîner île · âàáä êèéë îïi")};
   const int sizes[] = {11, 14, 16, 20, 24, 28};
   const QColor ink = Theme::text.resolve(Appearance::light), paper = Theme::card.resolve(Appearance::light);
 
   const auto drawnAt = [&](const QFont& font) {
     const QFontMetrics metrics(font);
-    QImage image(metrics.horizontalAdvance(line) + 8, metrics.height() + 4, QImage::Format_RGB32);
+    int width = 0;
+    for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(line));
+    QImage image(width + 8, int(lines.size()) * metrics.height() + 4, QImage::Format_RGB32);
     image.fill(paper);
     QPainter p(&image);
     p.setFont(font);
     p.setPen(ink);
-    p.drawText(QPointF(4, 2 + metrics.ascent()), line);
+    for (qsizetype i = 0; i < lines.size(); ++i)
+      p.drawText(QPointF(4, 2 + metrics.ascent() + i * metrics.height()), lines[i]);
     return image;
   };
   QList<std::pair<QImage, QImage>> rows;
@@ -49,11 +53,13 @@ int main(int argc, char** argv) {
   for (qsizetype i = 0; i < rows.size(); ++i) {
     p.setPen(Qt::darkGray);
     p.drawText(QPointF(4, (y + 13) * kScale), QStringLiteral("%1 px: before").arg(sizes[i]));
-    p.drawText(QPointF((width + 12) * kScale + 4, (y + 13) * kScale), QStringLiteral("%1 px: after").arg(sizes[i]));
+    p.drawText(QPointF((width + 12) * kScale + 4, (y + 13) * kScale),
+               QStringLiteral("%1 px: after").arg(sizes[i]));
     y += 18;
     const auto& [before, after] = rows[i];
     p.drawImage(QRect(0, y * kScale, before.width() * kScale, before.height() * kScale), before);
-    p.drawImage(QRect((width + 12) * kScale, y * kScale, after.width() * kScale, after.height() * kScale), after);
+    p.drawImage(QRect((width + 12) * kScale, y * kScale, after.width() * kScale, after.height() * kScale),
+                after);
     y += std::max(before.height(), after.height());
   }
   p.end();
