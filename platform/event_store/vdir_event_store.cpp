@@ -402,6 +402,10 @@ struct VdirEventStore::State {
   // Set by stop(): a look at the folder ends before its next file, and no
   // other begins.
   std::atomic<bool> stopping = false;
+  // Set by stop() alone: a write of the index under way is abandoned. The
+  // store's end without it (a tool's process that lists and ends) still
+  // writes the index whole, for the next process.
+  std::atomic<bool> quitting = false;
   // What a look that stopped brought into the index, published by the next.
   bool heldBack = false;
   bool indexDirty = false;
@@ -911,21 +915,28 @@ struct VdirEventStore::State {
   // Writing the index takes longer than reading a week: it is done after the
   // answer, on the store's worker, from a copy taken under `mutex` and
   // written without it, so that neither a scan nor a write waits for it.
+  // A quit abandons the write under way (see stop()).
   struct IndexSave {
     QString file;
     QString root;
     QByteArray key;
     QMap<QString, IndexedCalendar> calendars;
+    std::function<bool()> stopped;
 
     void write() const {
-      if (!file.isEmpty()) VdirIndex::save(file, root, key, calendars);
+      if (!file.isEmpty()) VdirIndex::save(file, root, key, calendars, stopped);
     }
   };
   IndexSave takeIndexSave() {
     if (!indexDirty || options.cacheDirectory.isEmpty()) return {};
     indexDirty = false;
+    // Asked on the store's worker, which the store's end waits for.
+    auto stopped = [this] {
+      if (options.whileIndexWritten) options.whileIndexWritten();
+      return quitting.load();
+    };
     return {VdirIndex::indexPath(options.cacheDirectory, canonicalRoot()), canonicalRoot(),
-            VdirIndex::keyFor(options.zone), withoutSkipped(calendars)};
+            VdirIndex::keyFor(options.zone), withoutSkipped(calendars), std::move(stopped)};
   }
 
   // The index without the files left out or read in part: the next run
@@ -1668,7 +1679,10 @@ VdirEventStore::~VdirEventStore() {
   d_->rescans.waitForDone();
 }
 
-void VdirEventStore::stop() { d_->stopping = true; }
+void VdirEventStore::stop() {
+  d_->quitting = true;
+  d_->stopping = true;
+}
 
 void VdirEventStore::ensureWatcher() {
   if (!d_->options.watch || watcher_) return;

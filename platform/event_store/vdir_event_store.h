@@ -62,6 +62,9 @@ class VdirEventStore : public EventStore {
     // Called with a file's path just before a look at the folder reads it,
     // on the thread that reads it: where a test plays a slow disk.
     std::function<void(const QString&)> beforeRead;
+    // Called on the store's worker between the entries of the index being
+    // written: where a test plays a quit in the middle of that write.
+    std::function<void()> whileIndexWritten;
   };
 
   explicit VdirEventStore(Options options, QObject* parent = nullptr);
@@ -129,11 +132,14 @@ class VdirEventStore : public EventStore {
   void waitForRescans();
 
   // For the app's quit, which must not wait for a first look at a large
-  // folder: the look under way ends before its next file, and none begins
-  // after it; reads answer from what was read so far. (A look made for a
-  // read on a worker ends the same way when that read's `cancelled` is set,
-  // and the files it read stay read for the next.) The store's end stops it
-  // too.
+  // folder, nor for the index written after it: the look under way ends
+  // before its next file, and none begins after it; reads answer from what
+  // was read so far. A write of the index under way is abandoned before its
+  // next entry, and none begins: the index kept before stays whole, and the
+  // next start reads again what it lacks. (A look made for a read on a
+  // worker ends the same way when that read's `cancelled` is set, and the
+  // files it read stay read for the next.) The store's end stops the looks
+  // too, but writes the index whole.
   void stop();
 
  private:

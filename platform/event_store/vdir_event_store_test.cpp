@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "platform/event_store/testing/vdir_fixture.h"
+#include "platform/event_store/vdir_index.h"
 #include "platform/paths/files.h"
 #include "platform/paths/testing/fifo_feeder.h"
 
@@ -551,6 +552,64 @@ TEST(VdirEventStore, ADamagedOrForeignIndexListsWhatTheFilesHold) {
   // another zone is not used.
   listing(QTimeZone("Asia/Tokyo"), fixture.cache());
   EXPECT_EQ(listing(paris, fixture.cache()), truth);
+}
+
+// A quit that comes as the index is written, or just before, abandons that
+// write: the index kept before stays whole, with no temporary beside it.
+// The index is only a cache of the files: the next start lists what they
+// hold and writes an index of its own.
+TEST(VdirEventStore, AQuitAbandonsTheIndexWriteAndTheNextStartReadsTheFiles) {
+  const auto cacheFiles = [](const QString& cache) {
+    return QDir(cache).entryList(QDir::Files | QDir::Hidden | QDir::System);
+  };
+  for (const bool midWrite : {true, false}) {
+    SCOPED_TRACE(midWrite ? "a quit in the middle of the write" : "a quit before the write begins");
+    VdirFixture fixture;
+    EXPECT_EQ(standups(*fixture.store(false, fixture.cache())).size(), 5);
+    const QStringList written = cacheFiles(fixture.cache());
+    ASSERT_EQ(written.size(), 1);
+    const QString indexFile = QDir(fixture.cache()).filePath(written.first());
+    QFile index(indexFile);
+    ASSERT_TRUE(index.open(QIODevice::ReadOnly));
+    const QByteArray kept = index.readAll();
+    index.close();
+    // A change the index kept does not know yet.
+    QByteArray text = fixture.read("work/standup.ics");
+    text.replace("COUNT=5", "COUNT=3");
+    fixture.write("work/standup.ics", text);
+
+    VdirEventStore::Options options{fixture.root(), fixture.cache(), VdirFixture::paris(), false};
+    VdirEventStore* quitting = nullptr;
+    QStringList seenWhileWritten;
+    options.whileIndexWritten = [&] {
+      if (!seenWhileWritten.isEmpty()) return;
+      const QStringList now = cacheFiles(fixture.cache());
+      if (midWrite && now.size() < 2) return;
+      seenWhileWritten = now;
+      quitting->stop();
+    };
+    auto store = std::make_unique<VdirEventStore>(options);
+    quitting = store.get();
+    EXPECT_EQ(standups(*store).size(), 3);
+    store->waitForRescans();
+    store.reset();
+    // Asked while its temporary was there, beside the index kept before.
+    EXPECT_EQ(seenWhileWritten.size(), midWrite ? 2 : 1);
+    EXPECT_EQ(cacheFiles(fixture.cache()), written);
+    ASSERT_TRUE(index.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(index.readAll() == kept) << "the index kept before was replaced";
+    index.close();
+
+    EXPECT_EQ(standups(*fixture.store(false, fixture.cache())).size(), 3);
+    EXPECT_EQ(cacheFiles(fixture.cache()), written);
+    const QString root = QFileInfo(fixture.root()).canonicalFilePath();
+    const QMap<QString, IndexedCalendar> fresh =
+        VdirIndex::load(indexFile, root, VdirIndex::keyFor(VdirFixture::paris()));
+    const QMap<QString, IndexedFile> work = fresh.value(QStringLiteral("work")).files;
+    ASSERT_TRUE(work.contains(QStringLiteral("standup.ics")));
+    EXPECT_EQ(work.value(QStringLiteral("standup.ics")).stamp,
+              Files::stampOf(fixture.path("work/standup.ics"), root));
+  }
 }
 
 // A link put in the place of the index once led its write to whatever it

@@ -584,9 +584,10 @@ QMap<QString, IndexedCalendar> read(const QByteArray& data, const QString& root,
 }
 
 void save(const QString& file, const QString& root, const QByteArray& key,
-          const QMap<QString, IndexedCalendar>& calendars) {
+          const QMap<QString, IndexedCalendar>& calendars, const std::function<bool()>& stopped) {
+  const auto abandoned = [&stopped] { return stopped && stopped(); };
   // The app's own folder: made private when missing, never written when read-only.
-  if (!Files::ensurePrivateDir(QFileInfo(file).absolutePath()).ok()) return;
+  if (abandoned() || !Files::ensurePrivateDir(QFileInfo(file).absolutePath()).ok()) return;
   QList<IcsZoneRules> zones;
   QHash<size_t, QList<quint32>> byHash;
   bool numbered = true;  // every zone met while writing was numbered first
@@ -637,6 +638,7 @@ void save(const QString& file, const QString& root, const QByteArray& key,
              << c->info.allowsEvents << c->info.allowsReminders << c->info.writable << c->listed
              << quint32(c->files.size());
       for (auto f = c->files.cbegin(); f != c->files.cend(); ++f) {
+        if (abandoned()) return false;
         const QByteArray entry =
             IndexedFileCoding::encode(*f, [&](const IcsZoneRules& z) { return zoneId(z, false); });
         IcsStream::writeText(stream, f.key());
@@ -646,7 +648,7 @@ void save(const QString& file, const QString& root, const QByteArray& key,
         if (pending.size() >= kPiece && !handOver()) return false;
       }
     }
-    if (stream.status() != QDataStream::Ok || !numbered) return false;
+    if (stream.status() != QDataStream::Ok || !numbered || abandoned()) return false;
     const quint64 sum = checksum.finish(pending.constData(), pending.size());
     pending.append(reinterpret_cast<const char*>(&sum), 8);
     return write(pending);

@@ -10,6 +10,7 @@
 #include <QMap>
 #include <QString>
 #include <QTimeZone>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -138,7 +139,11 @@ QMap<QString, IndexedCalendar> load(const QString& file, const QString& root, co
 // The same from the file's bytes (what load() reads).
 QMap<QString, IndexedCalendar> read(const QByteArray& bytes, const QString& root, const QByteArray& key);
 // Writes the index atomically; a failure only costs a slower next start.
+// `stopped` (when given) is asked before each entry and before the file is
+// put in place: once it says yes, the write is abandoned, the index saved
+// before staying whole and no temporary left (an index is only a cache of
+// the folder: the next start reads again what it lacks).
 void save(const QString& file, const QString& root, const QByteArray& key,
-          const QMap<QString, IndexedCalendar>& calendars);
+          const QMap<QString, IndexedCalendar>& calendars, const std::function<bool()>& stopped = {});
 
 }  // namespace VdirIndex
