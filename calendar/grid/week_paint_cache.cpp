@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "app/ui/theme.h"
+#include "platform/threads/worker_pool.h"
 
 namespace {
 
@@ -173,14 +174,16 @@ void drawOn(QImage& canvas, const QSizeF& size, QPointF fraction, double scale,
 // The same drawn band by band of whole device rows over the canvas's top
 // `pixels`, so that no fill of a rounded shape reaches the raster engine's
 // thread pool: for a piece of a card, rows are few and wake-ups cost more
-// than the pixels.
+// than the pixels. Each band rasterises the whole shape again, so where the
+// engine blends on this thread alone the piece is one band.
 void drawInBands(QImage& canvas, QSize pixels, const QSizeF& size, QPoint fraction, double scale,
                  const WeekPaintCache::Draw& draw) {
   QPainter ip(&canvas);
   ip.setRenderHint(QPainter::Antialiasing);
-  for (int top = 0; top < pixels.height(); top += kShapeRows) {
+  const int rows = WorkerPool::blendsOnItsOwn() ? pixels.height() : kShapeRows;
+  for (int top = 0; top < pixels.height(); top += rows) {
     ip.save();
-    ip.setClipRect(QRect(0, top, pixels.width(), kShapeRows));
+    ip.setClipRect(QRect(0, top, pixels.width(), rows));
     ip.translate(1 + fraction.x() / 64.0, 1 + fraction.y() / 64.0);
     ip.scale(scale, scale);
     draw(ip, QRectF(QPointF(0, 0), size));
