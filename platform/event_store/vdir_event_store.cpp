@@ -1161,6 +1161,7 @@ struct VdirEventStore::State {
   static IcsText newFileWithZones(const IcsText* from) {
     IcsText out = IcsText::newCalendar();
     if (from) {
+      out.endLinesAs(*from);
       IcsText::Component* calendar = out.calendars().first();
       if (const QList<IcsText::Component*> own = from->calendars(); !own.isEmpty()) {
         // Line for line, each as it was read; ours only where it had none.
