@@ -36,6 +36,7 @@
 #include "platform/event_store/ics_text.h"
 #include "platform/event_store/ics_writer.h"
 #include "platform/event_store/vdir_index.h"
+#include "platform/memory/free_memory.h"
 #include "platform/paths/files.h"
 #include "platform/paths/path_safety.h"
 #include "platform/threads/worker_pool.h"
@@ -1678,6 +1679,8 @@ VdirEventStore::~VdirEventStore() {
   d_->stopping = true;
   closeGate();
   d_->rescans.waitForDone();
+  // At the process's end the index of every file goes with it.
+  FreeMemory::dropHere(std::move(d_->calendars), std::move(d_->published));
 }
 
 void VdirEventStore::stop() {

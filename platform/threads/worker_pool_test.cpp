@@ -21,6 +21,7 @@
 #include <latch>
 #include <numeric>
 
+#include "platform/testing/child_tests.h"
 #include "platform/threads/testing/hang_guard.h"
 #include "platform/threads/testing/pool_limit.h"
 
@@ -160,17 +161,10 @@ TEST(WorkerPoolEndChild, EndsWithATaskStillRunning) {
 // An end told how long to wait for the tasks still running ends once that
 // time is up, with the exit code it was given.
 TEST(WorkerPool, AnEndWaitsForTasksAMomentOnly) {
-  QProcess child;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert(kEndChild, QStringLiteral("1"));
-  child.setProcessEnvironment(env);
-  child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=WorkerPoolEndChild.*"});
-  ASSERT_TRUE(child.waitForStarted(30'000));
-  const bool ended = child.waitForFinished(60'000);
-  if (!ended) child.kill();
-  ASSERT_TRUE(ended) << "the child still waits for its task";
-  EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(child.exitCode(), 7);
+  const ChildTestsEnd end = runChildTests(QStringLiteral("WorkerPoolEndChild.*"), kEndChild);
+  ASSERT_TRUE(end.ended) << "the child still waits for its task";
+  EXPECT_EQ(end.status, QProcess::NormalExit);
+  EXPECT_EQ(end.exitCode, 7) << end.output.toStdString();
 }
 
 }  // namespace
