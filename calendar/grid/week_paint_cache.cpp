@@ -159,17 +159,20 @@ bool alignedToPixels(const QTransform& device) {
 // The device pixels of a picture of `size` points at `scale`, offset by
 // `fraction` 64ths of a device pixel, with one pixel of margin on each side
 // for the antialiased fringe.
+QSize pixelsOf(const QSizeF& size, QPointF fraction, double scale) {
+  return {int(std::ceil(size.width() * scale + fraction.x())) + 2,
+          int(std::ceil(size.height() * scale + fraction.y())) + 2};
+}
 QSize pixelsOf(const QSizeF& size, QPoint fraction, double scale) {
-  return {int(std::ceil(size.width() * scale + fraction.x() / 64.0)) + 2,
-          int(std::ceil(size.height() * scale + fraction.y() / 64.0)) + 2};
+  return pixelsOf(size, QPointF(fraction) / 64.0, scale);
 }
 
-// Draws on the canvas at that offset.
-void drawOn(QImage& canvas, const QSizeF& size, QPoint fraction, double scale,
+// Draws on the canvas at that offset, in device pixels.
+void drawOn(QImage& canvas, const QSizeF& size, QPointF fraction, double scale,
             const WeekPaintCache::Draw& draw) {
   QPainter ip(&canvas);
   ip.setRenderHint(QPainter::Antialiasing);
-  ip.translate(1 + fraction.x() / 64.0, 1 + fraction.y() / 64.0);
+  ip.translate(1 + fraction.x(), 1 + fraction.y());
   ip.scale(scale, scale);
   draw(ip, QRectF(QPointF(0, 0), size));
 }
@@ -238,6 +241,15 @@ Placement placement(const QTransform& device, const QPointF& corner) {
   return {whole.toPoint(), QPoint(qRound((at.x() - whole.x()) * 64), qRound((at.y() - whole.y()) * 64))};
 }
 
+// The part of a device pixel a corner falls on, to the last bit.
+QPointF exactFraction(const QTransform& device, const QPointF& corner) {
+  const QPointF at = device.map(corner);
+  return at - QPointF(std::floor(at.x()), std::floor(at.y()));
+}
+
+// An offset in 64ths as one number for a key.
+quint64 packed(QPoint fraction) { return quint64(quint32(fraction.x())) << 32 | quint32(fraction.y()); }
+
 // Blits the part of the picture inside `visible` (device pixels) with its
 // top-left pixel at the device pixel `origin`, in bands.
 void blit(QPainter& p, const QImage& picture, QPoint origin, const QRect& visible) {
@@ -291,9 +303,14 @@ QSize WeekPaintCache::putBase(int level, const QSizeF& size, QPoint fraction, do
   // costs a copy, so whole pictures are not kept beside their blocks.
   const bool named = !base.key.isEmpty();
   const auto keyOf = [&](const QSizeF& of) {
-    return base.key + QLatin1Char('@') + widthKey(of.width()) + QLatin1Char('x') + widthKey(of.height()) +
-           QLatin1Char('@') + QString::number(fraction.x()) + QLatin1Char(',') +
-           QString::number(fraction.y()) + QLatin1Char('x') + QString::number(scale);
+    QString key = base.key;
+    key.reserve(base.key.size() + 17);
+    key += QLatin1Char('@');
+    appendKey(key, of.width());
+    appendKey(key, of.height());
+    appendKey(key, packed(fraction));
+    appendKey(key, scale);
+    return key;
   };
   const QSizeF spare = spareOf(size, scale, base);
   const QSizeF small = size - spare;
@@ -324,9 +341,26 @@ QSize WeekPaintCache::putBase(int level, const QSizeF& size, QPoint fraction, do
 std::optional<QString> WeekPaintCache::keptName(const QTransform& device, const QRectF& rect,
                                                 const QString& key) {
   if (!alignedToPixels(device) || rect.isEmpty()) return std::nullopt;
-  const Placement at = placement(device, rect.topLeft());
-  return key + QLatin1Char('@') + QString::number(at.fraction.x()) + QLatin1Char(',') +
-         QString::number(at.fraction.y()) + QLatin1Char('x') + QString::number(device.m11());
+  // A suffix of one length, so that no two keys and offsets read alike.
+  QString name = key;
+  name.reserve(key.size() + 9);
+  name += QLatin1Char('@');
+  appendKey(name, packed(placement(device, rect.topLeft()).fraction));
+  appendKey(name, device.m11());
+  return name;
+}
+
+std::optional<QString> WeekPaintCache::inPlaceName(const QTransform& device, const QRectF& rect,
+                                                   const QString& key) {
+  if (!alignedToPixels(device) || rect.isEmpty()) return std::nullopt;
+  const QPointF fraction = exactFraction(device, rect.topLeft());
+  QString name = key;
+  name.reserve(key.size() + 13);
+  name += QLatin1Char('#');
+  appendKey(name, fraction.x());
+  appendKey(name, fraction.y());
+  appendKey(name, device.m11());
+  return name;
 }
 
 bool WeekPaintCache::holdsKept(const QString& name) { return kept_.find(name) != nullptr; }
@@ -342,9 +376,9 @@ void WeekPaintCache::adopt(const Drawn& drawn) {
 }
 
 void WeekPaintCache::draw(QPainter& p, const QRectF& rect, const QString& key, const Draw& draw,
-                          const Stretched* base, Shelf& into) {
+                          const Stretched* base, Shelf& into, bool inPlace) {
   const QTransform device = p.deviceTransform();
-  const std::optional<QString> name = keptName(device, rect, key);
+  const std::optional<QString> name = inPlace ? inPlaceName(device, rect, key) : keptName(device, rect, key);
   if (!name) {
     p.save();
     if (base) base->draw(p, rect);
@@ -354,6 +388,7 @@ void WeekPaintCache::draw(QPainter& p, const QRectF& rect, const QString& key, c
   }
   const double scale = device.m11();
   const Placement at = placement(device, rect.topLeft());
+  const QPointF fraction = inPlace ? exactFraction(device, rect.topLeft()) : QPointF(at.fraction) / 64.0;
   const QString& full = *name;
   const QImage* picture = into.find(full);
   if (!picture) {
@@ -366,11 +401,11 @@ void WeekPaintCache::draw(QPainter& p, const QRectF& rect, const QString& key, c
     if (base) {
       pixels = putBase(level, rect.size(), at.fraction, scale, *base);
     } else {
-      pixels = pixelsOf(rect.size(), at.fraction, scale);
+      pixels = pixelsOf(rect.size(), fraction, scale);
       clearPart(canvas(level, pixels), pixels);
     }
     QImage& on = canvas(level, pixels);
-    drawOn(on, rect.size(), at.fraction, scale, draw);
+    drawOn(on, rect.size(), fraction, scale, draw);
     --depth_;
     QImage drawn = on.copy(QRect(QPoint(0, 0), pixels));
     drawn.setDevicePixelRatio(scale);
@@ -388,6 +423,10 @@ void WeekPaintCache::drawRasterised(QPainter& p, const QRectF& rect, const QStri
 void WeekPaintCache::drawKept(QPainter& p, const QRectF& rect, const QString& key, const Draw& draw,
                               const Stretched* base) {
   this->draw(p, rect, key, draw, base, kept_);
+}
+
+void WeekPaintCache::drawKeptInPlace(QPainter& p, const QRectF& rect, const QString& key, const Draw& draw) {
+  this->draw(p, rect, key, draw, nullptr, kept_, true);
 }
 
 void WeekPaintCache::appendKey(QString& key, quint64 value) {

@@ -108,6 +108,14 @@ class WeekPaintCache {
   void drawKept(QPainter& p, const QRectF& rect, const QString& key, const Draw& draw,
                 const Stretched* base = nullptr);
 
+  // The same for a small drawing whose place in the picture it is drawn on
+  // may fall between 64ths of a pixel, such as the grip centred on a block
+  // of any width: kept by the part of a device pixel it falls on to the
+  // last bit and rasterised there, so its pixels are those of drawing it in
+  // place. Over whatever lies under it, as long as it is one layer of
+  // colour drawn at full opacity and without clip.
+  void drawKeptInPlace(QPainter& p, const QRectF& rect, const QString& key, const Draw& draw);
+
   // Appends a number, or a length to its last bit, to a key: four code
   // units, read by nobody, quicker to make than digits for each block of
   // each frame.
@@ -131,6 +139,8 @@ class WeekPaintCache {
   // through a painter with the `device` transform; none when it draws such
   // a picture directly instead.
   static std::optional<QString> keptName(const QTransform& device, const QRectF& rect, const QString& key);
+  // The same for drawKeptInPlace().
+  static std::optional<QString> inPlaceName(const QTransform& device, const QRectF& rect, const QString& key);
   // Whether the picture of that name is kept; found, it counts as drawn.
   bool holdsKept(const QString& name);
 
@@ -178,7 +188,7 @@ class WeekPaintCache {
     void age();
   };
   void draw(QPainter& p, const QRectF& rect, const QString& key, const Draw& draw, const Stretched* base,
-            Shelf& into);
+            Shelf& into, bool inPlace = false);
   // The picture of a base at a size, offset and scale (its piece kept when
   // named), put at the top-left corner of the canvas of `level`; gives the
   // picture's size in device pixels.
