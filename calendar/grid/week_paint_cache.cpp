@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "app/ui/theme.h"
+#include "platform/threads/worker_pool.h"
 
 namespace {
 
@@ -25,13 +26,13 @@ constexpr qsizetype kMaxEntries = 4096;
 constexpr qsizetype kMaxLaidLines = 1024;
 
 QString lineKey(const QString& text, WeekPaintCache::Face face, double elideWidth) {
-  return QString::number(int(face)) + QLatin1Char('|') + QString::number(qRound64(elideWidth * 64)) +
-         QLatin1Char('|') + text;
+  // A prefix of one length, so that no two keys read alike.
+  QString key;
+  key.reserve(text.size() + 8);
+  WeekPaintCache::appendKey(key, quint64(face));
+  WeekPaintCache::appendKey(key, quint64(qRound64(elideWidth * 64)));
+  return key += text;
 }
-
-// A width as a key, to the last bit: a line breaks or elides differently a
-// fraction of a point apart.
-QString widthKey(double width) { return QString::number(std::bit_cast<quint64>(width), 16); }
 
 }  // namespace
 
@@ -93,9 +94,14 @@ const WeekPaintCache::Line& WeekPaintCache::line(const QString& text, Face face,
 
 const QStringList& WeekPaintCache::titleLines(const QString& text, Face face, double firstWidth, double width,
                                               int maxLines) {
-  const QString key = QString::number(int(face)) + QLatin1Char('|') + widthKey(firstWidth) +
-                      QLatin1Char('|') + widthKey(width) + QLatin1Char('|') + QString::number(maxLines) +
-                      QLatin1Char('|') + text;
+  // A width to the last bit: a line breaks or elides differently a fraction
+  // of a point apart. A prefix of one length, as in lineKey().
+  QString key;
+  key.reserve(text.size() + 12);
+  appendKey(key, quint64(face) << 32 | quint32(maxLines));
+  appendKey(key, firstWidth);
+  appendKey(key, width);
+  key += text;
   if (const auto it = titles_.constFind(key); it != titles_.constEnd()) return *it;
   if (titles_.size() >= kMaxEntries) titles_.clear();
   if (maxLines == 1 && !text.isEmpty()) {
@@ -114,7 +120,7 @@ const QStringList& WeekPaintCache::titleLines(const QString& text, Face face, do
 }
 
 const TitleText::LaidLine& WeekPaintCache::laidLine(const QString& line, Face face) {
-  const QString key = QString::number(int(face)) + QLatin1Char('|') + line;
+  const QString key = QChar(char16_t(face)) + line;
   auto it = laidLines_.constFind(key);
   if (it == laidLines_.constEnd()) {
     if (laidLines_.size() >= kMaxLaidLines) laidLines_.clear();
@@ -180,14 +186,16 @@ void drawOn(QImage& canvas, const QSizeF& size, QPointF fraction, double scale,
 // The same drawn band by band of whole device rows over the canvas's top
 // `pixels`, so that no fill of a rounded shape reaches the raster engine's
 // thread pool: for a piece of a card, rows are few and wake-ups cost more
-// than the pixels.
+// than the pixels. Each band rasterises the whole shape again, so where the
+// engine blends on this thread alone the piece is one band.
 void drawInBands(QImage& canvas, QSize pixels, const QSizeF& size, QPoint fraction, double scale,
                  const WeekPaintCache::Draw& draw) {
   QPainter ip(&canvas);
   ip.setRenderHint(QPainter::Antialiasing);
-  for (int top = 0; top < pixels.height(); top += kShapeRows) {
+  const int rows = WorkerPool::blendsOnItsOwn() ? pixels.height() : kShapeRows;
+  for (int top = 0; top < pixels.height(); top += rows) {
     ip.save();
-    ip.setClipRect(QRect(0, top, pixels.width(), kShapeRows));
+    ip.setClipRect(QRect(0, top, pixels.width(), rows));
     ip.translate(1 + fraction.x() / 64.0, 1 + fraction.y() / 64.0);
     ip.scale(scale, scale);
     draw(ip, QRectF(QPointF(0, 0), size));
@@ -198,8 +206,9 @@ void drawInBands(QImage& canvas, QSize pixels, const QSizeF& size, QPoint fracti
 // Clears the canvas's top-left `pixels` to transparent, as a fresh picture
 // starts.
 void clearPart(QImage& canvas, QSize pixels) {
+  uchar* const bits = canvas.bits();
   for (int row = 0; row < pixels.height(); ++row)
-    std::memset(canvas.scanLine(row), 0, size_t(pixels.width()) * 4);
+    std::memset(bits + qsizetype(row) * canvas.bytesPerLine(), 0, size_t(pixels.width()) * 4);
 }
 
 // The whole points a stretched drawing (see WeekPaintCache::Stretched) of
@@ -219,10 +228,18 @@ QSizeF spareOf(const QSizeF& size, double scale, const WeekPaintCache::Stretched
 void stretchIn(QImage& canvas, const QImage& piece, int extraX, int extra) {
   const int middle = piece.height() / 2;
   const int centre = piece.width() / 2;
+  uchar* const bits = canvas.bits();
+  const qsizetype stride = canvas.bytesPerLine();
+  const size_t rowBytes = size_t(piece.width() + extraX) * 4;
   for (int row = 0; row < piece.height() + extra; ++row) {
-    const int from = row <= middle ? row : (row <= middle + extra ? middle : row - extra);
+    auto* out = reinterpret_cast<quint32*>(bits + row * stride);
+    // The middle row's copies are that row again.
+    if (row > middle && row <= middle + extra) {
+      std::memcpy(out, bits + middle * stride, rowBytes);
+      continue;
+    }
+    const int from = row <= middle ? row : row - extra;
     const auto* in = reinterpret_cast<const quint32*>(piece.constScanLine(from));
-    auto* out = reinterpret_cast<quint32*>(canvas.scanLine(row));
     std::copy(in, in + centre + 1, out);
     std::fill_n(out + centre + 1, extraX, in[centre]);
     std::copy(in + centre + 1, in + piece.width(), out + centre + 1 + extraX);
@@ -251,14 +268,16 @@ QPointF exactFraction(const QTransform& device, const QPointF& corner) {
 quint64 packed(QPoint fraction) { return quint64(quint32(fraction.x())) << 32 | quint32(fraction.y()); }
 
 // Blits the part of the picture inside `visible` (device pixels) with its
-// top-left pixel at the device pixel `origin`, in bands.
+// top-left pixel at the device pixel `origin`, in bands where the engine
+// would split a larger blend.
 void blit(QPainter& p, const QImage& picture, QPoint origin, const QRect& visible) {
   const QTransform device = p.deviceTransform();
   const QRect part = QRect(origin, picture.size()).intersected(visible).translated(-origin);
   if (part.isEmpty()) return;
   const QTransform toLogical = device.inverted();
-  for (int row = part.top(); row <= part.bottom(); row += kBlitRows) {
-    const int rows = qMin(kBlitRows, part.bottom() + 1 - row);
+  const int band = WorkerPool::blendsOnItsOwn() ? part.height() : kBlitRows;
+  for (int row = part.top(); row <= part.bottom(); row += band) {
+    const int rows = qMin(band, part.bottom() + 1 - row);
     p.drawImage(toLogical.map(QPointF(origin + QPoint(part.left(), row))), picture,
                 QRectF(part.left(), row, part.width(), rows));
   }
@@ -514,7 +533,7 @@ void WeekPaintCache::drawBackdrop(QPainter& p, const QSizeF& size, const QString
 
 void WeekPaintCache::fillRows(QPainter& p, const QRectF& rect, const QColor& color) {
   const QTransform device = p.deviceTransform();
-  if (!alignedToPixels(device) || rect.isEmpty()) {
+  if (!alignedToPixels(device) || rect.isEmpty() || WorkerPool::blendsOnItsOwn()) {
     p.fillRect(rect, color);
     return;
   }
