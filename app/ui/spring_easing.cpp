@@ -60,8 +60,10 @@ double Spring::settlingDuration(double tolerance) const {
   constexpr double horizon = 10.0;
   double last = 0;
   for (double t = step; t <= horizon; t += step) {
-    if (std::abs(1 - value(t)) >= tolerance) last = t;
-    else if (envelope(*this, t) < tolerance / 2) break;
+    if (std::abs(1 - value(t)) >= tolerance)
+      last = t;
+    else if (envelope(*this, t) < tolerance / 2)
+      break;
   }
   return scanned[key] = last + step;
 }
