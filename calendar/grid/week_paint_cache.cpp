@@ -42,7 +42,10 @@ WeekPaintCache::WeekPaintCache() {
   fonts_ = {Theme::body(9, true), Theme::body(10, true), Theme::body(8),        Theme::body(9),
             Theme::body(8, true), Theme::body(7, true),  Theme::body(10, true), Theme::display(15),
             Theme::body(12),      Theme::body(12, true)};
-  for (const QFont& f : fonts_) lineHeights_.append(QFontMetricsF(f).height());
+  // A face's height is measured when first asked: measuring loads the face
+  // on this thread, a few for each page (those of the blocks are drawn on
+  // the pool for a crowded one, the zones' captions only with zones shown).
+  lineHeights_ = QList<double>(fonts_.size(), -1);
 }
 
 WeekPaintCache WeekPaintCache::withFacesOf(const WeekPaintCache& other) {
@@ -59,7 +62,11 @@ WeekPaintCache WeekPaintCache::withFacesOf(const WeekPaintCache& other) {
 
 const QFont& WeekPaintCache::font(Face face) const { return fonts_.at(int(face)); }
 
-double WeekPaintCache::lineHeight(Face face) const { return lineHeights_.at(int(face)); }
+double WeekPaintCache::lineHeight(Face face) const {
+  double& height = lineHeights_[int(face)];
+  if (height < 0) height = QFontMetricsF(font(face)).height();
+  return height;
+}
 
 double WeekPaintCache::advance(const QString& text, Face face) { return line(text, face, -1).advance; }
 

@@ -200,7 +200,7 @@ class WeekPaintCache {
   QImage& canvas(int level, QSize pixels);
 
   QList<QFont> fonts_;
-  QList<double> lineHeights_;
+  mutable QList<double> lineHeights_;  // -1 until measured
   QHash<QString, Line> lines_;
   QHash<QString, QStringList> titles_;
   QHash<QString, std::shared_ptr<const TitleText::LaidLine>> laidLines_;
