@@ -26,13 +26,13 @@ constexpr qsizetype kMaxEntries = 4096;
 constexpr qsizetype kMaxLaidLines = 1024;
 
 QString lineKey(const QString& text, WeekPaintCache::Face face, double elideWidth) {
-  return QString::number(int(face)) + QLatin1Char('|') + QString::number(qRound64(elideWidth * 64)) +
-         QLatin1Char('|') + text;
+  // A prefix of one length, so that no two keys read alike.
+  QString key;
+  key.reserve(text.size() + 8);
+  WeekPaintCache::appendKey(key, quint64(face));
+  WeekPaintCache::appendKey(key, quint64(qRound64(elideWidth * 64)));
+  return key += text;
 }
-
-// A width as a key, to the last bit: a line breaks or elides differently a
-// fraction of a point apart.
-QString widthKey(double width) { return QString::number(std::bit_cast<quint64>(width), 16); }
 
 }  // namespace
 
@@ -42,7 +42,10 @@ WeekPaintCache::WeekPaintCache() {
   fonts_ = {Theme::body(9, true), Theme::body(10, true), Theme::body(8),        Theme::body(9),
             Theme::body(8, true), Theme::body(7, true),  Theme::body(10, true), Theme::display(15),
             Theme::body(12),      Theme::body(12, true)};
-  for (const QFont& f : fonts_) lineHeights_.append(QFontMetricsF(f).height());
+  // A face's height is measured when first asked: measuring loads the face
+  // on this thread, a few for each page (those of the blocks are drawn on
+  // the pool for a crowded one, the zones' captions only with zones shown).
+  lineHeights_ = QList<double>(fonts_.size(), -1);
 }
 
 WeekPaintCache WeekPaintCache::withFacesOf(const WeekPaintCache& other) {
@@ -59,7 +62,11 @@ WeekPaintCache WeekPaintCache::withFacesOf(const WeekPaintCache& other) {
 
 const QFont& WeekPaintCache::font(Face face) const { return fonts_.at(int(face)); }
 
-double WeekPaintCache::lineHeight(Face face) const { return lineHeights_.at(int(face)); }
+double WeekPaintCache::lineHeight(Face face) const {
+  double& height = lineHeights_[int(face)];
+  if (height < 0) height = QFontMetricsF(font(face)).height();
+  return height;
+}
 
 double WeekPaintCache::advance(const QString& text, Face face) { return line(text, face, -1).advance; }
 
@@ -87,9 +94,14 @@ const WeekPaintCache::Line& WeekPaintCache::line(const QString& text, Face face,
 
 const QStringList& WeekPaintCache::titleLines(const QString& text, Face face, double firstWidth, double width,
                                               int maxLines) {
-  const QString key = QString::number(int(face)) + QLatin1Char('|') + widthKey(firstWidth) +
-                      QLatin1Char('|') + widthKey(width) + QLatin1Char('|') + QString::number(maxLines) +
-                      QLatin1Char('|') + text;
+  // A width to the last bit: a line breaks or elides differently a fraction
+  // of a point apart. A prefix of one length, as in lineKey().
+  QString key;
+  key.reserve(text.size() + 12);
+  appendKey(key, quint64(face) << 32 | quint32(maxLines));
+  appendKey(key, firstWidth);
+  appendKey(key, width);
+  key += text;
   if (const auto it = titles_.constFind(key); it != titles_.constEnd()) return *it;
   if (titles_.size() >= kMaxEntries) titles_.clear();
   if (maxLines == 1 && !text.isEmpty()) {
@@ -108,7 +120,7 @@ const QStringList& WeekPaintCache::titleLines(const QString& text, Face face, do
 }
 
 const TitleText::LaidLine& WeekPaintCache::laidLine(const QString& line, Face face) {
-  const QString key = QString::number(int(face)) + QLatin1Char('|') + line;
+  const QString key = QChar(char16_t(face)) + line;
   auto it = laidLines_.constFind(key);
   if (it == laidLines_.constEnd()) {
     if (laidLines_.size() >= kMaxLaidLines) laidLines_.clear();
@@ -194,8 +206,9 @@ void drawInBands(QImage& canvas, QSize pixels, const QSizeF& size, QPoint fracti
 // Clears the canvas's top-left `pixels` to transparent, as a fresh picture
 // starts.
 void clearPart(QImage& canvas, QSize pixels) {
+  uchar* const bits = canvas.bits();
   for (int row = 0; row < pixels.height(); ++row)
-    std::memset(canvas.scanLine(row), 0, size_t(pixels.width()) * 4);
+    std::memset(bits + qsizetype(row) * canvas.bytesPerLine(), 0, size_t(pixels.width()) * 4);
 }
 
 // The whole points a stretched drawing (see WeekPaintCache::Stretched) of
@@ -215,10 +228,18 @@ QSizeF spareOf(const QSizeF& size, double scale, const WeekPaintCache::Stretched
 void stretchIn(QImage& canvas, const QImage& piece, int extraX, int extra) {
   const int middle = piece.height() / 2;
   const int centre = piece.width() / 2;
+  uchar* const bits = canvas.bits();
+  const qsizetype stride = canvas.bytesPerLine();
+  const size_t rowBytes = size_t(piece.width() + extraX) * 4;
   for (int row = 0; row < piece.height() + extra; ++row) {
-    const int from = row <= middle ? row : (row <= middle + extra ? middle : row - extra);
+    auto* out = reinterpret_cast<quint32*>(bits + row * stride);
+    // The middle row's copies are that row again.
+    if (row > middle && row <= middle + extra) {
+      std::memcpy(out, bits + middle * stride, rowBytes);
+      continue;
+    }
+    const int from = row <= middle ? row : row - extra;
     const auto* in = reinterpret_cast<const quint32*>(piece.constScanLine(from));
-    auto* out = reinterpret_cast<quint32*>(canvas.scanLine(row));
     std::copy(in, in + centre + 1, out);
     std::fill_n(out + centre + 1, extraX, in[centre]);
     std::copy(in + centre + 1, in + piece.width(), out + centre + 1 + extraX);
@@ -247,14 +268,16 @@ QPointF exactFraction(const QTransform& device, const QPointF& corner) {
 quint64 packed(QPoint fraction) { return quint64(quint32(fraction.x())) << 32 | quint32(fraction.y()); }
 
 // Blits the part of the picture inside `visible` (device pixels) with its
-// top-left pixel at the device pixel `origin`, in bands.
+// top-left pixel at the device pixel `origin`, in bands where the engine
+// would split a larger blend.
 void blit(QPainter& p, const QImage& picture, QPoint origin, const QRect& visible) {
   const QTransform device = p.deviceTransform();
   const QRect part = QRect(origin, picture.size()).intersected(visible).translated(-origin);
   if (part.isEmpty()) return;
   const QTransform toLogical = device.inverted();
-  for (int row = part.top(); row <= part.bottom(); row += kBlitRows) {
-    const int rows = qMin(kBlitRows, part.bottom() + 1 - row);
+  const int band = WorkerPool::blendsOnItsOwn() ? part.height() : kBlitRows;
+  for (int row = part.top(); row <= part.bottom(); row += band) {
+    const int rows = qMin(band, part.bottom() + 1 - row);
     p.drawImage(toLogical.map(QPointF(origin + QPoint(part.left(), row))), picture,
                 QRectF(part.left(), row, part.width(), rows));
   }
@@ -426,7 +449,9 @@ void WeekPaintCache::drawKeptInPlace(QPainter& p, const QRectF& rect, const QStr
 }
 
 void WeekPaintCache::appendKey(QString& key, quint64 value) {
-  for (int shift = 0; shift < 64; shift += 16) key.append(QChar(char16_t(value >> shift)));
+  const QChar units[] = {QChar(char16_t(value)), QChar(char16_t(value >> 16)), QChar(char16_t(value >> 32)),
+                         QChar(char16_t(value >> 48))};
+  key.append(units, 4);
 }
 
 void WeekPaintCache::appendKey(QString& key, double length) {
@@ -510,7 +535,7 @@ void WeekPaintCache::drawBackdrop(QPainter& p, const QSizeF& size, const QString
 
 void WeekPaintCache::fillRows(QPainter& p, const QRectF& rect, const QColor& color) {
   const QTransform device = p.deviceTransform();
-  if (!alignedToPixels(device) || rect.isEmpty()) {
+  if (!alignedToPixels(device) || rect.isEmpty() || WorkerPool::blendsOnItsOwn()) {
     p.fillRect(rect, color);
     return;
   }

@@ -15,7 +15,8 @@
 // The raster engine hands any fill or blend of more than a few dozen rows of
 // spans to its thread pool; for the grid's small cards and thin strips the
 // wake-ups cost far more than the pixels, so everything here is drawn in
-// bands short enough to stay on the painting thread.
+// bands short enough to stay on the painting thread, except on the
+// interface thread, whose blends the engine never splits (see WorkerPool).
 
 #include <QFont>
 #include <QHash>
@@ -166,7 +167,8 @@ class WeekPaintCache {
   void clearPage();
 
   // fillRect in bands that meet on whole device rows, so the pixels are
-  // those of one fill.
+  // those of one fill; one fill where the engine blends it all on the
+  // painting thread.
   static void fillRows(QPainter& p, const QRectF& rect, const QColor& color);
 
  private:
@@ -198,7 +200,7 @@ class WeekPaintCache {
   QImage& canvas(int level, QSize pixels);
 
   QList<QFont> fonts_;
-  QList<double> lineHeights_;
+  mutable QList<double> lineHeights_;  // -1 until measured
   QHash<QString, Line> lines_;
   QHash<QString, QStringList> titles_;
   QHash<QString, std::shared_ptr<const TitleText::LaidLine>> laidLines_;
