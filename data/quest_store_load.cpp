@@ -643,6 +643,7 @@ QuestStore::SettledWindow QuestStore::settle(DayEvents events, const QList<Integ
                                              const std::optional<QList<CalendarDeletionTombstone>>& marks,
                                              KnownQuests known, bool keepCache, RPGMode mode,
                                              const QTimeZone& zone, const std::atomic<bool>* stop) {
+  const auto stopped = [stop] { return stop && stop->load(std::memory_order_relaxed); };
   SettledWindow out;
   // Without the pipeline's items or deletions under way the events are
   // shown as they are: a window's worth of them is not copied for nothing.
@@ -662,9 +663,11 @@ QuestStore::SettledWindow QuestStore::settle(DayEvents events, const QList<Integ
   QString* key = keys.data();
   const DayEvents& read = events;
   windowSideBySide(count, [&](qsizetype n) {
+    if (stopped()) return;
     const DayEvent& e = n < timedCount ? read.timed.at(n) : read.allDay.at(n - timedCount);
     key[n] = occurrenceKey(e.id, e.startDate);
   });
+  if (stopped()) return out;
   // The events move into the table by occurrence key, and are forged from
   // there: a window's worth of them is not held twice. Of two events with
   // the same key, the later one stays in the table; the earlier is kept
@@ -786,13 +789,16 @@ QuestStore::ForgedWindow QuestStore::forgeWindow(const std::vector<const DayEven
                                                  qsizetype timedCount, KnownQuests known, bool keepCache,
                                                  RPGMode mode, const QTimeZone& zone,
                                                  const std::atomic<bool>* stop) {
+  const auto stopped = [stop] { return stop && stop->load(std::memory_order_relaxed); };
   const qsizetype count = qsizetype(all.size());
   // Each signature is asked about and kept by its key, made once.
   QList<KnownQuests::Key> keys(count);
   KnownQuests::Key* key = keys.data();
   windowSideBySide(count, [&](qsizetype n) {
+    if (stopped()) return;
     key[n] = KnownQuests::keyOf(QuestEngine::eventToQuestSignature(*all[size_t(n)], mode, zone));
   });
+  if (stopped()) return {};
   QList<qsizetype> unknown;
   for (qsizetype i = 0; i < count; ++i) {
     if (!known.contains(keys.at(i))) unknown.append(i);
