@@ -621,8 +621,12 @@ std::optional<KeptWindow> KeptWindows::decode(const QByteArray& bytes, const std
     std::atomic<bool> damaged = false;
     WorkerPool::forEachPiece(2, [&](qsizetype piece) {
       if (piece == 1) {
+        // Moved in (insert() would copy each event), and the decoded runs
+        // freed at once rather than beside the table while the quests are
+        // still being read.
         window.raw.reserve(raw.size());
-        for (Keyed& entry : raw) window.raw.insert(std::move(entry.first), std::move(entry.second));
+        for (Keyed& entry : raw) window.raw.emplace(std::move(entry.first), std::move(entry.second));
+        raw = {};
         return;
       }
       try {
