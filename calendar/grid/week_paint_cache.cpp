@@ -449,7 +449,9 @@ void WeekPaintCache::drawKeptInPlace(QPainter& p, const QRectF& rect, const QStr
 }
 
 void WeekPaintCache::appendKey(QString& key, quint64 value) {
-  for (int shift = 0; shift < 64; shift += 16) key.append(QChar(char16_t(value >> shift)));
+  const QChar units[] = {QChar(char16_t(value)), QChar(char16_t(value >> 16)), QChar(char16_t(value >> 32)),
+                         QChar(char16_t(value >> 48))};
+  key.append(units, 4);
 }
 
 void WeekPaintCache::appendKey(QString& key, double length) {
