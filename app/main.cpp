@@ -149,6 +149,8 @@ int main(int argc, char** argv) {
   kelvara.takeLaunchesFrom(instance);
   kelvara.delegate().open(urls);
   const int exitCode = app.exec();
+  // What the stores and screens hold goes with the process, in one piece.
+  FreeMemory::processEnds();
   // A first look at a large calendar folder takes seconds on a busy core:
   // it ends before its next file rather than holding the stores' ends.
   calendars.stop();

@@ -119,6 +119,11 @@ QuestStore::~QuestStore() {
   if (toKeep_ && toKeep_->eventCount > kKeptAtEndMost) FreeMemory::dropSoon(std::exchange(toKeep_, nullptr));
   writeKeptWindow(true);
   keeping_->waitForDone();
+  // At the process's end the window's values go with it, not one by one;
+  // the views' copies of them then free nothing either.
+  FreeMemory::dropHere(std::move(quests_), std::move(allDayQuests_), std::move(rawEvents_),
+                       std::move(questCache_), std::move(agendaQuests_), std::move(keptWindow_),
+                       std::move(upcomingReminders_), std::move(shownAwaitingAnswer_));
 }
 
 std::optional<QHash<QString, QList<qint64>>> QuestStore::upcomingReminders() const {

@@ -324,3 +324,39 @@ TEST(QuestStoreSplit, ASeriesMovedToAnotherDayRepeatsOnThatDay) {
     for (const QByteArray& line : t.notInNewFile) EXPECT_FALSE(text.contains(line)) << line.constData();
   }
 }
+
+// A file a sync tool wrote with bare line feeds (as vdirsyncer writes what it
+// fetches) or with CR LF: after "this and following" onto the next day, the
+// old file and the new one each end every line as that file did, the lines
+// taken over from it and those written anew alike.
+TEST(QuestStoreSplit, BothFilesKeepTheLineEndingOfTheFileSplit) {
+  for (const bool bareLineFeeds : {true, false}) {
+    SCOPED_TRACE(bareLineFeeds ? "bare line feeds" : "CR LF");
+    QByteArray file = market(true, "FREQ=WEEKLY;BYDAY=MO;UNTIL=20270125");
+    if (bareLineFeeds) file.replace("\r\n", "\n");
+    SeriesCalendar c;
+    c.writeOutside(QStringLiteral("marche.ics"), file);
+    QuestStore& store = c.make();
+    EditedEvent e;
+    e.title = QStringLiteral("Jour de marché");
+    e.allDay = true;
+    e.start = QDateTime(QDate(2027, 1, 5), QTime(12, 0), paris());
+    e.durationMin = 60;
+    e.endDay = e.start;
+    const auto outcome = QCoro::waitFor(
+        store.updateEvent(c.quest(e.title, "2027-01-03T23:00:00Z"), e, EventSpan::futureEvents));
+    ASSERT_EQ(outcome.result, QuestStore::EditResult::saved);
+
+    const QString old = QStringLiteral("perso/marche.ics");
+    QString head;
+    for (const StoreEvent& ev : c.calendars->events(at("2026-11-01T00:00:00Z"), at("2030-01-31T00:00:00Z")))
+      if (ev.identifier != old && ev.title == e.title) head = ev.identifier;
+    ASSERT_FALSE(head.isEmpty());
+    for (const QString& name : {old, head}) {
+      const QByteArray text = c.read(name.section(u'/', 1));
+      SCOPED_TRACE(text.toStdString());
+      EXPECT_TRUE(text.contains("SUMMARY:"));
+      EXPECT_EQ(text.count("\r\n"), bareLineFeeds ? 0 : text.count('\n'));
+    }
+  }
+}

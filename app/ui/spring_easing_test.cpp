@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 double peak(const Spring& s) {
@@ -17,6 +19,24 @@ TEST(SpringEasing, StartsAtRestAndSettlesOnTheTarget) {
     EXPECT_GT(settle, 0);
     EXPECT_NEAR(s.value(settle), 1, 0.001);
     EXPECT_NEAR(s.value(settle + 1), 1, 0.001);
+  }
+}
+
+// The settling time is where the position last stands outside the
+// tolerance, whatever the scan skips: the whole scan to the horizon, step by
+// step, gives the same answer for springs of every kind.
+TEST(SpringEasing, SettlingIsTheLastStepOutsideTheTolerance) {
+  for (const double response : {0.05, 0.25, 0.55, 1.2, 3.0}) {
+    for (const double damping : {0.0, 0.15, 0.5, 0.825, 0.99, 1.0, 1.01, 1.6, 4.0}) {
+      for (const double tolerance : {0.001, 0.01, 0.2}) {
+        const Spring spring{response, damping};
+        double last = 0;
+        for (double t = 0.001; t <= 10.0; t += 0.001)
+          if (std::abs(1 - spring.value(t)) >= tolerance) last = t;
+        EXPECT_EQ(spring.settlingDuration(tolerance), last + 0.001)
+            << response << ' ' << damping << ' ' << tolerance;
+      }
+    }
   }
 }
 

@@ -191,6 +191,13 @@ void AgendaListView::settle() {
 }
 
 void AgendaListView::growOnAppearance() {
+  // The days passed while the list is placed are not counted as seen: those
+  // in view where it lands appear then, so a list that fits on screen, with
+  // its first and last days in view from the start, still grows.
+  if (!model_.ready()) {
+    inView_.clear();
+    return;
+  }
   const qsizetype count = groups_.size();
   QSet<QDate> inView;
   QList<qsizetype> appeared;
@@ -200,7 +207,7 @@ void AgendaListView::growOnAppearance() {
     if (!inView_.contains(day)) appeared.append(i);
   }
   inView_ = inView;
-  if (!model_.ready() || appeared.isEmpty()) return;
+  if (appeared.isEmpty()) return;
   bool grew = false;
   for (qsizetype i : appeared) {
     if (i == 0) {

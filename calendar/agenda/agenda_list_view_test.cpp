@@ -127,8 +127,8 @@ TEST(AgendaListView, ReachingEitherEndGrowsTheWindowAndKeepsTheFirstDayInPlace) 
   // One row a day: each section is a header and a row (68 points).
   page.open({questOn(origin.addDays(-60), 9), questOn(origin.addDays(-40), 9), questOn(origin, 9),
              questOn(origin.addDays(40), 9), questOn(origin.addDays(60), 9)},
-            100);
-  ASSERT_EQ(page.view->groups().size(), 3);  // -40, 0, +40
+            60);
+  ASSERT_EQ(page.view->groups().size(), 3);  // -40, 0, +40, only the anchor's day in view
   ASSERT_EQ(page.view->topDay(), origin);
 
   // The first day comes into view: 45 earlier days load, and it stays on top.
@@ -138,8 +138,22 @@ TEST(AgendaListView, ReachingEitherEndGrowsTheWindowAndKeepsTheFirstDayInPlace) 
   EXPECT_EQ(page.view->topDay(), origin.addDays(-40));
 
   // The last one, just coming into view: 45 later days load after it.
-  page.scrollTo(204 + 10 - 100);
+  page.scrollTo(204 + 10 - 60);
   EXPECT_EQ(page.view->model().daysAhead(), 90);
+  EXPECT_EQ(page.view->groups().last().day, origin.addDays(60));
+}
+
+TEST(AgendaListView, ASparseWindowThatFitsOnScreenStillGrowsToTheDaysBeyondIt) {
+  Page page;
+  // A weekly series would show so: every day of the first window fits on
+  // screen, so nothing can be scrolled into view, yet the list must not end
+  // at the window's edge while later (and earlier) days hold events.
+  page.open({questOn(origin.addDays(-60), 9), questOn(origin, 9), questOn(origin.addDays(7), 9),
+             questOn(origin.addDays(60), 9)},
+            600);
+  ASSERT_EQ(page.bar()->maximum(), 0);
+  ASSERT_FALSE(page.view->groups().isEmpty());
+  EXPECT_EQ(page.view->groups().first().day, origin.addDays(-60));
   EXPECT_EQ(page.view->groups().last().day, origin.addDays(60));
 }
 

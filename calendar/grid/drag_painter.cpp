@@ -18,7 +18,10 @@ QColor withAlpha(QColor c, double a) {
 namespace DragPainter {
 
 void paintGrip(QPainter& p, const QRectF& block, const QColor& rarity, bool resizing) {
-  const QRectF grip = GridDrag::gripRect(block);
+  paintGripIn(p, GridDrag::gripRect(block), rarity, resizing);
+}
+
+void paintGripIn(QPainter& p, const QRectF& grip, const QColor& rarity, bool resizing) {
   QPainterPath capsule;
   capsule.addRoundedRect(grip, grip.height() / 2, grip.height() / 2);
   p.fillPath(capsule, withAlpha(rarity, 0.7 * (resizing ? 1 : 0.35)));

@@ -16,6 +16,8 @@ namespace DragPainter {
 // The grip capsule along the block's bottom edge in the rarity colour: faint
 // at rest, full while this block is being resized.
 void paintGrip(QPainter& p, const QRectF& block, const QColor& rarity, bool resizing);
+// The same capsule filling `grip`, the block's gripRect.
+void paintGripIn(QPainter& p, const QRectF& grip, const QColor& rarity, bool resizing);
 
 // A soft shadow under a block lifted by a move.
 void paintLiftShadow(QPainter& p, const QRectF& block);

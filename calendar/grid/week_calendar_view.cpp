@@ -152,13 +152,22 @@ QPainterPath roundedRect(const QRectF& r, double radius) {
   return path;
 }
 
+// The ring a solid outline of a rounded rect fills (see paintOutline).
+QPainterPath outlineRing(const QRectF& r, double radius, double width, bool inner) {
+  const double half = width / 2;
+  const double out = inner ? 0 : half;
+  QPainterPath ring = roundedRect(r.adjusted(-out, -out, out, out), radius + out);
+  ring.addRoundedRect(r.adjusted(half, half, -half, -half), radius - half, radius - half);
+  ring.setFillRule(Qt::OddEvenFill);
+  return ring;
+}
+
 // The outline of a rounded rect, `width` points wide and centred on its
 // edge, the outer half cut away when `inner`. A solid outline is filled as
 // the ring between the two offsets of the shape, which covers the same
 // pixels as the stroke without running the stroker; a dashed one is stroked.
 void paintOutline(QPainter& p, const QRectF& r, double radius, const QColor& line, double width, bool dashed,
                   bool inner) {
-  const double half = width / 2;
   if (dashed) {
     const QPainterPath shape = roundedRect(r, radius);
     p.save();
@@ -169,11 +178,7 @@ void paintOutline(QPainter& p, const QRectF& r, double radius, const QColor& lin
     p.restore();
     return;
   }
-  const double out = inner ? 0 : half;
-  QPainterPath ring = roundedRect(r.adjusted(-out, -out, out, out), radius + out);
-  ring.addRoundedRect(r.adjusted(half, half, -half, -half), radius - half, radius - half);
-  ring.setFillRule(Qt::OddEvenFill);
-  p.fillPath(ring, line);
+  p.fillPath(outlineRing(r, radius, width, inner), line);
 }
 
 }  // namespace
@@ -1081,17 +1086,27 @@ void WeekCalendarView::drawBlock(WeekPaintCache& cache, QPainter& p, const Block
   const double opacity = q.needsResponse ? 0.55 : 1;
   // Tint, accent bar and solid outline are alike on every row away from the
   // rounded ends; the dashes of an invitation's outline are not.
+  // A piece of the card is drawn band by band: its shapes are built at the
+  // first band and filled again at the others.
+  struct Shapes {
+    QRectF r;
+    QPainterPath card, bar, ring;
+  };
+  std::optional<Shapes> shapes;
   const WeekPaintCache::Stretched card{
       8,
       [&](QPainter& sp, const QRectF& r) {
+        if (!shapes || shapes->r != r)
+          shapes =
+              Shapes{r, roundedRect(r, 7), roundedRect(QRectF(r.x(), r.y(), selected ? 4 : 3, r.height()), 2),
+                     q.needsResponse ? QPainterPath() : outlineRing(r, 7, width, true)};
         sp.setOpacity(opacity);
-        const QPainterPath shape = roundedRect(r, 7);
-        sp.fillPath(shape, alpha(accent, selected ? 0.28 : 0.16));
+        sp.fillPath(shapes->card, alpha(accent, selected ? 0.28 : 0.16));
         sp.save();
-        sp.setClipPath(shape, Qt::IntersectClip);
-        sp.fillPath(roundedRect(QRectF(r.x(), r.y(), selected ? 4 : 3, r.height()), 2), accent);
+        sp.setClipPath(shapes->card, Qt::IntersectClip);
+        sp.fillPath(shapes->bar, accent);
         sp.restore();
-        if (!q.needsResponse) paintOutline(sp, r, 7, line, width, false, true);
+        if (!q.needsResponse) sp.fillPath(shapes->ring, line);
       },
       QStringLiteral("card|") + QString::number(quint64(accent.rgba64()), 16) +
           (selected ? QStringLiteral("|selected") : QString()) +
@@ -1103,7 +1118,16 @@ void WeekCalendarView::drawBlock(WeekPaintCache& cache, QPainter& p, const Block
     ip.setPen(line);
     paintCardContent(cache, ip, q, r, c, mode, zone);
     ip.setOpacity(1);
-    DragPainter::paintGrip(ip, r, art.rarity, resizing);
+    // The grip is alike on every block of its colour: kept as a picture of
+    // its own, where a fill of its rounded ends costs more than the blit. A
+    // picture blended under a clip would not give the pixels of the fill.
+    if (dragged || ip.hasClipping()) return DragPainter::paintGrip(ip, r, art.rarity, resizing);
+    QString key = QStringLiteral("grip|");
+    WeekPaintCache::appendKey(key, quint64(art.rarity.rgba64()));
+    WeekPaintCache::appendKey(key, quint64(resizing));
+    cache.drawKeptInPlace(ip, GridDrag::gripRect(r), key, [&](QPainter& gp, const QRectF& grip) {
+      DragPainter::paintGripIn(gp, grip, art.rarity, resizing);
+    });
   };
   if (dragged) {
     for (const WeekPaintCache::Draw& part : {card.draw, face}) {

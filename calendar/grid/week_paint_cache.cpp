@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "app/ui/theme.h"
+#include "platform/threads/worker_pool.h"
 
 namespace {
 
@@ -25,13 +26,13 @@ constexpr qsizetype kMaxEntries = 4096;
 constexpr qsizetype kMaxLaidLines = 1024;
 
 QString lineKey(const QString& text, WeekPaintCache::Face face, double elideWidth) {
-  return QString::number(int(face)) + QLatin1Char('|') + QString::number(qRound64(elideWidth * 64)) +
-         QLatin1Char('|') + text;
+  // A prefix of one length, so that no two keys read alike.
+  QString key;
+  key.reserve(text.size() + 8);
+  WeekPaintCache::appendKey(key, quint64(face));
+  WeekPaintCache::appendKey(key, quint64(qRound64(elideWidth * 64)));
+  return key += text;
 }
-
-// A width as a key, to the last bit: a line breaks or elides differently a
-// fraction of a point apart.
-QString widthKey(double width) { return QString::number(std::bit_cast<quint64>(width), 16); }
 
 }  // namespace
 
@@ -41,7 +42,10 @@ WeekPaintCache::WeekPaintCache() {
   fonts_ = {Theme::body(9, true), Theme::body(10, true), Theme::body(8),        Theme::body(9),
             Theme::body(8, true), Theme::body(7, true),  Theme::body(10, true), Theme::display(15),
             Theme::body(12),      Theme::body(12, true)};
-  for (const QFont& f : fonts_) lineHeights_.append(QFontMetricsF(f).height());
+  // A face's height is measured when first asked: measuring loads the face
+  // on this thread, a few for each page (those of the blocks are drawn on
+  // the pool for a crowded one, the zones' captions only with zones shown).
+  lineHeights_ = QList<double>(fonts_.size(), -1);
 }
 
 WeekPaintCache WeekPaintCache::withFacesOf(const WeekPaintCache& other) {
@@ -58,7 +62,11 @@ WeekPaintCache WeekPaintCache::withFacesOf(const WeekPaintCache& other) {
 
 const QFont& WeekPaintCache::font(Face face) const { return fonts_.at(int(face)); }
 
-double WeekPaintCache::lineHeight(Face face) const { return lineHeights_.at(int(face)); }
+double WeekPaintCache::lineHeight(Face face) const {
+  double& height = lineHeights_[int(face)];
+  if (height < 0) height = QFontMetricsF(font(face)).height();
+  return height;
+}
 
 double WeekPaintCache::advance(const QString& text, Face face) { return line(text, face, -1).advance; }
 
@@ -86,9 +94,14 @@ const WeekPaintCache::Line& WeekPaintCache::line(const QString& text, Face face,
 
 const QStringList& WeekPaintCache::titleLines(const QString& text, Face face, double firstWidth, double width,
                                               int maxLines) {
-  const QString key = QString::number(int(face)) + QLatin1Char('|') + widthKey(firstWidth) +
-                      QLatin1Char('|') + widthKey(width) + QLatin1Char('|') + QString::number(maxLines) +
-                      QLatin1Char('|') + text;
+  // A width to the last bit: a line breaks or elides differently a fraction
+  // of a point apart. A prefix of one length, as in lineKey().
+  QString key;
+  key.reserve(text.size() + 12);
+  appendKey(key, quint64(face) << 32 | quint32(maxLines));
+  appendKey(key, firstWidth);
+  appendKey(key, width);
+  key += text;
   if (const auto it = titles_.constFind(key); it != titles_.constEnd()) return *it;
   if (titles_.size() >= kMaxEntries) titles_.clear();
   if (maxLines == 1 && !text.isEmpty()) {
@@ -107,7 +120,7 @@ const QStringList& WeekPaintCache::titleLines(const QString& text, Face face, do
 }
 
 const TitleText::LaidLine& WeekPaintCache::laidLine(const QString& line, Face face) {
-  const QString key = QString::number(int(face)) + QLatin1Char('|') + line;
+  const QString key = QChar(char16_t(face)) + line;
   auto it = laidLines_.constFind(key);
   if (it == laidLines_.constEnd()) {
     if (laidLines_.size() >= kMaxLaidLines) laidLines_.clear();
@@ -152,17 +165,20 @@ bool alignedToPixels(const QTransform& device) {
 // The device pixels of a picture of `size` points at `scale`, offset by
 // `fraction` 64ths of a device pixel, with one pixel of margin on each side
 // for the antialiased fringe.
+QSize pixelsOf(const QSizeF& size, QPointF fraction, double scale) {
+  return {int(std::ceil(size.width() * scale + fraction.x())) + 2,
+          int(std::ceil(size.height() * scale + fraction.y())) + 2};
+}
 QSize pixelsOf(const QSizeF& size, QPoint fraction, double scale) {
-  return {int(std::ceil(size.width() * scale + fraction.x() / 64.0)) + 2,
-          int(std::ceil(size.height() * scale + fraction.y() / 64.0)) + 2};
+  return pixelsOf(size, QPointF(fraction) / 64.0, scale);
 }
 
-// Draws on the canvas at that offset.
-void drawOn(QImage& canvas, const QSizeF& size, QPoint fraction, double scale,
+// Draws on the canvas at that offset, in device pixels.
+void drawOn(QImage& canvas, const QSizeF& size, QPointF fraction, double scale,
             const WeekPaintCache::Draw& draw) {
   QPainter ip(&canvas);
   ip.setRenderHint(QPainter::Antialiasing);
-  ip.translate(1 + fraction.x() / 64.0, 1 + fraction.y() / 64.0);
+  ip.translate(1 + fraction.x(), 1 + fraction.y());
   ip.scale(scale, scale);
   draw(ip, QRectF(QPointF(0, 0), size));
 }
@@ -170,14 +186,16 @@ void drawOn(QImage& canvas, const QSizeF& size, QPoint fraction, double scale,
 // The same drawn band by band of whole device rows over the canvas's top
 // `pixels`, so that no fill of a rounded shape reaches the raster engine's
 // thread pool: for a piece of a card, rows are few and wake-ups cost more
-// than the pixels.
+// than the pixels. Each band rasterises the whole shape again, so where the
+// engine blends on this thread alone the piece is one band.
 void drawInBands(QImage& canvas, QSize pixels, const QSizeF& size, QPoint fraction, double scale,
                  const WeekPaintCache::Draw& draw) {
   QPainter ip(&canvas);
   ip.setRenderHint(QPainter::Antialiasing);
-  for (int top = 0; top < pixels.height(); top += kShapeRows) {
+  const int rows = WorkerPool::blendsOnItsOwn() ? pixels.height() : kShapeRows;
+  for (int top = 0; top < pixels.height(); top += rows) {
     ip.save();
-    ip.setClipRect(QRect(0, top, pixels.width(), kShapeRows));
+    ip.setClipRect(QRect(0, top, pixels.width(), rows));
     ip.translate(1 + fraction.x() / 64.0, 1 + fraction.y() / 64.0);
     ip.scale(scale, scale);
     draw(ip, QRectF(QPointF(0, 0), size));
@@ -188,8 +206,9 @@ void drawInBands(QImage& canvas, QSize pixels, const QSizeF& size, QPoint fracti
 // Clears the canvas's top-left `pixels` to transparent, as a fresh picture
 // starts.
 void clearPart(QImage& canvas, QSize pixels) {
+  uchar* const bits = canvas.bits();
   for (int row = 0; row < pixels.height(); ++row)
-    std::memset(canvas.scanLine(row), 0, size_t(pixels.width()) * 4);
+    std::memset(bits + qsizetype(row) * canvas.bytesPerLine(), 0, size_t(pixels.width()) * 4);
 }
 
 // The whole points a stretched drawing (see WeekPaintCache::Stretched) of
@@ -209,10 +228,18 @@ QSizeF spareOf(const QSizeF& size, double scale, const WeekPaintCache::Stretched
 void stretchIn(QImage& canvas, const QImage& piece, int extraX, int extra) {
   const int middle = piece.height() / 2;
   const int centre = piece.width() / 2;
+  uchar* const bits = canvas.bits();
+  const qsizetype stride = canvas.bytesPerLine();
+  const size_t rowBytes = size_t(piece.width() + extraX) * 4;
   for (int row = 0; row < piece.height() + extra; ++row) {
-    const int from = row <= middle ? row : (row <= middle + extra ? middle : row - extra);
+    auto* out = reinterpret_cast<quint32*>(bits + row * stride);
+    // The middle row's copies are that row again.
+    if (row > middle && row <= middle + extra) {
+      std::memcpy(out, bits + middle * stride, rowBytes);
+      continue;
+    }
+    const int from = row <= middle ? row : row - extra;
     const auto* in = reinterpret_cast<const quint32*>(piece.constScanLine(from));
-    auto* out = reinterpret_cast<quint32*>(canvas.scanLine(row));
     std::copy(in, in + centre + 1, out);
     std::fill_n(out + centre + 1, extraX, in[centre]);
     std::copy(in + centre + 1, in + piece.width(), out + centre + 1 + extraX);
@@ -231,15 +258,26 @@ Placement placement(const QTransform& device, const QPointF& corner) {
   return {whole.toPoint(), QPoint(qRound((at.x() - whole.x()) * 64), qRound((at.y() - whole.y()) * 64))};
 }
 
+// The part of a device pixel a corner falls on, to the last bit.
+QPointF exactFraction(const QTransform& device, const QPointF& corner) {
+  const QPointF at = device.map(corner);
+  return at - QPointF(std::floor(at.x()), std::floor(at.y()));
+}
+
+// An offset in 64ths as one number for a key.
+quint64 packed(QPoint fraction) { return quint64(quint32(fraction.x())) << 32 | quint32(fraction.y()); }
+
 // Blits the part of the picture inside `visible` (device pixels) with its
-// top-left pixel at the device pixel `origin`, in bands.
+// top-left pixel at the device pixel `origin`, in bands where the engine
+// would split a larger blend.
 void blit(QPainter& p, const QImage& picture, QPoint origin, const QRect& visible) {
   const QTransform device = p.deviceTransform();
   const QRect part = QRect(origin, picture.size()).intersected(visible).translated(-origin);
   if (part.isEmpty()) return;
   const QTransform toLogical = device.inverted();
-  for (int row = part.top(); row <= part.bottom(); row += kBlitRows) {
-    const int rows = qMin(kBlitRows, part.bottom() + 1 - row);
+  const int band = WorkerPool::blendsOnItsOwn() ? part.height() : kBlitRows;
+  for (int row = part.top(); row <= part.bottom(); row += band) {
+    const int rows = qMin(band, part.bottom() + 1 - row);
     p.drawImage(toLogical.map(QPointF(origin + QPoint(part.left(), row))), picture,
                 QRectF(part.left(), row, part.width(), rows));
   }
@@ -284,9 +322,14 @@ QSize WeekPaintCache::putBase(int level, const QSizeF& size, QPoint fraction, do
   // costs a copy, so whole pictures are not kept beside their blocks.
   const bool named = !base.key.isEmpty();
   const auto keyOf = [&](const QSizeF& of) {
-    return base.key + QLatin1Char('@') + widthKey(of.width()) + QLatin1Char('x') + widthKey(of.height()) +
-           QLatin1Char('@') + QString::number(fraction.x()) + QLatin1Char(',') +
-           QString::number(fraction.y()) + QLatin1Char('x') + QString::number(scale);
+    QString key = base.key;
+    key.reserve(base.key.size() + 17);
+    key += QLatin1Char('@');
+    appendKey(key, of.width());
+    appendKey(key, of.height());
+    appendKey(key, packed(fraction));
+    appendKey(key, scale);
+    return key;
   };
   const QSizeF spare = spareOf(size, scale, base);
   const QSizeF small = size - spare;
@@ -317,9 +360,26 @@ QSize WeekPaintCache::putBase(int level, const QSizeF& size, QPoint fraction, do
 std::optional<QString> WeekPaintCache::keptName(const QTransform& device, const QRectF& rect,
                                                 const QString& key) {
   if (!alignedToPixels(device) || rect.isEmpty()) return std::nullopt;
-  const Placement at = placement(device, rect.topLeft());
-  return key + QLatin1Char('@') + QString::number(at.fraction.x()) + QLatin1Char(',') +
-         QString::number(at.fraction.y()) + QLatin1Char('x') + QString::number(device.m11());
+  // A suffix of one length, so that no two keys and offsets read alike.
+  QString name = key;
+  name.reserve(key.size() + 9);
+  name += QLatin1Char('@');
+  appendKey(name, packed(placement(device, rect.topLeft()).fraction));
+  appendKey(name, device.m11());
+  return name;
+}
+
+std::optional<QString> WeekPaintCache::inPlaceName(const QTransform& device, const QRectF& rect,
+                                                   const QString& key) {
+  if (!alignedToPixels(device) || rect.isEmpty()) return std::nullopt;
+  const QPointF fraction = exactFraction(device, rect.topLeft());
+  QString name = key;
+  name.reserve(key.size() + 13);
+  name += QLatin1Char('#');
+  appendKey(name, fraction.x());
+  appendKey(name, fraction.y());
+  appendKey(name, device.m11());
+  return name;
 }
 
 bool WeekPaintCache::holdsKept(const QString& name) { return kept_.find(name) != nullptr; }
@@ -335,9 +395,9 @@ void WeekPaintCache::adopt(const Drawn& drawn) {
 }
 
 void WeekPaintCache::draw(QPainter& p, const QRectF& rect, const QString& key, const Draw& draw,
-                          const Stretched* base, Shelf& into) {
+                          const Stretched* base, Shelf& into, bool inPlace) {
   const QTransform device = p.deviceTransform();
-  const std::optional<QString> name = keptName(device, rect, key);
+  const std::optional<QString> name = inPlace ? inPlaceName(device, rect, key) : keptName(device, rect, key);
   if (!name) {
     p.save();
     if (base) base->draw(p, rect);
@@ -347,6 +407,7 @@ void WeekPaintCache::draw(QPainter& p, const QRectF& rect, const QString& key, c
   }
   const double scale = device.m11();
   const Placement at = placement(device, rect.topLeft());
+  const QPointF fraction = inPlace ? exactFraction(device, rect.topLeft()) : QPointF(at.fraction) / 64.0;
   const QString& full = *name;
   const QImage* picture = into.find(full);
   if (!picture) {
@@ -359,11 +420,11 @@ void WeekPaintCache::draw(QPainter& p, const QRectF& rect, const QString& key, c
     if (base) {
       pixels = putBase(level, rect.size(), at.fraction, scale, *base);
     } else {
-      pixels = pixelsOf(rect.size(), at.fraction, scale);
+      pixels = pixelsOf(rect.size(), fraction, scale);
       clearPart(canvas(level, pixels), pixels);
     }
     QImage& on = canvas(level, pixels);
-    drawOn(on, rect.size(), at.fraction, scale, draw);
+    drawOn(on, rect.size(), fraction, scale, draw);
     --depth_;
     QImage drawn = on.copy(QRect(QPoint(0, 0), pixels));
     drawn.setDevicePixelRatio(scale);
@@ -383,8 +444,14 @@ void WeekPaintCache::drawKept(QPainter& p, const QRectF& rect, const QString& ke
   this->draw(p, rect, key, draw, base, kept_);
 }
 
+void WeekPaintCache::drawKeptInPlace(QPainter& p, const QRectF& rect, const QString& key, const Draw& draw) {
+  this->draw(p, rect, key, draw, nullptr, kept_, true);
+}
+
 void WeekPaintCache::appendKey(QString& key, quint64 value) {
-  for (int shift = 0; shift < 64; shift += 16) key.append(QChar(char16_t(value >> shift)));
+  const QChar units[] = {QChar(char16_t(value)), QChar(char16_t(value >> 16)), QChar(char16_t(value >> 32)),
+                         QChar(char16_t(value >> 48))};
+  key.append(units, 4);
 }
 
 void WeekPaintCache::appendKey(QString& key, double length) {
@@ -468,7 +535,7 @@ void WeekPaintCache::drawBackdrop(QPainter& p, const QSizeF& size, const QString
 
 void WeekPaintCache::fillRows(QPainter& p, const QRectF& rect, const QColor& color) {
   const QTransform device = p.deviceTransform();
-  if (!alignedToPixels(device) || rect.isEmpty()) {
+  if (!alignedToPixels(device) || rect.isEmpty() || WorkerPool::blendsOnItsOwn()) {
     p.fillRect(rect, color);
     return;
   }

@@ -15,7 +15,8 @@
 // The raster engine hands any fill or blend of more than a few dozen rows of
 // spans to its thread pool; for the grid's small cards and thin strips the
 // wake-ups cost far more than the pixels, so everything here is drawn in
-// bands short enough to stay on the painting thread.
+// bands short enough to stay on the painting thread, except on the
+// interface thread, whose blends the engine never splits (see WorkerPool).
 
 #include <QFont>
 #include <QHash>
@@ -108,6 +109,14 @@ class WeekPaintCache {
   void drawKept(QPainter& p, const QRectF& rect, const QString& key, const Draw& draw,
                 const Stretched* base = nullptr);
 
+  // The same for a small drawing whose place in the picture it is drawn on
+  // may fall between 64ths of a pixel, such as the grip centred on a block
+  // of any width: kept by the part of a device pixel it falls on to the
+  // last bit and rasterised there, so its pixels are those of drawing it in
+  // place. Over whatever lies under it, as long as it is one layer of
+  // colour drawn at full opacity and without clip.
+  void drawKeptInPlace(QPainter& p, const QRectF& rect, const QString& key, const Draw& draw);
+
   // Appends a number, or a length to its last bit, to a key: four code
   // units, read by nobody, quicker to make than digits for each block of
   // each frame.
@@ -131,6 +140,8 @@ class WeekPaintCache {
   // through a painter with the `device` transform; none when it draws such
   // a picture directly instead.
   static std::optional<QString> keptName(const QTransform& device, const QRectF& rect, const QString& key);
+  // The same for drawKeptInPlace().
+  static std::optional<QString> inPlaceName(const QTransform& device, const QRectF& rect, const QString& key);
   // Whether the picture of that name is kept; found, it counts as drawn.
   bool holdsKept(const QString& name);
 
@@ -156,7 +167,8 @@ class WeekPaintCache {
   void clearPage();
 
   // fillRect in bands that meet on whole device rows, so the pixels are
-  // those of one fill.
+  // those of one fill; one fill where the engine blends it all on the
+  // painting thread.
   static void fillRows(QPainter& p, const QRectF& rect, const QColor& color);
 
  private:
@@ -178,7 +190,7 @@ class WeekPaintCache {
     void age();
   };
   void draw(QPainter& p, const QRectF& rect, const QString& key, const Draw& draw, const Stretched* base,
-            Shelf& into);
+            Shelf& into, bool inPlace = false);
   // The picture of a base at a size, offset and scale (its piece kept when
   // named), put at the top-left corner of the canvas of `level`; gives the
   // picture's size in device pixels.
@@ -188,7 +200,7 @@ class WeekPaintCache {
   QImage& canvas(int level, QSize pixels);
 
   QList<QFont> fonts_;
-  QList<double> lineHeights_;
+  mutable QList<double> lineHeights_;  // -1 until measured
   QHash<QString, Line> lines_;
   QHash<QString, QStringList> titles_;
   QHash<QString, std::shared_ptr<const TitleText::LaidLine>> laidLines_;

@@ -283,6 +283,47 @@ TEST(WeekPaintCache, PicturesDrawnInTurnOrOneWithinAnotherKeepNothingOfEachOther
   }
 }
 
+TEST(WeekPaintCache, APictureKeptInPlaceGivesThePixelsOfItsFillAtAnyOffset) {
+  // A translucent capsule, as a block's grip, over a card on a canvas, at
+  // offsets that fall between 64ths of a pixel: drawn and blitted from the
+  // kept picture, not a level may move. Two capsules a whole pixel apart
+  // share a picture.
+  const auto capsule = [](QPainter& p, const QRectF& r) {
+    QPainterPath path;
+    path.addRoundedRect(r, r.height() / 2, r.height() / 2);
+    p.fillPath(path, QColor(180, 60, 200, 62));
+  };
+  const QList<QPointF> offsets = {
+      {20.33203125, 40.0078125}, {41.33203125, 61.0078125}, {83.6, 17.25}, {120.1234567, 90.99}};
+  for (double scale : {1.0, 2.0}) {
+    QImage expected = canvas(scale);
+    {
+      QPainter p(&expected);
+      p.setRenderHint(QPainter::Antialiasing);
+      card(p, QRectF(10, 10, 200, 120));
+      for (const QPointF& at : offsets) capsule(p, QRectF(at, QSizeF(18, 3)));
+    }
+    WeekPaintCache cache;
+    int drawn = 0;
+    for (int frame = 0; frame < 2; ++frame) {
+      QImage actual = canvas(scale);
+      {
+        QPainter p(&actual);
+        p.setRenderHint(QPainter::Antialiasing);
+        card(p, QRectF(10, 10, 200, 120));
+        for (const QPointF& at : offsets)
+          cache.drawKeptInPlace(p, QRectF(at, QSizeF(18, 3)), QStringLiteral("grip"),
+                                [&](QPainter& ip, const QRectF& r) {
+                                  ++drawn;
+                                  capsule(ip, r);
+                                });
+      }
+      EXPECT_EQ(largestDifference(actual, expected), 0) << "at scale " << scale << ", frame " << frame;
+    }
+    EXPECT_EQ(drawn, int(offsets.size()) - 1) << "at scale " << scale;
+  }
+}
+
 TEST(WeekPaintCache, ANamedBaseIsRasterisedOncePerSizeAndOffsetUntilTwoClearsPassItUnused) {
   WeekPaintCache cache;
   int drawn = 0;

@@ -132,6 +132,10 @@ class IcsText {
   // One component's text, as serialize() writes it.
   QByteArray serialize(const Component& component) const;
 
+  // Lines written from now on end as those of `other` do: a file made of
+  // lines taken from another one keeps a single line ending throughout.
+  void endLinesAs(const IcsText& other) { eol_ = other.eol_; }
+
   Component& root() { return root_; }
   const Component& root() const { return root_; }
   QList<Component*> calendars() const;

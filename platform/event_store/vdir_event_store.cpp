@@ -36,6 +36,7 @@
 #include "platform/event_store/ics_text.h"
 #include "platform/event_store/ics_writer.h"
 #include "platform/event_store/vdir_index.h"
+#include "platform/memory/free_memory.h"
 #include "platform/paths/files.h"
 #include "platform/paths/path_safety.h"
 #include "platform/threads/worker_pool.h"
@@ -1160,6 +1161,7 @@ struct VdirEventStore::State {
   static IcsText newFileWithZones(const IcsText* from) {
     IcsText out = IcsText::newCalendar();
     if (from) {
+      out.endLinesAs(*from);
       IcsText::Component* calendar = out.calendars().first();
       if (const QList<IcsText::Component*> own = from->calendars(); !own.isEmpty()) {
         // Line for line, each as it was read; ours only where it had none.
@@ -1677,6 +1679,8 @@ VdirEventStore::~VdirEventStore() {
   d_->stopping = true;
   closeGate();
   d_->rescans.waitForDone();
+  // At the process's end the index of every file goes with it.
+  FreeMemory::dropHere(std::move(d_->calendars), std::move(d_->published));
 }
 
 void VdirEventStore::stop() {

@@ -12,7 +12,19 @@
 
 namespace FreeMemory {
 
+namespace {
+
+std::atomic<bool> ending = false;
+
+}  // namespace
+
+void processEnds() { ending = true; }
+
+bool processEnding() { return ending.load(std::memory_order_relaxed); }
+
 void release() {
+  // A trim walks the whole heap, for pages the process's end gives back.
+  if (processEnding()) return;
 #if defined(__GLIBC__)
   malloc_trim(0);
 #endif
@@ -45,6 +57,7 @@ void startRelease() {
 }  // namespace
 
 void releaseSoon() {
+  if (processEnding()) return;
   {
     Holds& h = holds();
     const std::lock_guard lock(h.mutex);

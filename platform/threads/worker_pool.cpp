@@ -178,6 +178,15 @@ void endWithin(std::chrono::milliseconds patience, int exitCode) {
   endOfProcess = EndOfProcess{patience, exitCode};
 }
 
+bool blendsOnItsOwn() {
+#if defined(Q_OS_LINUX)
+  const QCoreApplication* app = QCoreApplication::instance();
+  return app && QThread::currentThread() == app->thread();
+#else
+  return false;
+#endif
+}
+
 void yieldToInterface() {
   thread_local bool lowered = false;
   if (lowered) return;
@@ -194,7 +203,8 @@ void yieldToInterface() {
   // Counted from the main thread's (its id is the process's): a thread the
   // pool starts from one of its own threads inherits that thread's lowered
   // priority, which must not go lower step after step.
-  const int target = std::min(::getpriority(PRIO_PROCESS, static_cast<id_t>(::getpid())) + kBelowInterface, 19);
+  const int target =
+      std::min(::getpriority(PRIO_PROCESS, static_cast<id_t>(::getpid())) + kBelowInterface, 19);
   const auto self = static_cast<id_t>(::syscall(SYS_gettid));
   if (::getpriority(PRIO_PROCESS, self) < target) (void)::setpriority(PRIO_PROCESS, self, target);
 #endif

@@ -48,6 +48,13 @@ void endWithin(std::chrono::milliseconds patience, int exitCode);
 // the interface thread itself stays as it is.
 void yieldToInterface();
 
+// Whether Qt's raster engine blends all of a fill on the calling thread, as
+// it does on the interface thread (this file's QThreadPool::contains sees to
+// it): elsewhere a fill of more than about a hundred spans is split over
+// Qt's global pool, and painting that keeps to the calling thread draws in
+// bands.
+bool blendsOnItsOwn();
+
 // `task` on the pool; its result in the future.
 template <typename Task>
 auto run(Task&& task) {

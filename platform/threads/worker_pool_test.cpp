@@ -9,9 +9,9 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QPainter>
 #include <QList>
 #include <QMutex>
+#include <QPainter>
 #include <QProcess>
 #include <QSemaphore>
 #include <QThread>
@@ -21,6 +21,7 @@
 #include <latch>
 #include <numeric>
 
+#include "platform/testing/child_tests.h"
 #include "platform/threads/testing/hang_guard.h"
 #include "platform/threads/testing/pool_limit.h"
 
@@ -46,7 +47,8 @@ TEST(WorkerPool, TasksRunBelowTheInterfaceThreadWhichKeepsItsPriority) {
   QThread* const caller = QThread::currentThread();
   WorkerPool::blockingMap(pieces, [&](Piece& piece) {
     // (The interface thread counts as one of Qt's pool for its blends.)
-    if (QThread::currentThread() != caller && QThreadPool::globalInstance()->contains(QThread::currentThread()))
+    if (QThread::currentThread() != caller &&
+        QThreadPool::globalInstance()->contains(QThread::currentThread()))
       ++onQtsPool;
     piece = {niceness(), QThread::currentThread() == caller};
   });
@@ -105,20 +107,25 @@ TEST(WorkerPool, TheInterfaceThreadBlendsWithoutWaitingForQtsPool) {
   QThreadPool* qt = QThreadPool::globalInstance();
   EXPECT_TRUE(qt->contains(QThread::currentThread()));
   EXPECT_FALSE(WorkerPool::instance()->contains(QThread::currentThread()));
+  EXPECT_TRUE(WorkerPool::blendsOnItsOwn());
   bool inOwn = false;
   bool inQt = true;
+  bool onItsOwn = true;
   WorkerPool::run([&] {
     inOwn = WorkerPool::instance()->contains(QThread::currentThread());
     inQt = qt->contains(QThread::currentThread());
+    onItsOwn = WorkerPool::blendsOnItsOwn();
   }).waitForFinished();
   EXPECT_TRUE(inOwn);
   EXPECT_FALSE(inQt);
+  EXPECT_FALSE(onItsOwn);
 
   // Blends and a conversion of a whole large picture start no thread of
   // Qt's pool.
   const auto qtThreads = [] {
     int count = 0;
-    for (const QString& task : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    for (const QString& task :
+         QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
       QFile name(QStringLiteral("/proc/self/task/%1/comm").arg(task));
       if (name.open(QIODevice::ReadOnly) && name.readAll().trimmed() == "Thread (pooled)") ++count;
     }
@@ -154,17 +161,10 @@ TEST(WorkerPoolEndChild, EndsWithATaskStillRunning) {
 // An end told how long to wait for the tasks still running ends once that
 // time is up, with the exit code it was given.
 TEST(WorkerPool, AnEndWaitsForTasksAMomentOnly) {
-  QProcess child;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert(kEndChild, QStringLiteral("1"));
-  child.setProcessEnvironment(env);
-  child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=WorkerPoolEndChild.*"});
-  ASSERT_TRUE(child.waitForStarted(30'000));
-  const bool ended = child.waitForFinished(60'000);
-  if (!ended) child.kill();
-  ASSERT_TRUE(ended) << "the child still waits for its task";
-  EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(child.exitCode(), 7);
+  const ChildTestsEnd end = runChildTests(QStringLiteral("WorkerPoolEndChild.*"), kEndChild);
+  ASSERT_TRUE(end.ended) << "the child still waits for its task";
+  EXPECT_EQ(end.status, QProcess::NormalExit);
+  EXPECT_EQ(end.exitCode, 7) << end.output.toStdString();
 }
 
 }  // namespace
