@@ -19,6 +19,7 @@
 #include "app/ui/animation_tick.h"
 #include "app/ui/divider.h"
 #include "app/ui/keyboard_focus_ring.h"
+#include "app/ui/later_paint.h"
 #include "app/ui/overlay_host.h"
 #include "app/ui/theme.h"
 #include "calendar/agenda/agenda_list_view.h"
@@ -612,6 +613,10 @@ WeekSidebar* WeekCalendarPage::addSidebar(CharacterSource& character, DeedTitleL
     openShareCard(CalendarTime::localDate(store_.clock().now(), state_->zone()), std::nullopt);
   });
   follow();
+  // The first frame of the page draws the toolbar, the grid and the
+  // inspector; the sidebar, about as much to draw again, comes a frame
+  // later, so that neither frame holds the interface too long.
+  if (!isVisible()) LaterPaint::afterFirstFrameOf(*sidebar_, *toolbar_);
   return sidebar_;
 }
 
