@@ -44,10 +44,36 @@ struct Stopped : std::runtime_error {
 };
 
 // Bytes written in order: numbers as variable-length integers (most are
-// small), doubles whole.
+// small), doubles whole. They are held in pieces, each a run of records or
+// less: a window's tens of megabytes are never copied into one block (nor
+// grown into one, which holds up to twice their size while it grows).
 class Bytes {
  public:
-  QByteArray out;
+  QByteArray out;  // the piece being written
+
+  // Ends the piece being written, at its own size.
+  void cut() {
+    if (out.isEmpty()) return;
+    out.squeeze();
+    written_ += out.size();
+    done_.append(std::exchange(out, QByteArray()));
+  }
+  // Everything written so far, in order.
+  qsizetype size() const { return written_ + out.size(); }
+  // The pieces of `other` follow, as they are.
+  void append(Bytes&& other) {
+    cut();
+    other.cut();
+    for (QByteArray& piece : other.done_) {
+      written_ += piece.size();
+      done_.append(std::move(piece));
+    }
+    other = Bytes();
+  }
+  QList<QByteArray> pieces() && {
+    cut();
+    return std::move(done_);
+  }
 
   void number(qint64 value) {
     quint64 zigzag = (quint64(value) << 1) ^ quint64(value >> 63);
@@ -60,6 +86,10 @@ class Bytes {
   void flag(bool value) { out.append(char(value ? 1 : 0)); }
   void real(double value) { out.append(reinterpret_cast<const char*>(&value), sizeof value); }
   void word(quint64 value) { out.append(reinterpret_cast<const char*>(&value), sizeof value); }
+
+ private:
+  QList<QByteArray> done_;
+  qsizetype written_ = 0;  // in done_
 };
 
 class Cursor {
@@ -122,12 +152,15 @@ void writeRuns(Bytes& out, qsizetype count, const std::function<void(Bytes&, qsi
   for (qsizetype n = 0; n < count; ++n) {
     if (stop && n % kRun == 0 && stop->load(std::memory_order_relaxed)) throw Stopped();
     record(runs, n);
-    if ((n + 1) % kRun == 0 || n + 1 == count) ends.append(runs.out.size());
+    if ((n + 1) % kRun == 0 || n + 1 == count) {
+      ends.append(runs.size());
+      runs.cut();
+    }
   }
   out.number(count);
   for (const qint64 end : std::as_const(ends)) out.number(end);
-  out.number(runs.out.size());
-  out.out.append(runs.out);
+  out.number(runs.size());
+  out.append(std::move(runs));
 }
 
 // The records writeRuns wrote, read side by side. A read asked to stop
@@ -235,8 +268,8 @@ class Tables {
       runs.number(t.size());
       runs.out.append(reinterpret_cast<const char*>(t.constData()), t.size() * qsizetype(sizeof(QChar)));
     });
-    out.out.append(lists.out);
-    out.out.append(answers.out);
+    out.append(std::move(lists));
+    out.append(std::move(answers));
   }
 
  private:
@@ -435,11 +468,10 @@ DayEvent readEvent(Cursor& in, const ReadTables& t) {
 
 namespace {
 
-// The window's payload in two pieces, read one after the other: its head
-// and each text once, then the records. Copied into one, a window's tens of
-// megabytes would be held three times over while it is written.
-std::pair<QByteArray, QByteArray> payloadOf(const KeptWindow& window,
-                                            const std::atomic<bool>* stop = nullptr) {
+// The window's payload, in the pieces it was written in: its head and
+// each text once, then the records. Copied into one block, a window's tens
+// of megabytes would be held twice over while it is written.
+QList<QByteArray> payloadOf(const KeptWindow& window, const std::atomic<bool>* stop = nullptr) {
   Tables tables;
   // The head first: a start asks whether the window is the one it shows
   // before the rest is decoded.
@@ -461,39 +493,43 @@ std::pair<QByteArray, QByteArray> payloadOf(const KeptWindow& window,
       records.word(key.low);
     }
   }
-  const QList<QString> keys = window.raw.keys();
+  std::vector<QHash<QString, DayEvent>::const_iterator> events;
+  events.reserve(size_t(window.raw.size()));
+  for (auto it = window.raw.cbegin(); it != window.raw.cend(); ++it) events.push_back(it);
   writeRuns(
-      records, keys.size(),
+      records, qsizetype(events.size()),
       [&](Bytes& out, qsizetype n) {
-        out.number(tables.text(keys.at(n)));
-        writeEvent(out, tables, window.raw.value(keys.at(n)));
+        out.number(tables.text(events[size_t(n)].key()));
+        writeEvent(out, tables, events[size_t(n)].value());
       },
       stop);
   writeRuns(records, window.awaitingAnswer.size(),
             [&](Bytes& out, qsizetype n) { writeEvent(out, tables, window.awaitingAnswer.at(n)); });
   tables.write(head);
-  return {std::move(head.out), std::move(records.out)};
+  head.append(std::move(records));
+  return std::move(head).pieces();
 }
 
 // The file's first bytes: the format, then the checksum of the payload's
-// two pieces read one after the other, as FileChecksum::of takes them
-// whole (a word may straddle the two).
-QByteArray prefixOf(const QByteArray& first, const QByteArray& then) {
+// pieces read one after the other, as FileChecksum::of takes them whole (a
+// word may straddle two pieces, or more).
+QByteArray prefixOf(const QList<QByteArray>& pieces) {
   FileChecksum checksum;
-  const qsizetype words = first.size() & ~qsizetype(7);
-  checksum.addWords(first.constData(), words);
-  const qsizetype borrowed = std::min<qsizetype>((8 - (first.size() - words)) % 8, then.size());
-  const QByteArray seam = first.sliced(words) + then.first(borrowed);
-  quint64 sum = 0;
-  if (seam.size() == 8) {
-    checksum.addWords(seam.constData(), 8);
-    sum = checksum.finish(then.constData() + borrowed, then.size() - borrowed);
-  } else if (seam.isEmpty()) {
-    sum = checksum.finish(then.constData(), then.size());
-  } else {
-    // The whole of `then` is in the seam.
-    sum = checksum.finish(seam.constData(), seam.size());
+  QByteArray seam;  // the bytes of a word begun in the pieces before
+  for (const QByteArray& piece : pieces) {
+    qsizetype at = 0;
+    if (!seam.isEmpty()) {
+      at = std::min<qsizetype>(8 - seam.size(), piece.size());
+      seam.append(piece.first(at));
+      if (seam.size() < 8) continue;
+      checksum.addWords(seam.constData(), 8);
+      seam.clear();
+    }
+    const qsizetype words = (piece.size() - at) & ~qsizetype(7);
+    checksum.addWords(piece.constData() + at, words);
+    seam = piece.sliced(at + words);
   }
+  const quint64 sum = checksum.finish(seam.constData(), seam.size());
   QByteArray prefix;
   prefix.append(reinterpret_cast<const char*>(&kMagic), sizeof kMagic);
   prefix.append(reinterpret_cast<const char*>(&sum), sizeof sum);
@@ -503,8 +539,10 @@ QByteArray prefixOf(const QByteArray& first, const QByteArray& then) {
 }  // namespace
 
 QByteArray KeptWindows::encode(const KeptWindow& window) {
-  const auto [first, then] = payloadOf(window);
-  return prefixOf(first, then) + first + then;
+  const QList<QByteArray> pieces = payloadOf(window);
+  QByteArray out = prefixOf(pieces);
+  for (const QByteArray& piece : pieces) out.append(piece);
+  return out;
 }
 
 namespace {
@@ -583,8 +621,12 @@ std::optional<KeptWindow> KeptWindows::decode(const QByteArray& bytes, const std
     std::atomic<bool> damaged = false;
     WorkerPool::forEachPiece(2, [&](qsizetype piece) {
       if (piece == 1) {
+        // Moved in (insert() would copy each event), and the decoded runs
+        // freed at once rather than beside the table while the quests are
+        // still being read.
         window.raw.reserve(raw.size());
-        for (Keyed& entry : raw) window.raw.insert(std::move(entry.first), std::move(entry.second));
+        for (Keyed& entry : raw) window.raw.emplace(std::move(entry.first), std::move(entry.second));
+        raw = {};
         return;
       }
       try {
@@ -622,22 +664,18 @@ std::optional<QByteArray> KeptWindows::readBytes(const QString& path) {
 bool KeptWindows::write(const QString& path, const KeptWindow& window, const std::atomic<bool>* stop) {
   const auto stopped = [stop] { return stop && stop->load(std::memory_order_relaxed); };
   if (stopped() || !Files::ensurePrivateDir(QFileInfo(path).absolutePath()).ok()) return false;
-  // The same bytes as encode(), written piece by piece.
-  std::pair<QByteArray, QByteArray> payload;
+  // The same bytes as encode(), written piece by piece (each a run of
+  // records or less), for a write told to stop to end soon.
+  QList<QByteArray> payload;
   try {
     payload = payloadOf(window, stop);
   } catch (const Stopped&) {
     return false;
   }
-  // The records in pieces, for a write told to stop to end soon.
-  constexpr qsizetype kPiece = 1024 * 1024;
   const auto fill = [&](const Files::PieceWriter& write) {
-    if (!write(prefixOf(payload.first, payload.second)) || !write(payload.first)) return false;
-    for (qsizetype at = 0; at < payload.second.size(); at += kPiece) {
-      if (stopped()) return false;
-      const qsizetype size = std::min(kPiece, payload.second.size() - at);
-      if (!write(QByteArray::fromRawData(payload.second.constData() + at, size))) return false;
-    }
+    if (!write(prefixOf(payload))) return false;
+    for (const QByteArray& piece : std::as_const(payload))
+      if (stopped() || !write(piece)) return false;
     return !stopped();
   };
   return Files::writeAtomicallyInPieces(path, fill).ok();

@@ -171,9 +171,19 @@ TEST(KeptWindow, ReadsBackEveryValueOfTheForgedWindow) {
 
   // Written piece by piece, a file holds what encode() gives and reads
   // back, whatever the length of its head (a word of the checksum then lies
-  // across two pieces), an empty window's few bytes of records too.
+  // across two pieces), an empty window's few bytes of records too, and a
+  // window of several runs of each kind of record (a piece each).
+  KeptWindow large = *window;
+  ASSERT_FALSE(window->timed.isEmpty());
+  while (large.timed.size() <= 2500) {
+    large.timed += window->timed;
+    large.timedKeys += window->timedKeys;
+  }
+  for (int copy = 0; large.raw.size() <= 2500; ++copy)
+    for (auto it = window->raw.cbegin(); it != window->raw.cend(); ++it)
+      large.raw.insert(it.key() + QString::number(copy), *it);
   const QString file = runs.cache.filePath(QStringLiteral("written.bin"));
-  for (const KeptWindow& kept : {*window, KeptWindow()}) {
+  for (const KeptWindow& kept : {*window, KeptWindow(), large}) {
     for (int extra = 0; extra < 8; ++extra) {
       KeptWindow rekeyed = kept;
       rekeyed.key = window->key + QByteArray(extra, 'k');
@@ -185,6 +195,7 @@ TEST(KeptWindow, ReadsBackEveryValueOfTheForgedWindow) {
       ASSERT_TRUE(back) << extra;
       EXPECT_EQ(back->key, rekeyed.key);
       EXPECT_EQ(back->timed.size(), kept.timed.size());
+      EXPECT_EQ(back->raw.size(), kept.raw.size());
     }
   }
 }
