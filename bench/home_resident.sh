@@ -24,6 +24,7 @@
 #
 # usage: bench/home_resident.sh APP FOLDER calendar|kingdom [TURNS]
 set -euo pipefail
+. "$(dirname "$0")/own_display.sh"
 APP=$(realpath "$1")
 FOLDER=$(realpath "$2")
 HOME_MODE=$3
@@ -81,10 +82,7 @@ settle() {
 export HOME="$SCRATCH" XDG_CONFIG_HOME="$SCRATCH/config" XDG_DATA_HOME="$SCRATCH/data" \
   XDG_CACHE_HOME="$CACHE_HOME" XDG_RUNTIME_DIR="$SCRATCH/runtime" \
   KELVARA_SKIP_ONBOARDING=1 TZ=${TZ:-Europe/Paris} LC_ALL=C.UTF-8
-SERVERNUM=$((90 + RANDOM % 400))
-Xvfb ":$SERVERNUM" -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
-XVFB_PID=$!
-sleep 1
+start_own_display
 export DISPLAY=":$SERVERNUM"
 # WRAP runs the app under a profiler (e.g. "heaptrack -o FILE").
 RUN=()

@@ -16,6 +16,7 @@
 #
 # usage: bench/kept_window_kills.sh APP FOLDER [RUNS] [CPUS]
 set -euo pipefail
+. "$(dirname "$0")/own_display.sh"
 APP=$(realpath "$1")
 FOLDER=$(realpath "$2")
 RUNS=${3:-100}
@@ -41,10 +42,7 @@ chmod 700 "$SCRATCH/runtime"
 cp -al "$FOLDER" "$SCRATCH/calendars"
 CALENDAR=$(find "$SCRATCH/calendars" -mindepth 1 -maxdepth 1 -type d | sort | head -1)
 printf '{"calendar.folder": "%s"}\n' "$SCRATCH/calendars" >"$SCRATCH/config/Kelvara/preferences.json"
-SERVERNUM=$((90 + RANDOM % 400))
-Xvfb ":$SERVERNUM" -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
-XVFB_PID=$!
-sleep 1
+start_own_display
 
 temporaries() { find "$CACHE" -maxdepth 1 -name '.quest-window-v1.bin.kelvara-*.part' 2>/dev/null | wc -l; }
 

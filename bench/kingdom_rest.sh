@@ -17,6 +17,7 @@
 #
 # usage: bench/kingdom_rest.sh PROBE [FOLDER]
 set -euo pipefail
+. "$(dirname "$0")/own_display.sh"
 PROBE=$(realpath "$1")
 SCRATCH=$(mktemp -d "${TMPDIR:-/tmp}/kelvara-rest.XXXXXX")
 XVFB_PID=""
@@ -38,10 +39,7 @@ fi
 mkdir -p "$SCRATCH/cache" "$SCRATCH/runtime" "$SCRATCH/report"
 chmod 700 "$SCRATCH/runtime"
 
-SERVERNUM=$((90 + RANDOM % 400))
-Xvfb ":$SERVERNUM" -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
-XVFB_PID=$!
-sleep 1
+start_own_display
 export DISPLAY=":$SERVERNUM"
 if command -v openbox >/dev/null; then
   openbox >/dev/null 2>&1 &

@@ -12,6 +12,7 @@
 #
 # usage: bench/quit_time.sh APP FOLDER [RUNS] [CPUS] [AT]
 set -euo pipefail
+. "$(dirname "$0")/own_display.sh"
 APP=$(realpath "$1")
 FOLDER=$(realpath "$2")
 RUNS=${3:-10}
@@ -36,10 +37,7 @@ for run in $(seq "$RUNS"); do
   mkdir -p "$SCRATCH/config/Kelvara" "$SCRATCH/data" "$SCRATCH/cache" "$SCRATCH/runtime"
   chmod 700 "$SCRATCH/runtime"
   printf '{"calendar.folder": "%s"}\n' "$FOLDER" >"$SCRATCH/config/Kelvara/preferences.json"
-  SERVERNUM=$((90 + RANDOM % 400))
-  Xvfb ":$SERVERNUM" -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
-  XVFB_PID=$!
-  sleep 1
+  start_own_display
   (
     export HOME="$SCRATCH" XDG_CONFIG_HOME="$SCRATCH/config" XDG_DATA_HOME="$SCRATCH/data" \
       XDG_CACHE_HOME="$SCRATCH/cache" XDG_RUNTIME_DIR="$SCRATCH/runtime" DISPLAY=":$SERVERNUM" \
