@@ -752,9 +752,11 @@ class QuestStore : public QObject {
   };
   // The quests of the events (the first `timedCount` of them timed, the
   // rest all-day), taken from `known` or forged; with `keepCache` the cache
-  // after them holds `known` too. Any thread.
+  // after them holds `known` too. Any thread. Once `stop` is set the rest
+  // is left unforged: a window no one will be shown.
   static ForgedWindow forgeWindow(const std::vector<const DayEvent*>& all, qsizetype timedCount,
-                                  KnownQuests known, bool keepCache, RPGMode mode, const QTimeZone& zone);
+                                  KnownQuests known, bool keepCache, RPGMode mode, const QTimeZone& zone,
+                                  const std::atomic<bool>* stop = nullptr);
   // What a load publishes, made on a worker from what it read: the events
   // kept, by occurrence key, their quests, the deletion marks still waiting
   // for their event, and the events that wait for the user's answer.
@@ -804,13 +806,17 @@ class QuestStore : public QObject {
   void setCalendarNotice(const QString& notice);
   // With `marks` the events are the files' and `items` the pipeline's,
   // reconciled first; without, the events are shown as they are. Any thread.
+  // Once `stop` is set its quests are left unforged (see forgeWindow).
   static SettledWindow settle(DayEvents events, const QList<IntegrationPipelineItem>& items,
                               const std::optional<QList<CalendarDeletionTombstone>>& marks, KnownQuests known,
-                              bool keepCache, RPGMode mode, const QTimeZone& zone);
+                              bool keepCache, RPGMode mode, const QTimeZone& zone,
+                              const std::atomic<bool>* stop = nullptr);
   // The same on a worker, in this thread's language, from the quests known
   // now and (with `reconcile`) the deletion marks of now. With `keepCache`
   // the quests known now stay known for the next load. With `againstShown`
-  // the worker also tells whether the window is the one shown now.
+  // the worker also tells whether the window is the one shown now. The
+  // store's end stops the forging (a quit does not wait for a window's
+  // worth of it).
   QFuture<SettledWindow> settleOffMain(DayEvents events, QList<IntegrationPipelineItem> items, bool reconcile,
                                        bool keepCache, bool againstShown = false);
   // Shows the settled window (its quests, their events) in place of the one
@@ -835,10 +841,11 @@ class QuestStore : public QObject {
   static QList<Quest> forgeSideBySide(qsizetype count,
                                       const std::function<const DayEvent&(qsizetype)>& eventAt, RPGMode mode,
                                       const QTimeZone& zone);
-  // The same, each quest forged into the place `into` gives it.
+  // The same, each quest forged into the place `into` gives it; once
+  // `stop` is set the places left stay as they are.
   static void forgeSideBySide(qsizetype count, const std::function<const DayEvent&(qsizetype)>& eventAt,
                               const std::function<Quest&(qsizetype)>& into, RPGMode mode,
-                              const QTimeZone& zone);
+                              const QTimeZone& zone, const std::atomic<bool>* stop = nullptr);
   QCoro::Task<> scheduleNotifications();
   // After a load of the user's own calendars: announces the invitations
   // still waiting for an answer that were not announced before, and

@@ -642,7 +642,8 @@ bool QuestStore::showFirst(const std::optional<DateInterval>& first, FirstPart p
 QuestStore::SettledWindow QuestStore::settle(DayEvents events, const QList<IntegrationPipelineItem>& items,
                                              const std::optional<QList<CalendarDeletionTombstone>>& marks,
                                              KnownQuests known, bool keepCache, RPGMode mode,
-                                             const QTimeZone& zone) {
+                                             const QTimeZone& zone, const std::atomic<bool>* stop) {
+  const auto stopped = [stop] { return stop && stop->load(std::memory_order_relaxed); };
   SettledWindow out;
   // Without the pipeline's items or deletions under way the events are
   // shown as they are: a window's worth of them is not copied for nothing.
@@ -662,9 +663,11 @@ QuestStore::SettledWindow QuestStore::settle(DayEvents events, const QList<Integ
   QString* key = keys.data();
   const DayEvents& read = events;
   windowSideBySide(count, [&](qsizetype n) {
+    if (stopped()) return;
     const DayEvent& e = n < timedCount ? read.timed.at(n) : read.allDay.at(n - timedCount);
     key[n] = occurrenceKey(e.id, e.startDate);
   });
+  if (stopped()) return out;
   // The events move into the table by occurrence key, and are forged from
   // there: a window's worth of them is not held twice. Of two events with
   // the same key, the later one stays in the table; the earlier is kept
@@ -696,7 +699,7 @@ QuestStore::SettledWindow QuestStore::settle(DayEvents events, const QList<Integ
   // The table no longer grows: its events stay where they are.
   for (qsizetype n = 0; n < count; ++n)
     if (!all[size_t(n)]) all[size_t(n)] = &*out.raw.constFind(keys.at(n));
-  out.forged = forgeWindow(all, timedCount, std::move(known), keepCache, mode, zone);
+  out.forged = forgeWindow(all, timedCount, std::move(known), keepCache, mode, zone, stop);
   return out;
 }
 
@@ -724,10 +727,11 @@ QFuture<QuestStore::SettledWindow> QuestStore::settleOffMain(DayEvents events,
   std::optional<Shown> shown;
   if (againstShown) shown = Shown{quests_, allDayQuests_, rawEvents_};
   return WorkerPool::run([events = std::move(events), items = std::move(items), marks = std::move(marks),
-                          known = std::move(known), keepCache, mode, zone, language,
-                          shown = std::move(shown)]() mutable {
+                          known = std::move(known), keepCache, mode, zone, language, shown = std::move(shown),
+                          ending = ending_]() mutable {
     Loc::LanguageScope scope(language);
-    SettledWindow settled = settle(std::move(events), items, marks, std::move(known), keepCache, mode, zone);
+    SettledWindow settled =
+        settle(std::move(events), items, marks, std::move(known), keepCache, mode, zone, ending.get());
     settled.asShown = shown && sameQuests(settled.forged.timed, shown->timed) &&
                       sameQuests(settled.forged.allDay, shown->allDay) && sameEvents(settled.raw, shown->raw);
     return settled;
@@ -783,14 +787,18 @@ void QuestStore::keepMarks(const QList<CalendarDeletionTombstone>& before,
 
 QuestStore::ForgedWindow QuestStore::forgeWindow(const std::vector<const DayEvent*>& all,
                                                  qsizetype timedCount, KnownQuests known, bool keepCache,
-                                                 RPGMode mode, const QTimeZone& zone) {
+                                                 RPGMode mode, const QTimeZone& zone,
+                                                 const std::atomic<bool>* stop) {
+  const auto stopped = [stop] { return stop && stop->load(std::memory_order_relaxed); };
   const qsizetype count = qsizetype(all.size());
   // Each signature is asked about and kept by its key, made once.
   QList<KnownQuests::Key> keys(count);
   KnownQuests::Key* key = keys.data();
   windowSideBySide(count, [&](qsizetype n) {
+    if (stopped()) return;
     key[n] = KnownQuests::keyOf(QuestEngine::eventToQuestSignature(*all[size_t(n)], mode, zone));
   });
+  if (stopped()) return {};
   QList<qsizetype> unknown;
   for (qsizetype i = 0; i < count; ++i) {
     if (!known.contains(keys.at(i))) unknown.append(i);
@@ -826,7 +834,7 @@ QuestStore::ForgedWindow QuestStore::forgeWindow(const std::vector<const DayEven
     if (const Quest* quest = known.find(keys.at(i))) *slotOf[size_t(i)] = *quest;
   forgeSideBySide(
       unknown.size(), [&](qsizetype k) -> const DayEvent& { return *all[size_t(unknown.at(k))]; },
-      [&](qsizetype k) -> Quest& { return *slotOf[size_t(unknown.at(k))]; }, mode, zone);
+      [&](qsizetype k) -> Quest& { return *slotOf[size_t(unknown.at(k))]; }, mode, zone, stop);
   // A first week adds to the quests known (in place: a window's worth of
   // quests is never copied for it); a whole window keeps its own. Either
   // way the cache holds the published lists themselves.
@@ -869,7 +877,8 @@ QList<Quest> QuestStore::forgeSideBySide(qsizetype count, const std::function<co
 }
 
 void QuestStore::forgeSideBySide(qsizetype count, const std::function<const DayEvent&(qsizetype)>& eventAt,
-                                 const std::function<Quest&(qsizetype)>& into, RPGMode mode, const QTimeZone& zone) {
+                                 const std::function<Quest&(qsizetype)>& into, RPGMode mode, const QTimeZone& zone,
+                                 const std::atomic<bool>* stop) {
   // Forged in runs, each run sharing its texts through a pool of its own;
   // the occurrences of a series (one event id, the same texts but for
   // their day) follow each other, most in the same run.
@@ -885,6 +894,7 @@ void QuestStore::forgeSideBySide(qsizetype count, const std::function<const DayE
     Loc::LanguageScope scope(language);
     QuestTextPool pool;
     for (qsizetype n = first; n < std::min(count, first + run); ++n) {
+      if (stop && stop->load(std::memory_order_relaxed)) return;
       const qsizetype k = order[size_t(n)];
       Quest& quest = into(k);
       quest = QuestEngine::eventToQuest(eventAt(k), mode, zone);
@@ -893,7 +903,7 @@ void QuestStore::forgeSideBySide(qsizetype count, const std::function<const DayE
   });
   // Different events often get the same intro, name or monster: one copy
   // of each across the runs too.
-  if (runs.size() > 1) {
+  if (runs.size() > 1 && !(stop && stop->load(std::memory_order_relaxed))) {
     QuestTextPool across;
     for (qsizetype k = 0; k < count; ++k) across.shareOwnTexts(into(k));
   }

@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
-#include <QFontMetricsF>
 #include <QHash>
 #include <QMutex>
 #include <QWidget>
@@ -212,13 +211,6 @@ void registerFontsSoon() {
     // screen's first texts.
     QFontDatabase::families();
     for (auto it = faces().constBegin(); it != faces().constEnd(); ++it) namedFace(it.key(), 12);
-    // The pixel face's smaller fitted sizes, which set the first screen's
-    // titles and labels. Each thread loads its own faces, but the list of
-    // fallback faces fontconfig sorts for a family (about a millisecond
-    // each) is kept for the whole process: sorted here, the first layout
-    // and paint of the interface find it.
-    for (const int size : PixelFaceGrid::kCrispSizes)
-      if (size <= 20) QFontMetricsF(display(size)).height();
   });
 }
 
