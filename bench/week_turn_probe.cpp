@@ -185,6 +185,13 @@ int main(int argc, char** argv) {
     };
   }
   PaintWatch watch(page.view);
+  // Settled, the page has most likely painted its last already, and nothing
+  // may paint it again for a long while (the wait then ended only at some
+  // later repaint, or timed out): it is painted once more, and that paint
+  // shows whether its week is in. Its children cover the view itself, which
+  // then paints nothing of its own: they are the ones asked.
+  page.view->update();
+  for (QWidget* child : page.view->findChildren<QWidget*>()) child->update();
   if (!watch.waitFor([&] { return page.shows(page.weekStart()); })) return 3;
   if (!meter.runUntil(page.settled)) return 3;
 
