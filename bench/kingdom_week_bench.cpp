@@ -61,12 +61,12 @@ BENCHMARK(BM_KingdomWeekGridModel)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond
 struct BusyWeek {
   KingdomWeekCalendarMapModel base;
   QList<KingdomWeekActorRef> actors;
-  QHash<QString, DayEvent> events;
+  EventTable events;
 };
 
 BusyWeek busyWeek() {
   QList<Quest> quests;
-  QHash<QString, DayEvent> events;
+  EventTable events;
   for (int i = 0; i < 150; ++i) {
     const Quest quest = benchQuest(i, kWeekNow.addSecs(qint64(i % 7 - 2) * 86400 + i % 10 * 3600));
     quests.append(quest);
@@ -90,7 +90,7 @@ void BM_KingdomWeekLiveModel(benchmark::State& state) {
   const BusyWeek week = busyWeek();
   const auto dayEvent = [&week](const Quest& quest) -> std::optional<DayEvent> {
     const auto found = week.events.constFind(quest.id);
-    return found == week.events.constEnd() ? std::nullopt : std::optional<DayEvent>(*found);
+    return found == week.events.cend() ? std::nullopt : std::optional<DayEvent>(*found);
   };
   for (auto _ : state) {
     const KingdomWeekLiveModel model(week.base, KingdomWeekCalendarScope::all, dayEvent, week.actors, std::nullopt,
@@ -105,7 +105,7 @@ void BM_KingdomWeekFrame(benchmark::State& state) {
   const BusyWeek week = busyWeek();
   const auto dayEvent = [&week](const Quest& quest) -> std::optional<DayEvent> {
     const auto found = week.events.constFind(quest.id);
-    return found == week.events.constEnd() ? std::nullopt : std::optional<DayEvent>(*found);
+    return found == week.events.cend() ? std::nullopt : std::optional<DayEvent>(*found);
   };
   ManualClock clock(kWeekNow.toUTC(), kWeekParis);
   ManualScheduler scheduler(clock);

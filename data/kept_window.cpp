@@ -163,11 +163,11 @@ void writeRuns(Bytes& out, qsizetype count, const std::function<void(Bytes&, qsi
   out.append(std::move(runs));
 }
 
-// The records writeRuns wrote, read side by side. A read asked to stop
-// (`stop` set) ends as a damaged one would, at its next run.
-template <typename Record>
-QList<Record> readRuns(Cursor& in, const std::function<Record(Cursor&)>& read,
-                       const std::atomic<bool>* stop = nullptr) {
+// The records writeRuns wrote, read side by side: `sized(count)` is told
+// how many there are before `read(cursor, n)` reads the n-th. A read asked
+// to stop (`stop` set) ends as a damaged one would, at its next run.
+template <typename Sized, typename Read>
+void readRunsInto(Cursor& in, Sized sized, Read read, const std::atomic<bool>* stop = nullptr) {
   const qint64 count = in.below(in.left() + 1);
   const qint64 runCount = (count + kRun - 1) / kRun;
   std::vector<qint64> ends(size_t(runCount), 0);
@@ -180,8 +180,7 @@ QList<Record> readRuns(Cursor& in, const std::function<Record(Cursor&)>& read,
     before = end;
   }
   if (before != size) throw Damaged();
-  QList<Record> out(count);
-  Record* records = out.data();
+  sized(count);
   std::atomic<bool> damaged = false;
   WorkerPool::forEachPiece(runCount, [&](qsizetype run) {
     if (stop && stop->load(std::memory_order_relaxed)) {
@@ -192,13 +191,27 @@ QList<Record> readRuns(Cursor& in, const std::function<Record(Cursor&)>& read,
       const qint64 from = run == 0 ? 0 : ends[size_t(run - 1)];
       Cursor piece(at + from, at + ends[size_t(run)]);
       const qint64 first = run * kRun;
-      for (qint64 n = first; n < std::min(count, first + kRun); ++n) records[n] = read(piece);
+      for (qint64 n = first; n < std::min(count, first + kRun); ++n) read(piece, n);
       if (piece.left() != 0) damaged = true;
     } catch (const Damaged&) {
       damaged = true;
     }
   });
   if (damaged) throw Damaged();
+}
+
+template <typename Record>
+QList<Record> readRuns(Cursor& in, const std::function<Record(Cursor&)>& read,
+                       const std::atomic<bool>* stop = nullptr) {
+  QList<Record> out;
+  Record* records = nullptr;
+  readRunsInto(
+      in,
+      [&](qint64 count) {
+        out.resize(count);
+        records = out.data();
+      },
+      [&](Cursor& c, qint64 n) { records[n] = read(c); }, stop);
   return out;
 }
 
@@ -493,7 +506,7 @@ QList<QByteArray> payloadOf(const KeptWindow& window, const std::atomic<bool>* s
       records.word(key.low);
     }
   }
-  std::vector<QHash<QString, DayEvent>::const_iterator> events;
+  std::vector<EventTable::const_iterator> events;
   events.reserve(size_t(window.raw.size()));
   for (auto it = window.raw.cbegin(); it != window.raw.cend(); ++it) events.push_back(it);
   writeRuns(
@@ -612,21 +625,30 @@ std::optional<KeptWindow> KeptWindows::decode(const QByteArray& bytes, const std
         keys->append(key);
       }
     }
-    using Keyed = std::pair<QString, DayEvent>;
-    QList<Keyed> raw = readRuns<Keyed>(in, [&](Cursor& c) {
-      QString key = tables.text(c);
-      return Keyed(std::move(key), readEvent(c, tables));
-    }, stop);
+    // The events are decoded into the list the table keeps them in.
+    QList<QString> keys;
+    QList<DayEvent> events;
+    QString* key = nullptr;
+    DayEvent* event = nullptr;
+    readRunsInto(
+        in,
+        [&](qint64 count) {
+          keys.resize(count);
+          events.resize(count);
+          key = keys.data();
+          event = events.data();
+        },
+        [&](Cursor& c, qint64 n) {
+          key[n] = tables.text(c);
+          event[n] = readEvent(c, tables);
+        },
+        stop);
     window.awaitingAnswer = readRuns<DayEvent>(in, [&](Cursor& c) { return readEvent(c, tables); }, stop);
     std::atomic<bool> damaged = false;
     WorkerPool::forEachPiece(2, [&](qsizetype piece) {
       if (piece == 1) {
-        // Moved in (insert() would copy each event), and the decoded runs
-        // freed at once rather than beside the table while the quests are
-        // still being read.
-        window.raw.reserve(raw.size());
-        for (Keyed& entry : raw) window.raw.emplace(std::move(entry.first), std::move(entry.second));
-        raw = {};
+        window.raw = EventTable({std::move(events)}, keys);
+        keys = {};
         return;
       }
       try {

@@ -21,6 +21,7 @@
 #include "data/known_quests.h"
 #include "rules/core/date_interval.h"
 #include "rules/quest/day_event.h"
+#include "rules/quest/event_table.h"
 #include "rules/quest/quest.h"
 
 struct KeptWindow {
@@ -33,7 +34,7 @@ struct KeptWindow {
   QList<KnownQuests::Key> timedKeys;
   QList<KnownQuests::Key> allDayKeys;
   // The window's events by occurrence key.
-  QHash<QString, DayEvent> raw;
+  EventTable raw;
   // The events that wait for the user's answer, timed then all-day.
   QList<DayEvent> awaitingAnswer;
   qsizetype eventCount = 0;

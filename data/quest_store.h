@@ -60,6 +60,7 @@
 #include "rules/core/date_interval.h"
 #include "rules/integrations/source_read_state.h"
 #include "rules/quest/day_event.h"
+#include "rules/quest/event_table.h"
 #include "rules/quest/quest.h"
 #include "rules/quest/quest_engine.h"
 #include "rules/quest/rpg_mode.h"
@@ -330,7 +331,7 @@ class QuestStore : public QObject {
   // The Microsoft calendar event identifier behind the quest, when it is one.
   std::optional<QString> microsoftEventID(const Quest& quest) const;
   // The loaded events by occurrence key.
-  const QHash<QString, DayEvent>& rawEvents() const { return rawEvents_; }
+  const EventTable& rawEvents() const { return rawEvents_; }
   void putRawEvent(const DayEvent& event);
   void putRawEvent(const QString& key, DayEvent event);  // `key` is the event's occurrence key
   const QList<CalendarDeletionTombstone>& externalDeletionTombstones() const { return tombstones_; }
@@ -761,7 +762,7 @@ class QuestStore : public QObject {
   // kept, by occurrence key, their quests, the deletion marks still waiting
   // for their event, and the events that wait for the user's answer.
   struct SettledWindow {
-    QHash<QString, DayEvent> raw;
+    EventTable raw;
     ForgedWindow forged;
     qsizetype eventCount = 0;
     qsizetype crowdedSeries = 0;  // of a window kept (a read tells its own)
@@ -915,11 +916,11 @@ class QuestStore : public QObject {
   QSet<QString> hiddenCalendarIDs_;
   QList<CalendarSet> calendarSets_;
   std::optional<QString> activeSetID_;
-  QHash<QString, DayEvent> rawEvents_;
+  EventTable rawEvents_;
   QList<CalendarDeletionTombstone> tombstones_;
   // The loaded event behind each deletion a connected service is running,
   // by occurrence key and span.
-  QHash<QString, DayEvent> externalDeletions_;
+  EventTable externalDeletions_;
   std::optional<DateInterval> currentInterval_;
   std::optional<DateInterval> publishedInterval_;
   QString currentLabel_;

@@ -80,7 +80,7 @@ QString QuestStore::eventIdentifier(const Quest& quest) {
 }
 
 QString QuestStore::occurrenceKey(const QString& eventID, Instant start) {
-  return eventID + QLatin1Char('|') + QString::number(qint64(std::trunc(start.unixSeconds())));
+  return EventTable::keyOf(eventID, start);
 }
 
 void QuestStore::writeOccurrenceKey(const Quest& quest, QString& key) {
@@ -197,7 +197,7 @@ void QuestStore::putRawEvent(const DayEvent& event) {
 
 void QuestStore::putRawEvent(const QString& key, DayEvent event) {
   shownKey_.clear();
-  rawEvents_.emplace(key, std::move(event));
+  rawEvents_.insert(key, std::move(event));
 }
 
 QuestStore::DayEvents QuestStore::integrationCalendarEvents(const DateInterval& interval) const {

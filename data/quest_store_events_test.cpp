@@ -34,14 +34,14 @@ class ConversionFolder {
 
 // The folder's events of the week of 2025-03-17, by identifier, the user being
 // me@example.com.
-QHash<QString, DayEvent> convertedWeek() {
+EventTable convertedWeek() {
   ConversionFolder folder;
   auto store = folder.store();
   const auto events = QuestStore::fetchDayEvents(
       *store,
       {Instant::fromDateTime(at("2025-03-16T23:00:00Z")), Instant::fromDateTime(at("2025-03-23T23:00:00Z"))},
       {}, {QStringLiteral("me@example.com")});
-  QHash<QString, DayEvent> byID;
+  EventTable byID;
   for (const DayEvent& e : events.timed + events.allDay) byID.insert(e.id, e);
   return byID;
 }

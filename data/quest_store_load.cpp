@@ -3,7 +3,6 @@
 #include <QtConcurrent/QtConcurrentMap>
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
-#include <deque>
 #include <functional>
 #include <numeric>
 #include <utility>
@@ -39,7 +38,7 @@ bool sameQuests(const QList<Quest>& a, const QList<Quest>& b) {
   return a.isSharedWith(b) || std::equal(a.cbegin(), a.cend(), b.cbegin(), b.cend(), WindowValues::sameQuest);
 }
 
-bool sameEvents(const QHash<QString, DayEvent>& a, const QHash<QString, DayEvent>& b) {
+bool sameEvents(const EventTable& a, const EventTable& b) {
   if (a.isSharedWith(b)) return true;
   if (a.size() != b.size()) return false;
   for (auto it = a.cbegin(); it != a.cend(); ++it) {
@@ -656,49 +655,20 @@ QuestStore::SettledWindow QuestStore::settle(DayEvents events, const QList<Integ
   const qsizetype timedCount = events.timed.size();
   const qsizetype count = timedCount + events.allDay.size();
   out.eventCount = count;
-  const auto eventAt = [&](qsizetype n) -> DayEvent& {
-    return n < timedCount ? events.timed[n] : events.allDay[n - timedCount];
-  };
-  QList<QString> keys(count);
-  QString* key = keys.data();
-  const DayEvents& read = events;
-  windowSideBySide(count, [&](qsizetype n) {
-    if (stopped()) return;
-    const DayEvent& e = n < timedCount ? read.timed.at(n) : read.allDay.at(n - timedCount);
-    key[n] = occurrenceKey(e.id, e.startDate);
-  });
-  if (stopped()) return out;
-  // The events move into the table by occurrence key, and are forged from
-  // there: a window's worth of them is not held twice. Of two events with
-  // the same key, the later one stays in the table; the earlier is kept
-  // aside for its quest.
-  std::vector<char> later(size_t(count), 0);
-  {
-    QSet<QStringView> seen;
-    seen.reserve(count);
-    for (qsizetype n = count - 1; n >= 0; --n) {
-      const QStringView seenKey(keys.at(n));
-      later[size_t(n)] = !seen.contains(seenKey);
-      seen.insert(seenKey);
-    }
-  }
-  std::deque<DayEvent> aside;
-  std::vector<const DayEvent*> all(size_t(count), nullptr);
-  out.raw.reserve(count);
-  for (qsizetype n = 0; n < count; ++n) {
-    DayEvent& e = eventAt(n);
-    if (e.needsResponse) out.awaitingAnswer.append(e);
-    if (later[size_t(n)]) {
-      out.raw.insert(keys.at(n), std::move(e));
-    } else {
-      aside.push_back(std::move(e));
-      all[size_t(n)] = &aside.back();
-    }
-  }
+  // The events stay in the lists they were read in, the table only
+  // knowing where each is, and are forged from there: a window's worth of
+  // them is never held twice. Of two events with the same key, the later
+  // one is found by it; the earlier stays stored for its quest.
+  for (const QList<DayEvent>* list : {&events.timed, &events.allDay})
+    for (const DayEvent& e : *list)
+      if (e.needsResponse) out.awaitingAnswer.append(e);
+  out.raw = EventTable({std::move(events.timed), std::move(events.allDay)});
   events = {};
-  // The table no longer grows: its events stay where they are.
-  for (qsizetype n = 0; n < count; ++n)
-    if (!all[size_t(n)]) all[size_t(n)] = &*out.raw.constFind(keys.at(n));
+  if (stopped()) return out;
+  std::vector<const DayEvent*> all;
+  all.reserve(size_t(count));
+  for (const QList<DayEvent>& part : out.raw.parts())
+    for (const DayEvent& e : part) all.push_back(&e);
   out.forged = forgeWindow(all, timedCount, std::move(known), keepCache, mode, zone, stop);
   return out;
 }
@@ -722,7 +692,7 @@ QFuture<QuestStore::SettledWindow> QuestStore::settleOffMain(DayEvents events,
   struct Shown {
     QList<Quest> timed;
     QList<Quest> allDay;
-    QHash<QString, DayEvent> raw;
+    EventTable raw;
   };
   std::optional<Shown> shown;
   if (againstShown) shown = Shown{quests_, allDayQuests_, rawEvents_};
@@ -760,7 +730,7 @@ void QuestStore::publish(SettledWindow settled, const DateInterval& interval, co
   struct Shown {
     QList<Quest> timed;
     QList<Quest> allDay;
-    QHash<QString, DayEvent> raw;
+    EventTable raw;
     KnownQuests cache;
   };
   Shown before{quests_, allDayQuests_, std::exchange(rawEvents_, std::move(settled.raw)),

@@ -679,7 +679,7 @@ TEST(QuestStoreLoad, AWindowReadAgainAsItWasIsNotAnnouncedAgain) {
     QuestStore& store = f.make();
     f.loadWeek();
     const QList<Quest> shown = store.quests();
-    const QHash<QString, DayEvent> events = store.rawEvents();
+    const EventTable events = store.rawEvents();
     QSignalSpy quests(&store, &QuestStore::questsChanged);
     QSignalSpy allDay(&store, &QuestStore::allDayQuestsChanged);
     c.change(f, meeting);

@@ -45,13 +45,13 @@ QString badgeText(const QDate& day, const QLocale& locale) {
 }
 
 QHash<QDate, QList<Quest>> questsByDay(const QDate& first, const QDate& last, const QList<Quest>& quests,
-                                       const QHash<QString, DayEvent>& rawEvents, const QTimeZone& zone) {
+                                       const EventTable& rawEvents, const QTimeZone& zone) {
   return questsByDay(first, last, QList<QList<Quest>>{quests}, rawEvents, zone);
 }
 
 QHash<QDate, QList<Quest>> questsByDay(const QDate& first, const QDate& last,
                                        const QList<QList<Quest>>& lists,
-                                       const QHash<QString, DayEvent>& rawEvents, const QTimeZone& zone) {
+                                       const EventTable& rawEvents, const QTimeZone& zone) {
   QHash<QDate, QList<Quest>> out;
   for (const QList<Quest>& quests : lists)
     for (const Quest& q : quests) {
@@ -59,7 +59,7 @@ QHash<QDate, QList<Quest>> questsByDay(const QDate& first, const QDate& last,
       if (!start.isValid() || start > last) continue;
       const auto raw =
           rawEvents.constFind(QuestStore::occurrenceKey(QuestStore::eventIdentifier(q), q.startDate));
-      if (raw == rawEvents.constEnd() || !raw->allDay) {
+      if (raw == rawEvents.cend() || !raw->allDay) {
         if (start >= first) out[start].append(q);
         continue;
       }

@@ -20,6 +20,7 @@
 
 #include "rules/calendar/display_preferences.h"
 #include "rules/quest/day_event.h"
+#include "rules/quest/event_table.h"
 #include "rules/quest/quest.h"
 
 namespace MonthGrid {
@@ -61,12 +62,12 @@ QString badgeText(const QDate& day, const QLocale& locale);
 // store keys them) is all-day shows on every day the event covers, its end
 // being exclusive.
 QHash<QDate, QList<Quest>> questsByDay(const QDate& first, const QDate& last, const QList<Quest>& quests,
-                                       const QHash<QString, DayEvent>& rawEvents, const QTimeZone& zone);
+                                       const EventTable& rawEvents, const QTimeZone& zone);
 // The same over the lists one after the other, as if joined (a window's
 // lists are never copied into one for it).
 QHash<QDate, QList<Quest>> questsByDay(const QDate& first, const QDate& last,
                                        const QList<QList<Quest>>& lists,
-                                       const QHash<QString, DayEvent>& rawEvents, const QTimeZone& zone);
+                                       const EventTable& rawEvents, const QTimeZone& zone);
 
 // The lines of a cell: its first three quests, and how many more there are.
 struct CellLines {

@@ -25,7 +25,7 @@ Quest quest(const QString& id, const QDateTime& start) {
 }
 
 // The quest store's entry for the all-day event behind a quest.
-void putAllDay(QHash<QString, DayEvent>& raw, const Quest& q, const QDateTime& end) {
+void putAllDay(EventTable& raw, const Quest& q, const QDateTime& end) {
   DayEvent e;
   e.id = q.id.mid(6);
   e.startDate = q.startDate;
@@ -100,7 +100,7 @@ TEST(MonthGridCells, DaysListTheirQuestsByStartThenListOrder) {
 }
 
 TEST(MonthGridCells, AllDayEventsCoverTheirDaysWithAnExclusiveEnd) {
-  QHash<QString, DayEvent> raw;
+  EventTable raw;
   const Quest span = quest("span", at(2025, 3, 3));        // Monday to Thursday, exclusive
   const Quest single = quest("single", at(2025, 3, 7));    // one day
   const Quest before = quest("before", at(2025, 2, 26));   // started before the range

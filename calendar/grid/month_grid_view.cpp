@@ -57,7 +57,7 @@ void MonthGridView::setAnchor(const QDateTime& anchor) {
   update();
 }
 
-void MonthGridView::setQuests(QList<Quest> timed, QList<Quest> allDay, QHash<QString, DayEvent> rawEvents) {
+void MonthGridView::setQuests(QList<Quest> timed, QList<Quest> allDay, EventTable rawEvents) {
   timed_ = std::move(timed);
   allDay_ = std::move(allDay);
   raw_ = std::move(rawEvents);

@@ -36,7 +36,7 @@ class MonthGridView : public QWidget {
   // The store's timed quests, its all-day quests (after them when both
   // start at once), and the loaded events by the store's occurrence keys
   // (all-day events span their days).
-  void setQuests(QList<Quest> timed, QList<Quest> allDay, QHash<QString, DayEvent> rawEvents);
+  void setQuests(QList<Quest> timed, QList<Quest> allDay, EventTable rawEvents);
   void setTitleMode(CalendarTitleMode mode);
 
   QDateTime anchor() const { return anchor_; }
@@ -80,7 +80,7 @@ class MonthGridView : public QWidget {
   QDateTime anchor_;
   QList<Quest> timed_;
   QList<Quest> allDay_;
-  QHash<QString, DayEvent> raw_;
+  EventTable raw_;
   CalendarTitleMode titleMode_ = CalendarTitleMode::epic;
   MonthGrid::State state_;
   bool onScreen_ = false;

@@ -282,13 +282,13 @@ constexpr qsizetype kPlacedHere = 2'000;
 
 WeekCalendarView::Placement WeekCalendarView::placementOf(const WeekCtx& ctx, const QList<Quest>& quests,
                                                           const QList<Quest>& allDay,
-                                                          const QHash<QString, DayEvent>& raw,
+                                                          const EventTable& raw,
                                                           const QTimeZone& zone) {
   return {WeekGrid::placedQuests(ctx, quests, zone), WeekGrid::allDayLists(ctx, allDay, raw, zone)};
 }
 
 void WeekCalendarView::setContent(QList<Quest> quests, QList<Quest> allDayQuests,
-                                  QHash<QString, DayEvent> raw) {
+                                  EventTable raw) {
   // A store announces its two lists one after the other: a page of a busy
   // week is laid out once for both.
   if (quests.isSharedWith(quests_) && allDayQuests.isSharedWith(allDay_) && raw.isSharedWith(raw_)) return;

@@ -36,7 +36,7 @@ class WeekCalendarView : public QWidget {
   explicit WeekCalendarView(QTimeZone zone, Clock now, QWidget* parent = nullptr);
 
   // The same lists again (shared with those held) change nothing.
-  void setContent(QList<Quest> quests, QList<Quest> allDayQuests, QHash<QString, DayEvent> rawEvents);
+  void setContent(QList<Quest> quests, QList<Quest> allDayQuests, EventTable rawEvents);
   void setAnchor(const QDateTime& anchor);
   void setMode(CalViewMode mode);
   void setTitleMode(CalendarTitleMode mode);
@@ -208,7 +208,7 @@ class WeekCalendarView : public QWidget {
     std::optional<std::pair<double, WeekGrid::FittedLanes>> fitted = {};
   };
   static Placement placementOf(const WeekCtx& ctx, const QList<Quest>& quests, const QList<Quest>& allDay,
-                               const QHash<QString, DayEvent>& raw, const QTimeZone& zone);
+                               const EventTable& raw, const QTimeZone& zone);
   // The page laid again; `repaint`: shown at once, else the caller shows it
   // (showRebuilt) with the scroll it leaves pending. With `placement`, of
   // the page shown and the content held, the quests are not placed again.
@@ -233,7 +233,7 @@ class WeekCalendarView : public QWidget {
   std::optional<QuestOccurrence> selected_;
   QList<Quest> quests_;
   QList<Quest> allDay_;
-  QHash<QString, DayEvent> raw_;
+  EventTable raw_;
   // Derived once per change and shared by every day column.
   WeekCtx ctx_;
   QList<Placed> placed_;

@@ -480,7 +480,7 @@ TEST(WeekCalendarView, TheForgeBurstPlaysItsHaloThenItsLabelAndNeverTakesTheClic
   EXPECT_FALSE(view.forgeBurst());
 
   // The quest's calendar colour when it has one.
-  QHash<QString, DayEvent> raw;
+  EventTable raw;
   DayEvent event;
   event.calendarColorHex = QStringLiteral("#D9822B");
   const Quest q = quest("quest_a", start, 60);
@@ -579,7 +579,7 @@ namespace {
 struct Scene {
   QList<Quest> quests;
   QList<Quest> allDay;
-  QHash<QString, DayEvent> raw;
+  EventTable raw;
   CalendarTitleMode mode = CalendarTitleMode::epic;
   std::optional<qsizetype> selected;
   int width = 1440;

@@ -188,24 +188,24 @@ int initialHour(const WeekCtx& ctx, const QList<Placed>& placed, const QTimeZone
   return std::max(earliest - 1, 0);
 }
 
-std::optional<DayEvent> rawEventOf(const Quest& quest, const QHash<QString, DayEvent>& rawEvents) {
+std::optional<DayEvent> rawEventOf(const Quest& quest, const EventTable& rawEvents) {
   if (const DayEvent* raw = rawEventPointer(quest, rawEvents)) return *raw;
   return std::nullopt;
 }
 
-const DayEvent* rawEventPointer(const Quest& quest, const QHash<QString, DayEvent>& rawEvents) {
+const DayEvent* rawEventPointer(const Quest& quest, const EventTable& rawEvents) {
   QString key;
   return rawEventPointer(quest, rawEvents, key);
 }
 
-const DayEvent* rawEventPointer(const Quest& quest, const QHash<QString, DayEvent>& rawEvents, QString& key) {
+const DayEvent* rawEventPointer(const Quest& quest, const EventTable& rawEvents, QString& key) {
   QuestStore::writeOccurrenceKey(quest, key);
   const auto it = rawEvents.constFind(key);
-  return it == rawEvents.constEnd() ? nullptr : &*it;
+  return it == rawEvents.cend() ? nullptr : &*it;
 }
 
 QList<QList<Quest>> allDayLists(const WeekCtx& ctx, const QList<Quest>& allDayQuests,
-                                const QHash<QString, DayEvent>& rawEvents, const QTimeZone& zone) {
+                                const EventTable& rawEvents, const QTimeZone& zone) {
   QList<QList<Quest>> lists(ctx.days.size());
   const PageReach reach = reachOf(ctx, zone);
   // Each day's start and each event's days are worked out once: a page of a

@@ -22,6 +22,7 @@
 #include "rules/calendar/time_travel.h"
 #include "rules/calendar/tt_zone_list.h"
 #include "rules/quest/day_event.h"
+#include "rules/quest/event_table.h"
 #include "rules/quest/quest.h"
 
 // One time-grid page: its first day and its days in display order.
@@ -97,17 +98,17 @@ int initialHour(const WeekCtx& ctx, const QList<Placed>& placed, const QTimeZone
 // quest whose raw event is known spans the event's days (its end is
 // exclusive); any other shows on its start day only.
 QList<QList<Quest>> allDayLists(const WeekCtx& ctx, const QList<Quest>& allDayQuests,
-                                const QHash<QString, DayEvent>& rawEvents, const QTimeZone& zone);
+                                const EventTable& rawEvents, const QTimeZone& zone);
 bool hasAllDay(const QList<QList<Quest>>& lists);
 // The raw event a quest was forged from. The store keeps one per occurrence
 // (a repeating event's occurrences share an identifier), so the quest's own
 // start picks the occurrence.
-std::optional<DayEvent> rawEventOf(const Quest& quest, const QHash<QString, DayEvent>& rawEvents);
+std::optional<DayEvent> rawEventOf(const Quest& quest, const EventTable& rawEvents);
 // The same without a copy: null when unknown; valid while the table is.
-const DayEvent* rawEventPointer(const Quest& quest, const QHash<QString, DayEvent>& rawEvents);
+const DayEvent* rawEventPointer(const Quest& quest, const EventTable& rawEvents);
 // The same with the key written over `key`, whose room is kept from one
 // look-up to the next.
-const DayEvent* rawEventPointer(const Quest& quest, const QHash<QString, DayEvent>& rawEvents, QString& key);
+const DayEvent* rawEventPointer(const Quest& quest, const EventTable& rawEvents, QString& key);
 // "" for none, else "<n> événement(s)" in the number's form (localised).
 QString allDayCountLabel(qsizetype count);
 

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include "rules/quest/day_event.h"
+#include "rules/quest/event_table.h"
 #include "rules/quest/quest.h"
 
 class KingdomQuestEvents {
@@ -16,7 +17,7 @@ class KingdomQuestEvents {
   KingdomQuestEvents() = default;
   // The window's events under the quest store's occurrence keys
   // (QuestStore::occurrenceKey).
-  explicit KingdomQuestEvents(QHash<QString, DayEvent> byStoreKey) : byStoreKey_(std::move(byStoreKey)) {}
+  explicit KingdomQuestEvents(EventTable byStoreKey) : byStoreKey_(std::move(byStoreKey)) {}
 
   // The event of the quest's occurrence; null when the window holds none.
   // Valid as long as this table (or a copy of it) lives.
@@ -26,7 +27,7 @@ class KingdomQuestEvents {
   void insert(const Quest& quest, const DayEvent& event);
 
  private:
-  QHash<QString, DayEvent> byStoreKey_;
+  EventTable byStoreKey_;
 };
 
 // The title of each quest's calendar: the calendar of the quest's event,

@@ -104,7 +104,12 @@ TEST(KingdomRealmSnapshot, KeepsReadingTheWindowItWasBuiltFrom) {
 
   // The next window: other quests and other events under the same keys.
   for (Quest& quest : bed.sources.quests) quest.rawTitle = QStringLiteral("Samedi");
-  for (DayEvent& event : bed.sources.dayEvents) event.calendarID = QStringLiteral("cal-next");
+  const EventTable shownEvents = bed.sources.dayEvents;
+  for (auto it = shownEvents.cbegin(); it != shownEvents.cend(); ++it) {
+    DayEvent event = it.value();
+    event.calendarID = QStringLiteral("cal-next");
+    bed.sources.dayEvents.insert(it.key(), event);
+  }
   bed.sources.quests.clear();
   bed.sources.dayEvents.clear();
   snap.quests = {questAt("quest_changed", "Samedi", kNow)};
@@ -314,8 +319,10 @@ TEST(KingdomRealmSnapshot, PreparesOffersAndWorldQuestInputs) {
   SnapshotBed bed;
   bed.sources.identity.linearMemberID = "m1";
   bed.quest("quest_inv", "Revue", 9, QStringLiteral("cal")).needsResponse = true;
-  DayEvent& invitation = bed.sources.dayEvents.begin().value();
+  DayEvent invitation = bed.sources.dayEvents.begin().value();
   invitation.organizerLabel = "Lea";
+  const QString invitationKey = bed.sources.dayEvents.begin().key();
+  bed.sources.dayEvents.insert(invitationKey, invitation);
 
   const auto issue = [](const char* id, const char* state, const char* assignee) {
     LinearIssue i;

@@ -28,6 +28,7 @@
 #include "rules/linear/linear_issue.h"
 #include "rules/linear/linear_team_context.h"
 #include "rules/quest/day_event.h"
+#include "rules/quest/event_table.h"
 #include "rules/quest/quest.h"
 
 class QuestStore;
@@ -43,7 +44,7 @@ struct KingdomSnapshotSources {
   QList<Quest> allDayQuests;
   // The window's events by the quest store's own occurrence key
   // (QuestStore::occurrenceKey of the event's id and start).
-  QHash<QString, DayEvent> dayEvents;
+  EventTable dayEvents;
   QList<StoreCalendar> eventCalendars;
   QSet<QString> hiddenCalendarIDs;
   QList<CalendarSet> calendarSets;

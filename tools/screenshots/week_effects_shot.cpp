@@ -97,7 +97,7 @@ int main(int argc, char** argv) {
       quest("quest_dej", "Banquet de la Guilde", "Déjeuner d'équipe", on(16, 12), 60, Rarity::common),
       quest("quest_sport", "Épreuve du Corps", "Sport", on(17, 12, 30), 60, Rarity::legendary),
       quest("quest_lundi", "Serment du Lundi", "Planification", on(14, 10), 60, Rarity::common)};
-  QHash<QString, DayEvent> raw;
+  EventTable raw;
   DayEvent atelier;
   atelier.calendarColorHex = QStringLiteral("#3F8F5A");
   raw.insert(QuestStore::occurrenceKey(QuestStore::eventIdentifier(quests.at(1)), quests.at(1).startDate),

@@ -146,7 +146,7 @@ int main(int argc, char** argv) {
 
   // The week as it comes back after an edit of three of its quests.
   QList<Quest> edited = quests;
-  QHash<QString, DayEvent> raw = store.rawEvents();
+  EventTable raw = store.rawEvents();
   edited[0].name += QStringLiteral(" Royal");
   edited[0].rawTitle += QStringLiteral(" royal");
   edited[1].startDate = Instant::fromDateTime(edited[1].startDate.toDateTime().addSecs(30 * 60));
