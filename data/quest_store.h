@@ -258,12 +258,15 @@ class QuestStore : public QObject {
   // listed once. Once `cancelled` is set the read gives up and answers
   // nothing.
   // `readKey`, when given, receives what the read was made from (see
-  // readKey()), and `unreadFiles` how many files it went without.
+  // readKey()), and `unreadFiles` how many files it went without. With
+  // `allDay` given, the all-day events go there and the timed ones are
+  // answered, each list the size of its events.
   static QList<DayEvent> visibleEvents(EventStore& store, const DateInterval& interval,
                                        const QSet<QString>& hidden, const QSet<QString>& ownAddresses,
                                        qsizetype* crowdedSeries = nullptr,
                                        const std::atomic<bool>* cancelled = nullptr,
-                                       QByteArray* readKey = nullptr, qsizetype* unreadFiles = nullptr);
+                                       QByteArray* readKey = nullptr, qsizetype* unreadFiles = nullptr,
+                                       QList<DayEvent>* allDay = nullptr);
   // The same, split into timed and all-day, content duplicates removed;
   // with `withReadKey`, what the read was made from too (only a window
   // that may be kept needs it, and it costs a look over every file known).

@@ -243,7 +243,8 @@ bool QuestStore::requestAccess() {
 QList<DayEvent> QuestStore::visibleEvents(EventStore& store, const DateInterval& interval,
                                           const QSet<QString>& hidden, const QSet<QString>& ownAddresses,
                                           qsizetype* crowdedSeries, const std::atomic<bool>* cancelled,
-                                          QByteArray* readKeyOut, qsizetype* unreadFiles) {
+                                          QByteArray* readKeyOut, qsizetype* unreadFiles,
+                                          QList<DayEvent>* allDay) {
   ConversionContext context;
   context.ownAddresses = ownAddresses;
   QStringList shown;
@@ -310,12 +311,20 @@ QList<DayEvent> QuestStore::visibleEvents(EventStore& store, const DateInterval&
     if (event.occurrencesCapped) crowded.insert(event.identifier);
   }
   if (crowdedSeries) *crowdedSeries = crowded.size();
+  // Each list takes the room of its events and no more: a window's lists
+  // are held as long as it is shown.
+  qsizetype allDayCount = 0;
+  if (allDay)
+    for (qsizetype n = 0; n < occurrenceCount; ++n)
+      if (place[size_t(n)] >= 0 && parts[size_t(listed.occurrences.at(n).event)]->allDay) ++allDayCount;
   QList<DayEvent> out;
-  out.reserve(kept);
+  out.reserve(kept - allDayCount);
+  if (allDay) allDay->reserve(allDay->size() + allDayCount);
   for (qsizetype n = 0; n < occurrenceCount; ++n) {
     if (place[size_t(n)] < 0) continue;
     const EventListing::Occurrence& o = listed.occurrences.at(n);
-    out.append(atOccurrence(*parts[size_t(o.event)], o.start, o.end, o.occurrenceDate));
+    const DayEvent& part = *parts[size_t(o.event)];
+    (allDay && part.allDay ? *allDay : out).append(atOccurrence(part, o.start, o.end, o.occurrenceDate));
   }
   return out;
 }
@@ -326,12 +335,8 @@ QuestStore::DayEvents QuestStore::fetchDayEvents(EventStore& store, const DateIn
                                                  const std::atomic<bool>* cancelled, bool withReadKey) {
   DayEvents out;
   QList<DayEvent> events = visibleEvents(store, interval, hidden, ownAddresses, &out.crowdedSeries, cancelled,
-                                         withReadKey ? &out.readKey : nullptr, &out.unreadFiles);
+                                         withReadKey ? &out.readKey : nullptr, &out.unreadFiles, &out.allDay);
   if (cancelled && cancelled->load(std::memory_order_relaxed)) return {};
-  // The timed events, most of a window, stay where they are.
-  for (DayEvent& event : events)
-    if (event.allDay) out.allDay.append(std::move(event));
-  events.removeIf([](const DayEvent& event) { return event.allDay; });
   // Each event's key is its own work: worked out side by side.
   const auto deduplicated = [](QList<DayEvent> list) {
     QList<QString> keys(list.size());
