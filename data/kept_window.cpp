@@ -30,7 +30,7 @@ constexpr qsizetype kRun = 1024;
 // The records' fields, each written in turn: a field added to one of them
 // must be written and read here too (the sizes below say when one was).
 static_assert(sizeof(Quest) == 344, "a field of Quest is not kept: add it to the kept window's coding");
-static_assert(sizeof(DayEvent) == 448, "a field of DayEvent is not kept: add it to the kept window's coding");
+static_assert(sizeof(DayEvent) == 376, "a field of DayEvent is not kept: add it to the kept window's coding");
 static_assert(sizeof(ChoiceOption) == 128, "a field of ChoiceOption is not kept: add it to the coding");
 
 // What a read finds wrong; the whole window is then dropped.
@@ -352,6 +352,10 @@ struct ReadTables {
 
 void writeText(Bytes& out, Tables& tables, const QString& value) { out.number(tables.text(value)); }
 void writeText(Bytes& out, Tables& tables, const std::optional<QString>& value) {
+  out.flag(value.has_value());
+  if (value) out.number(tables.text(*value));
+}
+void writeText(Bytes& out, Tables& tables, const OptionalText& value) {
   out.flag(value.has_value());
   if (value) out.number(tables.text(*value));
 }

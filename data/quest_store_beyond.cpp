@@ -111,7 +111,7 @@ QuestStore::AgendaFind QuestStore::findAgenda(EventStore& store, const DateInter
   out.items.reserve(count);
   for (const qsizetype i : order) {
     const DayEvent& event = out.events.at(i);
-    out.items.append({quests.at(i).id, quests.at(i), dates.at(i), event.allDay, event.location,
+    out.items.append({quests.at(i).id, quests.at(i), dates.at(i), event.allDay, event.location.toOptional(),
                       event.endDate.toDateTime()});
   }
   indexing.waitForFinished();

@@ -284,7 +284,7 @@ QList<DayEvent> QuestStore::visibleEvents(EventStore& store, const DateInterval&
     else
       lists.insert(list);
   };
-  const auto shareText = [&addresses](std::optional<QString>& text) {
+  const auto shareText = [&addresses](OptionalText& text) {
     if (!text || text->isEmpty()) return;
     if (const auto known = addresses.constFind(*text); known != addresses.cend())
       *text = *known;

@@ -235,7 +235,7 @@ AgendaListView::RowLook AgendaListView::lookOf(const AgendaItem& item) {
   if (const auto it = looks_.constFind(key); it != looks_.cend()) return *it;
   RowLook look;
   if (const auto event = store_.dayEvent(item.quest)) {
-    look.colorHex = event->calendarColorHex;
+    look.colorHex = event->calendarColorHex.toOptional();
     if (const auto link = MeetingDetector::detect(*event); link && link->isJoinable()) look.join = link->url;
   }
   looks_.insert(key, look);

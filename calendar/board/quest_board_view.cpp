@@ -205,9 +205,9 @@ void QuestBoardView::openCard(QuestRow* row) {
   QuestCardInputs inputs;
   inputs.quest = row->quest();
   if (const auto& event = row->dayEvent()) {
-    inputs.location = event->location;
-    inputs.notes = event->notes;
-    inputs.eventURL = event->url;
+    inputs.location = event->location.toOptional();
+    inputs.notes = event->notes.toOptional();
+    inputs.eventURL = event->url.toOptional();
     inputs.participants = event->attendees;
   }
   inputs.needsResponse = row->quest().needsResponse;

@@ -180,7 +180,7 @@ QuestRow::QuestRow(const Quest& quest, bool highlighted, std::optional<DayEvent>
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, meeting ? 2 : 0);
   column->setSpacing(5);
-  const std::optional<QString> colour = dayEvent_ ? dayEvent_->calendarColorHex : std::nullopt;
+  const std::optional<QString> colour = dayEvent_ ? dayEvent_->calendarColorHex.toOptional() : std::nullopt;
   line_ =
       new QuestRowLine(quest, highlighted, QuestRowText::accent(colour, quest.rarity), zone, titleMode, this);
   line_->onClick = [this] { emit detailRequested(); };

@@ -105,7 +105,7 @@ class HitList : public QWidget {
     tints_.clear();
     for (const ChronicleSearchModel::Hit& hit : hits_) {
       const auto event = store_.dayEvent(hit.quest);
-      tints_.append(event ? colorFromHexString(event->calendarColorHex) : std::nullopt);
+      tints_.append(event ? colorFromHexString(event->calendarColorHex.toOptional()) : std::nullopt);
     }
     setFixedHeight(hits_.isEmpty() ? 0 : int(hits_.size()) * (rowHeight + rowSpacing) - rowSpacing);
     update();

@@ -439,14 +439,14 @@ QuestCardInputs inputsFor(const QuestStore& store, const Quest& quest, const QTi
   in.quest = quest;
   const std::optional<DayEvent> raw = store.dayEvent(quest);
   if (raw) {
-    in.location = raw->location;
-    in.notes = raw->notes;
-    in.eventURL = raw->url;
+    in.location = raw->location.toOptional();
+    in.notes = raw->notes.toOptional();
+    in.eventURL = raw->url.toOptional();
     if (const auto link = MeetingDetector::detect(*raw))
       in.initialMeetingURL = link->url.toString(QUrl::FullyEncoded);
     in.initialAllDay = raw->allDay;
     if (raw->allDay) in.initialEndDay = AllDaySpan::of(raw->startDate, raw->endDate, zone).last;
-    in.initialCalendarID = raw->calendarID;
+    in.initialCalendarID = raw->calendarID.toOptional();
     in.participants = raw->attendees;
     in.attendeeLabels = raw->attendeeLabels;
     in.breakdown = QuestEngine::breakdown(*raw, store.syncedMode(), zone);

@@ -129,7 +129,7 @@ void HoverCardHost::show(const HoverInfo& info) {
   if (frame_) frame_->deleteLater();
   const std::optional<DayEvent> raw = store_.dayEvent(info.quest);
   const QColor accent =
-      colorFromHexString(raw.value_or(DayEvent()).calendarColorHex)
+      colorFromHexString(raw.value_or(DayEvent()).calendarColorHex.toOptional())
           .value_or(Theme::rarityColor(info.quest.rarity).resolve(Theme::appearanceOf(view_)));
   // Under the overlays, whatever opens later.
   QWidget* layer = overlays ? overlays->parentWidget() : view_->window();

@@ -532,7 +532,7 @@ QColor WeekCalendarView::forgeAccent() const {
     for (const Quest& q : quests_)
       if (q.id == burst_->questID()) {
         const auto raw = WeekGrid::rawEventOf(q, raw_);
-        if (const auto color = raw ? colorFromHexString(raw->calendarColorHex) : std::nullopt) return *color;
+        if (const auto color = raw ? colorFromHexString(raw->calendarColorHex.toOptional()) : std::nullopt) return *color;
         break;
       }
   return Theme::primaryBright.resolve(appearance);
@@ -708,7 +708,7 @@ double WeekCalendarView::headerAreaHeight() const {
 
 QColor WeekCalendarView::accentOf(const Quest& q, const Colors& c) const {
   const DayEvent* raw = WeekGrid::rawEventPointer(q, raw_);
-  return colorFromHexString(raw ? raw->calendarColorHex : std::nullopt)
+  return colorFromHexString(raw ? raw->calendarColorHex.toOptional() : std::nullopt)
       .value_or(Theme::rarityColor(q.rarity).resolve(c.appearance));
 }
 

@@ -167,9 +167,9 @@ QList<InhabitantObservation> build(const KingdomRealmSnapshot& snapshot, const S
     const DayEvent* found = snapshot.dayEvent(quest);
     if (!found) continue;
     const DayEvent& invitation = *found;
-    add(observation(keys({when(invitation.organizerEmail, AliasKey::email),
-                          AliasKey::name(trimmed(invitation.organizerLabel))}),
-                    firstNonEmpty(trimmed(invitation.organizerLabel), invitation.organizerEmail), Kind::external));
+    add(observation(keys({when(invitation.organizerEmail.toOptional(), AliasKey::email),
+                          AliasKey::name(trimmed(invitation.organizerLabel.toOptional()))}),
+                    firstNonEmpty(trimmed(invitation.organizerLabel.toOptional()), invitation.organizerEmail.toOptional()), Kind::external));
   }
   add(currentUserObservation(sources, mine));
   return seen;
@@ -200,8 +200,8 @@ QByteArray meetingsDigest(const KingdomRealmSnapshot& snapshot, const Sources& s
     add(meeting->id);
     const double start = quest.startDate.secondsSinceReference;
     digest.addData(QByteArrayView(reinterpret_cast<const char*>(&start), sizeof start));
-    addOptional(meeting->organizerEmail);
-    addOptional(meeting->organizerLabel);
+    addOptional(meeting->organizerEmail.toOptional());
+    addOptional(meeting->organizerLabel.toOptional());
     for (const QStringList* people : {&meeting->attendeeEmails, &meeting->attendeeLabels}) {
       add(QString::number(people->size()));
       for (const QString& person : *people) add(person);

@@ -203,7 +203,7 @@ KingdomRealmSnapshot KingdomRealmSnapshot::build(const KingdomSnapshotSources& s
     if (event != sources.dayEvents.cend()) placement.event = &*event;
     const QString searchText = KingdomRealmClassifier::searchableText(quest, placement.event, calendarTitles);
     if (const auto found = sources.overrides.resolve(
-            quest.id, placement.event ? placement.event->calendarID : std::optional<QString>()))
+            quest.id, placement.event ? std::optional<QString>(placement.event->calendarID) : std::nullopt))
       placement.forced = KingdomRealmClassifier::validatedForcedRealm(found->realm);
     placement.membership =
         KingdomRealmClassifier::membership(quest, placement.event, searchText, placement.forced);
@@ -214,7 +214,7 @@ KingdomRealmSnapshot KingdomRealmSnapshot::build(const KingdomSnapshotSources& s
     const qsizetype first = firstOfKey[size_t(i)];
     if (first != i) placements[i] = placements.at(first);
     const DayEvent* event = placements.at(i).event;
-    snap.calendarIDsByQuestPosition.append(event ? event->calendarID : std::nullopt);
+    snap.calendarIDsByQuestPosition.append(event ? event->calendarID.toOptional() : std::nullopt);
   }
 
   // The invented demo day is shown where the user's day would be, but no
@@ -337,8 +337,8 @@ KingdomRealmSnapshot KingdomRealmSnapshot::build(const KingdomSnapshotSources& s
     if (!quest.needsResponse) continue;
     const DayEvent* event = placements.at(i).event;
     invites.append({quest.id, quest.rawTitle.isEmpty() ? quest.name : quest.rawTitle,
-                    event ? event->organizerLabel : std::nullopt,
-                    event ? event->organizerEmail : std::nullopt, true});
+                    event ? event->organizerLabel.toOptional() : std::nullopt,
+                    event ? event->organizerEmail.toOptional() : std::nullopt, true});
   }
   QList<QuestOffers::TicketCandidate> ticketCandidates;
   for (qsizetype i = 0; i < sources.linearIssues.size(); ++i) {
@@ -472,7 +472,7 @@ const DayEvent* KingdomRealmSnapshot::dayEvent(const Quest& quest) const {
 
 std::optional<QString> KingdomRealmSnapshot::calendarID(const Quest& quest) const {
   const DayEvent* event = dayEvent(quest);
-  return event ? event->calendarID : std::nullopt;
+  return event ? event->calendarID.toOptional() : std::nullopt;
 }
 
 bool KingdomRealmSnapshot::isTerminalLinearState(const std::optional<QString>& stateType) {

@@ -187,7 +187,7 @@ KingdomDeadlineItem appointmentItem(const DueAppointment& due, const QString& ca
   const QString detail = !rawTitle.isEmpty() && rawTitle != quest.name
                              ? rawTitle + QStringLiteral(" · ") + quest.threat.label
                              : quest.threat.label;
-  const std::optional<QUrl> link = parsedLink(input.event ? input.event->url : std::nullopt);
+  const std::optional<QUrl> link = parsedLink(input.event ? input.event->url.toOptional() : std::nullopt);
   KingdomDeadlineAction action = std::monostate{};
   if (link) action = *link;
   // Written in one allocation; a start takes at most 24 characters.
@@ -199,7 +199,7 @@ KingdomDeadlineItem appointmentItem(const DueAppointment& due, const QString& ca
           quest.name, input.calendarTitle ? *input.calendarTitle : calendarSource,
           detail,     due.start,
           link,       action,
-          quest.id,   input.event ? input.event->calendarID : std::nullopt};
+          quest.id,   input.event ? input.event->calendarID.toOptional() : std::nullopt};
 }
 
 QList<KingdomDeadlineItem> appointmentItemsOf(const std::vector<AppointmentRef>& inputs,

@@ -11,7 +11,7 @@ namespace {
 
 std::optional<QString> calendarOf(const KingdomRealmSnapshot& snapshot, const Quest& quest) {
   const DayEvent* event = kingdomDayEventOf(snapshot, quest);
-  return event ? event->calendarID : std::nullopt;
+  return event ? event->calendarID.toOptional() : std::nullopt;
 }
 
 }  // namespace

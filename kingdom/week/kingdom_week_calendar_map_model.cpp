@@ -283,7 +283,7 @@ KingdomWeekCalendarMapModel KingdomWeekCalendarMapModel::fromSnapshot(const QDat
     }
     const TitleOf id = [&snapshot](const Quest& quest) -> std::optional<QString> {
       const DayEvent* found = snapshot.dayEvent(quest);
-      return found ? found->calendarID : std::nullopt;
+      return found ? found->calendarID.toOptional() : std::nullopt;
     };
     built.emplace(anchor, quests.toList(), personalIDs, snapshot.calendars, snapshot.calendarSets,
                   snapshot.activeSetID, title, id, span, zone, firstDayOfWeek);

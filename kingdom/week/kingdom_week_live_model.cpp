@@ -282,7 +282,7 @@ KingdomWeekLiveModel::KingdomWeekLiveModel(KingdomWeekCalendarMapModel base_, Ki
     ofDay.reserve(days[d].quests.size());
     for (const Quest& quest : days[d].quests) {
       const std::optional<DayEvent> event = dayEvent ? dayEvent(quest) : std::nullopt;
-      ofDay.append(resolve(quest.rawTitle, event ? event->notes : std::nullopt,
+      ofDay.append(resolve(quest.rawTitle, event ? event->notes.toOptional() : std::nullopt,
                            event ? event->attendeeEmails : QStringList(),
                            event ? event->attendeeLabels : QStringList(), foldedActors));
     }

@@ -20,6 +20,10 @@ std::optional<T> either(const std::optional<T>& preferred, const std::optional<T
   return preferred ? preferred : fallback;
 }
 
+OptionalText either(const OptionalText& preferred, const OptionalText& fallback) {
+  return preferred ? preferred : fallback;
+}
+
 }  // namespace
 
 std::optional<qsizetype> matchingIndex(const DayEvent& candidate,

@@ -165,7 +165,7 @@ std::optional<MeetingLink> detect(const QList<std::optional<QString>>& texts) {
 }
 
 std::optional<MeetingLink> detect(const DayEvent& event) {
-  return detect({event.location, event.notes, event.url});
+  return detect({event.location.toOptional(), event.notes.toOptional(), event.url.toOptional()});
 }
 
 }  // namespace MeetingDetector

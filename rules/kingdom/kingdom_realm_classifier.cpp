@@ -148,9 +148,9 @@ QString searchableText(const Quest& quest, const DayEvent* event,
   add(&quest.name);
   addOptional(quest.biome);
   if (event) {
-    addOptional(event->location);
-    addOptional(event->notes);
-    addOptional(event->url);
+    add(event->location ? &*event->location : nullptr);
+    add(event->notes ? &*event->notes : nullptr);
+    add(event->url ? &*event->url : nullptr);
     if (event->calendarID) {
       const auto title = calendarTitlesByID.constFind(*event->calendarID);
       if (title != calendarTitlesByID.cend()) add(&*title);

@@ -7,27 +7,28 @@
 #include <optional>
 
 #include "rules/calendar/event_alarm.h"
+#include "rules/core/optional_text.h"
 #include "rules/core/instant.h"
 
 struct DayEvent {
   QString id;  // within the loaded calendar window; the quest's id derives from it
   QString title;
-  std::optional<QString> location;
+  OptionalText location;
   Instant startDate;
   Instant endDate;  // for an all-day event, the end the source reports
   bool allDay = false;
+  bool needsResponse = false;  // the user has not answered the invitation yet
   qint64 attendees = 0;
   QStringList attendeeLabels;
   QStringList attendeeEmails;
-  bool needsResponse = false;  // the user has not answered the invitation yet
-  std::optional<QString> organizerLabel;
-  std::optional<QString> organizerEmail;
+  OptionalText organizerLabel;
+  OptionalText organizerEmail;
   std::optional<double> intensity;  // 0 or less is calm, 1 or more the maximum
-  std::optional<QString> notes;     // may carry the metadata block
-  std::optional<QString> url;
-  std::optional<QString> calendarID;
-  std::optional<QString> calendarColorHex;
-  std::optional<QString> externalIdentifier;
+  OptionalText notes;               // may carry the metadata block
+  OptionalText url;
+  OptionalText calendarID;
+  OptionalText calendarColorHex;
+  OptionalText externalIdentifier;
   std::optional<Instant> occurrenceAnchor;  // identifies one occurrence of a repeating event
   QList<EventAlarm> alarms;                 // the calendar's own alarms of the occurrence
 };

@@ -129,7 +129,7 @@ size_t qHash(const InputSignature& s, size_t seed) {
 }
 
 Quest eventToQuest(const DayEvent& event, RPGMode mode, const QTimeZone& zone) {
-  const auto meta = KelvaraEventMetadata::displayTitle(event.notes);
+  const auto meta = KelvaraEventMetadata::displayTitle(event.notes.toOptional());
   const QString title = meta ? meta->realTitle : event.title;
   const Archetype archetype = Classifier::classify(title);
   // One conversion into the zone gives both the day of the seed and the hour.
@@ -147,7 +147,7 @@ Quest eventToQuest(const DayEvent& event, RPGMode mode, const QTimeZone& zone) {
       Classifier::threatScore(static_cast<double>(xp), event.attendees, timeOfDay, event.intensity);
   const Threat threat = Classifier::threatFor(score, archetype.id, mode);
   // One match serves both the key and the name of the place.
-  const std::optional<QString> biomeKey = Classifier::biomeKey(event.location);
+  const std::optional<QString> biomeKey = Classifier::biomeKey(event.location.toOptional());
   const std::optional<QString> biome = biomeKey ? Classifier::biomeName(*biomeKey, mode) : std::nullopt;
   // A not-a-number intensity compares false: never hot.
   const bool intensityHot = event.intensity && *event.intensity >= Classifier::intensityHotThreshold;
@@ -194,18 +194,18 @@ Quest eventToQuest(const DayEvent& event, RPGMode mode, const QTimeZone& zone) {
   quest.choices = choices;
   quest.intensityHot = intensityHot;
   quest.needsResponse = event.needsResponse;
-  quest.linkedItem = KelvaraEventMetadata::linkedItem(event.notes);
+  quest.linkedItem = KelvaraEventMetadata::linkedItem(event.notes.toOptional());
   return quest;
 }
 
 InputSignature eventToQuestSignature(const DayEvent& event, RPGMode mode, const QTimeZone& zone) {
   return InputSignature{event.id,
                         event.title,
-                        event.notes,
+                        event.notes.toOptional(),
                         event.startDate,
                         event.endDate,
                         event.allDay,
-                        event.location,
+                        event.location.toOptional(),
                         event.attendees,
                         event.intensity,
                         event.needsResponse,
@@ -222,7 +222,7 @@ QString rerollTitle(const QString& rawTitle, const QString& archetypeId, RPGMode
 }
 
 QString forgedTitle(const DayEvent& event) {
-  const auto meta = KelvaraEventMetadata::displayTitle(event.notes);
+  const auto meta = KelvaraEventMetadata::displayTitle(event.notes.toOptional());
   return meta ? meta->realTitle : event.title;
 }
 
