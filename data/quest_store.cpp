@@ -8,6 +8,7 @@
 
 #include "rules/core/json.h"
 #include "rules/core/loc.h"
+#include "rules/quest/quest_engine.h"
 
 namespace {
 
@@ -68,6 +69,13 @@ QuestStore::QuestStore(Services services, QObject* parent)
   if (const auto bytes = preferences_.dataValue(kSetsKey))
     calendarSets_ = decodeSets(*bytes).value_or(QList<CalendarSet>());
   activeSetID_ = preferences_.stringValue(kActiveSetKey);
+  // The catalogue's texts are built while the rest of the app starts (the
+  // first read meanwhile waits for the calendars' index): the first forge,
+  // which the first painted week waits for, finds them built.
+  WorkerPool::start([language = Loc::currentLanguage(), mode = syncedMode()] {
+    const Loc::LanguageScope scope(language);
+    QuestEngine::prepareForge(mode);
+  });
   // Read while the rest of the app starts: the first load finds it decoded.
   keptWindowFile_ = services.keptWindowFile;
   keeping_ = std::make_unique<QThreadPool>();

@@ -1,5 +1,6 @@
 #include "app/ui/later_paint.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QPointer>
 #include <QTimer>
@@ -15,7 +16,8 @@ constexpr int kLatestMs = 250;
 
 class Hold : public QObject {
  public:
-  Hold(QWidget& widget, QWidget& first) : QObject(&widget), widget_(&widget), first_(&first) {
+  Hold(QWidget& widget, QWidget& first, std::function<bool()> ready)
+      : QObject(&widget), widget_(&widget), first_(&first), ready_(std::move(ready)) {
     widget.setUpdatesEnabled(false);
     first.installEventFilter(this);
     widget.installEventFilter(this);
@@ -23,10 +25,14 @@ class Hold : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Show && !latest_) {
+    if (event->type() == QEvent::Show && (watched == widget_ || watched == first_) && !latest_) {
       latest_ = true;
       QTimer::singleShot(kLatestMs, this, [this] { release(); });
-    } else if (watched == first_ && event->type() == QEvent::Paint && !painted_) {
+      // The paints of what `first` holds reach only the application's
+      // filter, watched from now until the release (a quarter of a second
+      // at most).
+      if (ready_) qApp->installEventFilter(this);
+    } else if (event->type() == QEvent::Paint && !painted_ && counts(watched)) {
       painted_ = true;
       // Once this frame is done: the frame's own turn ends first.
       QMetaObject::invokeMethod(
@@ -36,9 +42,16 @@ class Hold : public QObject {
   }
 
  private:
+  bool counts(QObject* painted) const {
+    if (!ready_) return painted == first_;
+    return first_ && painted->isWidgetType() &&
+           (painted == first_ || first_->isAncestorOf(static_cast<QWidget*>(painted))) && ready_();
+  }
+
   void release() {
     if (released_) return;
     released_ = true;
+    if (ready_) qApp->removeEventFilter(this);
     if (first_) first_->removeEventFilter(this);
     widget_->removeEventFilter(this);
     // Painted at once, as updates enabled again ask.
@@ -48,6 +61,7 @@ class Hold : public QObject {
 
   QWidget* widget_;
   QPointer<QWidget> first_;
+  std::function<bool()> ready_;
   bool latest_ = false;
   bool painted_ = false;
   bool released_ = false;
@@ -55,6 +69,10 @@ class Hold : public QObject {
 
 }  // namespace
 
-void afterFirstFrameOf(QWidget& widget, QWidget& first) { new Hold(widget, first); }
+void afterFirstFrameOf(QWidget& widget, QWidget& first) { new Hold(widget, first, {}); }
+
+void afterFirstFrameOf(QWidget& widget, QWidget& first, std::function<bool()> ready) {
+  new Hold(widget, first, std::move(ready));
+}
 
 }  // namespace LaterPaint

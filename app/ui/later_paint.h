@@ -5,6 +5,8 @@
 // and timers going on between them. The widget is laid out as ever
 // meanwhile, so nothing moves when it appears.
 
+#include <functional>
+
 class QWidget;
 
 namespace LaterPaint {
@@ -15,5 +17,11 @@ namespace LaterPaint {
 // first frame is late, or that never paints `first`, is not left without
 // it.
 void afterFirstFrameOf(QWidget& widget, QWidget& first);
+
+// The same, counting only a paint of `first` or of a widget inside it made
+// once `ready` holds: the held widget then does not take the interface
+// thread, nor a core, from what those frames wait for (a page's content
+// read and drawn off the interface thread).
+void afterFirstFrameOf(QWidget& widget, QWidget& first, std::function<bool()> ready);
 
 }  // namespace LaterPaint

@@ -64,6 +64,33 @@ TEST(LaterPaint, TheHeldWidgetIsPaintedAFrameAfterTheFirstWithTheSameGeometry) {
   EXPECT_TRUE(w.inside->updatesEnabled());
 }
 
+TEST(LaterPaint, AWidgetHeldUntilReadyWaitsForAPaintInsideTheFirstMadeOnceReady) {
+  Window w;
+  // Painted alone, as the grid's layers are: its paints never reach `first`.
+  auto* content = new QWidget(w.first);
+  content->setAttribute(Qt::WA_OpaquePaintEvent);
+  content->setGeometry(0, 0, 20, 20);
+  bool ready = false;
+  LaterPaint::afterFirstFrameOf(*w.held, *w.first, [&ready] { return ready; });
+  Paints paints{w.first, content, w.held};
+  w.top.show();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !paints.of(content).isEmpty(); }, 2000));
+  // Frames painted before it is ready do not count.
+  QTest::qWait(20);
+  content->update();
+  QTest::qWait(30);
+  EXPECT_TRUE(paints.of(w.held).isEmpty());
+  ready = true;
+  const qsizetype before = paints.of(content).size();
+  content->update();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !paints.of(w.held).isEmpty(); }, 2000));
+  ASSERT_GT(paints.of(content).size(), before);
+  EXPECT_GE(paints.of(w.held).first() - paints.of(content).at(before), 16);
+  // Released by that paint, not by the quarter of a second after the show.
+  EXPECT_LT(paints.of(w.held).first(), 240);
+  EXPECT_TRUE(w.held->updatesEnabled());
+}
+
 TEST(LaterPaint, AWidgetWhoseFirstIsNeverPaintedIsPaintedAnyway) {
   Window w;
   w.first->hide();

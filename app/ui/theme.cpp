@@ -40,6 +40,8 @@ const QHash<QString, Face>& faces() {
 }
 
 std::once_flag registration;
+// The pool reads them once: the app asks again in its own order of start.
+std::once_flag readSoon;
 
 // The families of the pixel face fitted to each crisp size, by size; written
 // once, while the files register.
@@ -204,13 +206,17 @@ void registerFontsIfNeeded() {
 }
 
 void registerFontsSoon() {
-  WorkerPool::start([] {
-    registerFontsIfNeeded();
-    // The font database read from fontconfig, and whether it gives the
-    // bundled faces asked for by name, found here rather than by the first
-    // screen's first texts.
-    QFontDatabase::families();
-    for (auto it = faces().constBegin(); it != faces().constEnd(); ++it) namedFace(it.key(), 12);
+  // Asked again, a second task would only hold a thread of the pool while
+  // the first registers them, when the start's first read wants it.
+  std::call_once(readSoon, [] {
+    WorkerPool::start([] {
+      registerFontsIfNeeded();
+      // The font database read from fontconfig, and whether it gives the
+      // bundled faces asked for by name, found here rather than by the first
+      // screen's first texts.
+      QFontDatabase::families();
+      for (auto it = faces().constBegin(); it != faces().constEnd(); ++it) namedFace(it.key(), 12);
+    });
   });
 }
 

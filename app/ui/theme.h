@@ -75,7 +75,7 @@ void registerFontsIfNeeded();
 // from fontconfig and the named faces looked up: that takes a dozen
 // milliseconds or more that the interface thread spends building the app
 // meanwhile. A face asked for before the files are registered waits for
-// them.
+// them. Only the first call starts that work.
 void registerFontsSoon();
 
 // Sizes are in device-independent pixels (the points of the layouts).

@@ -347,6 +347,14 @@ void WeekCalendarPage::showPage() {
   }
 }
 
+bool WeekCalendarPage::showsItsWeek() const {
+  // No window asked for (the calendars not yet allowed): none to wait for.
+  if (!store_.currentInterval()) return true;
+  const std::optional<DateInterval> published = store_.publishedInterval();
+  const Instant anchor = Instant::fromDateTime(state_->anchor());
+  return published && published->start <= anchor && anchor < published->end && !view_->awaitsFirstBlocks();
+}
+
 QCoro::Task<> WeekCalendarPage::reloadVisibleWindow() { return reloadWindowAround(store_, state_->anchor()); }
 
 void WeekCalendarPage::setRefreshHooks(WeekRefreshHooks hooks) {
@@ -614,9 +622,12 @@ WeekSidebar* WeekCalendarPage::addSidebar(CharacterSource& character, DeedTitleL
   });
   follow();
   // The first frame of the page draws the toolbar, the grid and the
-  // inspector; the sidebar, about as much to draw again, comes a frame
-  // later, so that neither frame holds the interface too long.
-  if (!isVisible()) LaterPaint::afterFirstFrameOf(*sidebar_, *toolbar_);
+  // inspector; the sidebar, about as much to draw again, comes a frame after
+  // the one that shows the week's quests, so that no frame holds the
+  // interface too long, and its painting (and its pictures' decoding) does
+  // not take the interface thread, nor a core, from the start's read and
+  // forge of the week and the drawing of its blocks on the pool.
+  if (!isVisible()) LaterPaint::afterFirstFrameOf(*sidebar_, *pages_, [this] { return showsItsWeek(); });
   return sidebar_;
 }
 

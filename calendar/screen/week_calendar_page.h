@@ -203,6 +203,10 @@ class WeekCalendarPage : public QWidget {
   // Acts on a key that stands for one of the screen's actions.
   bool handleScreenKey(const QKeyEvent& press);
   void showPage();
+  // Whether the store has published the quests of the week shown and the
+  // grid has them in place (a crowded week's blocks drawn on the pool), or
+  // has no window to read.
+  bool showsItsWeek() const;
   void focusPage();
   void takeKeysFromClosedCard();
   // Asks for the palette, the keys taken from the sentence fields first.

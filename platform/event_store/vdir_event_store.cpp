@@ -651,6 +651,7 @@ struct VdirEventStore::State {
         QDir(root).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
     // Each calendar folder is looked at side by side (a root can hold a
     // thousand of them, each a few dozen system calls at every load), then
+    // its files, those of every folder side by side, then each folder is
     // taken into the index one after another.
     QList<FolderLook> looks = WorkerPool::blockingMapped<FolderLook>(folders, [&](const QFileInfo& folder) {
       FolderLook look;
@@ -667,6 +668,7 @@ struct VdirEventStore::State {
       lookAt(look, calendar, base);
       return look;
     });
+    stampFilesOf(looks, base);
     const auto stopped = [&] {
       if (!stopAsked(cancelled)) return false;
       indexDirty |= changed;
@@ -753,9 +755,19 @@ struct VdirEventStore::State {
     look.names = look.sameNames ? calendar->files.keys()
                                 : icsFileNames(path, &look.listed, options.folderSettledAfterMs);
     if (look.sameNames) look.listed = calendar->listed;
-    // A look at a folder looks at every file in it (one written in place
-    // leaves its folder as it was).
-    look.found = VdirIndex::stampsOf(path, look.names, base);
+  }
+
+  // A look at a folder looks at every file in it (one written in place
+  // leaves its folder as it was): the files of all the folders looked at,
+  // side by side, since a root holds a few folders of thousands of files.
+  static void stampFilesOf(QList<FolderLook>& looks, const QString& base) {
+    QList<VdirIndex::FolderNames> folders;
+    for (const FolderLook& look : std::as_const(looks))
+      if (look.looked) folders.append({look.path, look.names});
+    QList<QList<std::optional<FileStamp>>> found = VdirIndex::stampsOf(folders, base);
+    qsizetype next = 0;
+    for (FolderLook& look : looks)
+      if (look.looked) look.found = std::move(found[next++]);
   }
 
   bool scanCalendar(IndexedCalendar& calendar, FolderLook look, const QString& base,

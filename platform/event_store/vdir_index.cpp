@@ -381,16 +381,31 @@ namespace VdirIndex {
 
 QList<std::optional<FileStamp>> stampsOf(const QString& folder, const QStringList& names,
                                          const QString& root) {
-  QList<std::optional<FileStamp>> out(names.size());
-  std::optional<FileStamp>* stamps = out.data();
-  const int dir = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  // Looked at relative to the open folder, in runs of many names: a stat is
-  // too little work to hand to a thread alone.
+  return stampsOf(QList<FolderNames>{{folder, names}}, root).value(0);
+}
+
+QList<QList<std::optional<FileStamp>>> stampsOf(const QList<FolderNames>& folders, const QString& root) {
+  QList<QList<std::optional<FileStamp>>> out(folders.size());
+  std::vector<int> dirs(size_t(folders.size()), -1);
+  // Looked at relative to each open folder, in runs of many names: a stat
+  // is too little work to hand to a thread alone.
   constexpr qsizetype kRun = 128;
-  QList<qsizetype> runs;
-  for (qsizetype first = 0; first < names.size(); first += kRun) runs.append(first);
-  WorkerPool::blockingMap(runs, [&](qsizetype first) {
-    for (qsizetype i = first; i < std::min(first + kRun, names.size()); ++i) {
+  struct Run {
+    qsizetype folder;
+    qsizetype first;
+  };
+  QList<Run> runs;
+  for (qsizetype f = 0; f < folders.size(); ++f) {
+    out[f].resize(folders.at(f).names.size());
+    dirs[size_t(f)] = ::open(QFile::encodeName(folders.at(f).folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    for (qsizetype first = 0; first < folders.at(f).names.size(); first += kRun) runs.append(Run{f, first});
+  }
+  WorkerPool::blockingMap(runs, [&](const Run& run) {
+    const QString& folder = folders.at(run.folder).folder;
+    const QStringList& names = folders.at(run.folder).names;
+    std::optional<FileStamp>* stamps = out[run.folder].data();
+    const int dir = dirs[size_t(run.folder)];
+    for (qsizetype i = run.first; i < std::min(run.first + kRun, names.size()); ++i) {
       struct stat st;
       const QByteArray name = QFile::encodeName(names.at(i));
       if (dir < 0 || ::fstatat(dir, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || S_ISLNK(st.st_mode)) {
@@ -401,7 +416,8 @@ QList<std::optional<FileStamp>> stampsOf(const QString& folder, const QStringLis
       }
     }
   });
-  if (dir >= 0) ::close(dir);
+  for (const int dir : dirs)
+    if (dir >= 0) ::close(dir);
   return out;
 }
 

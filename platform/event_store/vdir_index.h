@@ -120,6 +120,14 @@ using Files::stampOf;
 // side: a folder can hold thousands of them, looked at on every load.
 QList<std::optional<FileStamp>> stampsOf(const QString& folder, const QStringList& names,
                                          const QString& root);
+// The same for several folders at once, each folder's in the order of its
+// names: their files are taken side by side across all of them, so that a
+// root's few large folders take their share of the threads, not one each.
+struct FolderNames {
+  QString folder;
+  QStringList names;
+};
+QList<QList<std::optional<FileStamp>>> stampsOf(const QList<FolderNames>& folders, const QString& root);
 qint64 wallSeconds(const QDate& date, const QTime& time);
 
 // The stamp of an open folder; none when it cannot be read.

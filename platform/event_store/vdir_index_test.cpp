@@ -197,3 +197,44 @@ TEST(VdirIndex, StampsAreTakenOfRegularFilesAndOfLinksThatStayUnderTheRoot) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(VdirIndex, TheFilesOfSeveralFoldersAreStampedEachInItsOwnFolderAndOrder) {
+  // More files than a run of names, and folders of other sizes: the runs of
+  // one folder never take another's names or places.
+  QTemporaryDir root;
+  const QString base = QFileInfo(root.path()).canonicalFilePath();
+  const QList<qsizetype> counts{300, 1, 0, 130};
+  QList<VdirIndex::FolderNames> folders;
+  for (qsizetype f = 0; f < counts.size(); ++f) {
+    const QString folder = base + QStringLiteral("/calendar%1").arg(f);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QStringList names;
+    for (qsizetype i = 0; i < counts.at(f); ++i) {
+      const QString name = QStringLiteral("event%1.ics").arg(i);
+      QFile file(folder + u'/' + name);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      // Each file's size tells its folder and place.
+      file.write(QByteArray(f * 1000 + i + 1, 'x'));
+      names.append(name);
+    }
+    // A name without its file is no stamp, wherever it comes.
+    names.insert(names.size() / 2, QStringLiteral("missing.ics"));
+    folders.append({folder, names});
+  }
+  const QList<QList<std::optional<FileStamp>>> stamps = VdirIndex::stampsOf(folders, base);
+  ASSERT_EQ(stamps.size(), folders.size());
+  for (qsizetype f = 0; f < folders.size(); ++f) {
+    ASSERT_EQ(stamps.at(f).size(), folders.at(f).names.size());
+    EXPECT_EQ(stamps.at(f), VdirIndex::stampsOf(folders.at(f).folder, folders.at(f).names, base));
+    for (qsizetype i = 0; i < folders.at(f).names.size(); ++i) {
+      const QString& name = folders.at(f).names.at(i);
+      const qint64 expected =
+          name == QStringLiteral("missing.ics") ? -1 : f * 1000 + name.mid(5).chopped(4).toLongLong() + 1;
+      EXPECT_EQ(stamps.at(f).at(i) ? stamps.at(f).at(i)->size : -1, expected) << f << ' ' << qPrintable(name);
+    }
+  }
+}
+
+}  // namespace

@@ -214,6 +214,17 @@ InputSignature eventToQuestSignature(const DayEvent& event, RPGMode mode, const 
                         Loc::currentLanguage()};
 }
 
+void prepareForge(RPGMode mode) {
+  // One forge reads every table of the catalogue; each is built whole at
+  // its first reading.
+  DayEvent event;
+  event.id = QStringLiteral("prepare");
+  event.title = QStringLiteral("Réunion");
+  event.startDate = Instant::fromDateTime(QDateTime(QDate(2025, 3, 17), QTime(10, 0), QTimeZone::utc()));
+  event.endDate = Instant::fromDateTime(QDateTime(QDate(2025, 3, 17), QTime(11, 0), QTimeZone::utc()));
+  (void)eventToQuest(event, mode, QTimeZone::utc());
+}
+
 QString rerollTitle(const QString& rawTitle, const QString& archetypeId, RPGMode mode, qint64 variant) {
   const Archetype archetype = Archetypes::withId(archetypeId).value_or(Archetypes::fallback());
   const QString seed = (rawTitle.isEmpty() ? archetypeId : TitleComposer::normalize(rawTitle)) +

@@ -47,6 +47,12 @@ size_t qHash(const InputSignature& signature, size_t seed = 0);
 Quest eventToQuest(const DayEvent& event, RPGMode mode, const QTimeZone& zone);
 InputSignature eventToQuestSignature(const DayEvent& event, RPGMode mode, const QTimeZone& zone);
 
+// Builds now, in the current language, the catalogue's texts that the first
+// forge in it would build for every later one (a few milliseconds): for a
+// caller with time to spare before its first forge, such as a start whose
+// first read waits for the calendar files. Changes no quest.
+void prepareForge(RPGMode mode);
+
 // Another quest name for the same title, seeded without the day. An id that
 // is not in the catalogue uses the fallback archetype.
 QString rerollTitle(const QString& rawTitle, const QString& archetypeId, RPGMode mode, qint64 variant);
