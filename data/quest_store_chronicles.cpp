@@ -19,11 +19,12 @@ QuestStore::ChronicleFind QuestStore::findChronicles(EventStore& store, const QS
   QList<Found> found;
   for (const DayEvent& event : visibleEvents(store, window, hidden, ownAddresses)) {
     // An untitled event is scored under the title it is shown with.
-    const auto score = ChronicleSearch::score(trimmed, event.title, event.location.toOptional(), event.notes.toOptional());
+    const auto score =
+        ChronicleSearch::score(trimmed, event.title, event.location.toOptional(), event.notes.toOptional());
     if (!score) continue;
     const Quest quest = QuestEngine::eventToQuest(event, mode, zone);
-    found.append(
-        {{quest.id, quest, event.startDate, event.location.toOptional(), *score, event.allDay}, now < event.endDate});
+    found.append({{quest.id, quest, event.startDate, event.location.toOptional(), *score, event.allDay},
+                  now < event.endDate});
     out.events.append(event);
   }
   // A series read nearest first jumps back and forth across today; read in

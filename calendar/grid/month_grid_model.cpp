@@ -50,8 +50,8 @@ QHash<QDate, QList<Quest>> questsByDay(const QDate& first, const QDate& last, co
 }
 
 QHash<QDate, QList<Quest>> questsByDay(const QDate& first, const QDate& last,
-                                       const QList<QList<Quest>>& lists,
-                                       const EventTable& rawEvents, const QTimeZone& zone) {
+                                       const QList<QList<Quest>>& lists, const EventTable& rawEvents,
+                                       const QTimeZone& zone) {
   QHash<QDate, QList<Quest>> out;
   for (const QList<Quest>& quests : lists)
     for (const Quest& q : quests) {

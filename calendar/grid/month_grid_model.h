@@ -66,8 +66,8 @@ QHash<QDate, QList<Quest>> questsByDay(const QDate& first, const QDate& last, co
 // The same over the lists one after the other, as if joined (a window's
 // lists are never copied into one for it).
 QHash<QDate, QList<Quest>> questsByDay(const QDate& first, const QDate& last,
-                                       const QList<QList<Quest>>& lists,
-                                       const EventTable& rawEvents, const QTimeZone& zone);
+                                       const QList<QList<Quest>>& lists, const EventTable& rawEvents,
+                                       const QTimeZone& zone);
 
 // The lines of a cell: its first three quests, and how many more there are.
 struct CellLines {

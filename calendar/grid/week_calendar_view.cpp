@@ -281,14 +281,12 @@ constexpr qsizetype kPlacedHere = 2'000;
 }  // namespace
 
 WeekCalendarView::Placement WeekCalendarView::placementOf(const WeekCtx& ctx, const QList<Quest>& quests,
-                                                          const QList<Quest>& allDay,
-                                                          const EventTable& raw,
+                                                          const QList<Quest>& allDay, const EventTable& raw,
                                                           const QTimeZone& zone) {
   return {WeekGrid::placedQuests(ctx, quests, zone), WeekGrid::allDayLists(ctx, allDay, raw, zone)};
 }
 
-void WeekCalendarView::setContent(QList<Quest> quests, QList<Quest> allDayQuests,
-                                  EventTable raw) {
+void WeekCalendarView::setContent(QList<Quest> quests, QList<Quest> allDayQuests, EventTable raw) {
   // A store announces its two lists one after the other: a page of a busy
   // week is laid out once for both.
   if (quests.isSharedWith(quests_) && allDayQuests.isSharedWith(allDay_) && raw.isSharedWith(raw_)) return;
@@ -532,7 +530,8 @@ QColor WeekCalendarView::forgeAccent() const {
     for (const Quest& q : quests_)
       if (q.id == burst_->questID()) {
         const auto raw = WeekGrid::rawEventOf(q, raw_);
-        if (const auto color = raw ? colorFromHexString(raw->calendarColorHex.toOptional()) : std::nullopt) return *color;
+        if (const auto color = raw ? colorFromHexString(raw->calendarColorHex.toOptional()) : std::nullopt)
+          return *color;
         break;
       }
   return Theme::primaryBright.resolve(appearance);

@@ -169,7 +169,9 @@ QList<InhabitantObservation> build(const KingdomRealmSnapshot& snapshot, const S
     const DayEvent& invitation = *found;
     add(observation(keys({when(invitation.organizerEmail.toOptional(), AliasKey::email),
                           AliasKey::name(trimmed(invitation.organizerLabel.toOptional()))}),
-                    firstNonEmpty(trimmed(invitation.organizerLabel.toOptional()), invitation.organizerEmail.toOptional()), Kind::external));
+                    firstNonEmpty(trimmed(invitation.organizerLabel.toOptional()),
+                                  invitation.organizerEmail.toOptional()),
+                    Kind::external));
   }
   add(currentUserObservation(sources, mine));
   return seen;

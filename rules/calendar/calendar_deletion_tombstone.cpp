@@ -14,7 +14,8 @@ QString CalendarDeletionTombstone::normalized(const QString& title) {
 }
 
 CalendarDeletionTombstone CalendarDeletionTombstone::make(const DayEvent& event, EventSpan span) {
-  return {event.externalIdentifier.toOptional(), normalized(event.title), event.startDate, event.endDate, span};
+  return {event.externalIdentifier.toOptional(), normalized(event.title), event.startDate, event.endDate,
+          span};
 }
 
 bool CalendarDeletionTombstone::matches(const DayEvent& event) const {

@@ -15,10 +15,11 @@
 class OptionalText {
  public:
   OptionalText() = default;
-  OptionalText(std::nullopt_t) {}                              // NOLINT(google-explicit-constructor): as std::optional
-  OptionalText(const QString& text) : text_(present(text)) {}  // NOLINT(google-explicit-constructor)
+  OptionalText(std::nullopt_t) {}  // NOLINT(google-explicit-constructor): as std::optional
+  OptionalText(const QString& text) : text_(present(text)) {}        // NOLINT(google-explicit-constructor)
   OptionalText(QString&& text) : text_(present(std::move(text))) {}  // NOLINT(google-explicit-constructor)
-  OptionalText(const char* text) : text_(present(QString::fromUtf8(text))) {}  // NOLINT(google-explicit-constructor)
+  // NOLINTNEXTLINE(google-explicit-constructor)
+  OptionalText(const char* text) : OptionalText(QString::fromUtf8(text)) {}
   OptionalText(const std::optional<QString>& text) {  // NOLINT(google-explicit-constructor)
     if (text) text_ = present(*text);
   }
@@ -48,7 +49,9 @@ class OptionalText {
 
   // A copy, for what takes a std::optional. Never implicit: a reference
   // kept into the copy would outlive it.
-  std::optional<QString> toOptional() const { return has_value() ? std::optional<QString>(text_) : std::nullopt; }
+  std::optional<QString> toOptional() const {
+    return has_value() ? std::optional<QString>(text_) : std::nullopt;
+  }
   explicit operator std::optional<QString>() const { return toOptional(); }
 
   friend bool operator==(const OptionalText& a, const OptionalText& b) {

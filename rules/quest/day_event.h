@@ -7,8 +7,8 @@
 #include <optional>
 
 #include "rules/calendar/event_alarm.h"
-#include "rules/core/optional_text.h"
 #include "rules/core/instant.h"
+#include "rules/core/optional_text.h"
 
 struct DayEvent {
   QString id;  // within the loaded calendar window; the quest's id derives from it

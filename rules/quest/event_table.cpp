@@ -17,7 +17,8 @@ std::int32_t narrowed(qsizetype value) {
 // The digits of a start's whole seconds, as keys write them.
 struct StartDigits {
   explicit StartDigits(Instant start) {
-    size = std::to_chars(std::begin(chars), std::end(chars), qint64(std::trunc(start.unixSeconds()))).ptr - chars;
+    size = std::to_chars(std::begin(chars), std::end(chars), qint64(std::trunc(start.unixSeconds()))).ptr -
+           chars;
   }
   QLatin1StringView view() const { return QLatin1StringView(chars, size); }
   char chars[24];

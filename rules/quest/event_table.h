@@ -117,10 +117,10 @@ class EventTable {
   void compactIfSparse();
 
   QList<QList<DayEvent>> parts_;
-  QList<Bucket> buckets_;              // a power of two of them, at most half in use
-  QHash<std::int32_t, QString> odd_;   // the keys not worked out from their event, by ordinal
+  QList<Bucket> buckets_;             // a power of two of them, at most half in use
+  QHash<std::int32_t, QString> odd_;  // the keys not worked out from their event, by ordinal
   qsizetype live_ = 0;
-  qsizetype used_ = 0;                 // buckets live or removed
-  qsizetype stored_ = 0;               // events over the parts
-  bool lastPartOpen_ = false;          // the last part is where events put one at a time go
+  qsizetype used_ = 0;         // buckets live or removed
+  qsizetype stored_ = 0;       // events over the parts
+  bool lastPartOpen_ = false;  // the last part is where events put one at a time go
 };

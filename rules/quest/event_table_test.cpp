@@ -43,9 +43,12 @@ TEST(EventTable, FindsTheLaterOfTwoUnderOneKeyAndKeepsBothStored) {
 TEST(EventTable, FindsEachEventByTheKeyItsIdAndStartGive) {
   // Ids as the sources make them, a bar in one of them, starts before 1970
   // and between whole seconds: each found by its key, never by another's.
-  const QList<DayEvent> events = {event("series-1", "Mon", 1767603600), event("series-1", "Tue", 1767690000),
-                                  event("x|1", "Bar", 5),        event("x", "Plain", 1),
-                                  event("old", "Before", -5.5), event("", "No id", 42.9)};
+  const QList<DayEvent> events = {event("series-1", "Mon", 1767603600),
+                                  event("series-1", "Tue", 1767690000),
+                                  event("x|1", "Bar", 5),
+                                  event("x", "Plain", 1),
+                                  event("old", "Before", -5.5),
+                                  event("", "No id", 42.9)};
   const EventTable table({events.mid(0, 3), events.mid(3)});
   EXPECT_EQ(table.size(), events.size());
   for (const DayEvent& e : events) {
@@ -112,5 +115,6 @@ TEST(EventTable, ChangedOneAtATimeKeepsEveryLiveEventThroughCompaction) {
   qsizetype stored = 0;
   for (const QList<DayEvent>& part : table.parts()) stored += part.size();
   EXPECT_LE(stored, 2 * table.size() + 64);
-  for (auto it = expected.cbegin(); it != expected.cend(); ++it) EXPECT_EQ(table.find(it.key())->title, it.value());
+  for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+    EXPECT_EQ(table.find(it.key())->title, it.value());
 }
