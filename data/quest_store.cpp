@@ -123,7 +123,7 @@ QuestStore::~QuestStore() {
   // it is too large to write without holding the quit; so does the write
   // under way end, or stop (the copy kept before stays whole).
   if (keepTask_) scheduler_.cancel(keepTask_);
-  keepStop_->store(true);
+  stopKeepWrites(std::nullopt);
   if (toKeep_ && toKeep_->eventCount > kKeptAtEndMost) FreeMemory::dropSoon(std::exchange(toKeep_, nullptr));
   writeKeptWindow(true);
   keeping_->waitForDone();

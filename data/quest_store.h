@@ -796,7 +796,8 @@ class QuestStore : public QObject {
                         RPGMode mode, qsizetype crowdedSeries);
   // Writes the window waiting to be kept, on a worker; with `whatever`, even
   // while a load runs (the store goes). The write of a window over
-  // kKeptAtEndMost stops when the store goes.
+  // kKeptAtEndMost stops when the store goes, and any write when a load
+  // begins.
   void writeKeptWindow(bool whatever);
   // What a load does once its window is published: the notifications of the
   // coming week, then (after the user's own calendars) the invitations.
@@ -969,8 +970,20 @@ class QuestStore : public QObject {
   std::shared_ptr<std::atomic<bool>> keptUnwanted_;
   QByteArray keptKey_;
   std::unique_ptr<QThreadPool> keeping_;  // the writes of the window kept, one at a time
-  // Set as the store goes: the write of a window over kKeptAtEndMost stops.
-  std::shared_ptr<std::atomic<bool>> keepStop_ = std::make_shared<std::atomic<bool>>(false);
+  // The stop of each write under way or waiting. Set when a load begins: a
+  // window's write holds its records' bytes, tens of megabytes, and the
+  // window it writes, which would stand beside the one the load reads. Set
+  // as the store goes for the writes of windows over kKeptAtEndMost.
+  struct KeepWrite {
+    std::weak_ptr<std::atomic<bool>> stop;
+    bool large = false;
+    DateInterval interval;
+  };
+  QList<KeepWrite> keepWrites_;
+  // Stops the writes under way of windows other than `loading` (the store
+  // going: of the large ones); the file keeps the copy written before, and
+  // the window the load publishes is kept in its turn.
+  void stopKeepWrites(const std::optional<DateInterval>& loading);
   // The window to keep once the user settles, and the task that writes it:
   // turning pages from window to window keeps the last one alone, once.
   std::shared_ptr<KeptWindow> toKeep_;

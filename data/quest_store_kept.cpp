@@ -225,8 +225,11 @@ void QuestStore::writeKeptWindow(bool whatever) {
     return;
   }
   keptKey_ = toKeep_->key;
-  // A large window's write does not hold the store's end.
-  std::shared_ptr<std::atomic<bool>> stop = toKeep_->eventCount > kKeptAtEndMost ? keepStop_ : nullptr;
+  // A large window's write does not hold the store's end; a load that
+  // begins stops any.
+  auto stop = std::make_shared<std::atomic<bool>>(false);
+  keepWrites_.removeIf([](const KeepWrite& write) { return write.stop.expired(); });
+  keepWrites_.append({stop, toKeep_->eventCount > kKeptAtEndMost, toKeep_->interval});
   // One write at a time, the newest last.
   (void)QtConcurrent::run(keeping_.get(), [path = keptWindowFile_, window = std::exchange(toKeep_, nullptr),
                                            stop = std::move(stop)] {
@@ -234,4 +237,21 @@ void QuestStore::writeKeptWindow(bool whatever) {
     KeptWindows::write(path, *window, stop.get());
     FreeMemory::releaseSoon();
   });
+}
+
+void QuestStore::stopKeepWrites(const std::optional<DateInterval>& loading) {
+  // A reload of the window written lets its write end.
+  const auto stops = [&loading](const KeepWrite& write) {
+    return loading ? !(write.interval == *loading) : write.large;
+  };
+  bool stopped = false;
+  for (const KeepWrite& write : std::as_const(keepWrites_))
+    if (const auto stop = write.stop.lock(); stop && stops(write)) {
+      stop->store(true);
+      stopped = true;
+    }
+  keepWrites_.removeIf(stops);
+  // What the file holds is no longer known: the window published next is
+  // written whatever it is.
+  if (stopped) keptKey_.clear();
 }

@@ -114,6 +114,30 @@ bool showsMark(const QuestStore& store) {
   return false;
 }
 
+// A run's store turned from window to window, and the window its file
+// holds.
+struct KeptWindowTurns {
+  const KeptWindowRuns& runs;
+  KeptWindowRuns::Run& run;
+
+  std::optional<DateInterval> kept() const {
+    const std::optional<KeptWindows::Head> head = KeptWindows::readHead(runs.keptFile());
+    return head ? std::optional(head->interval) : std::nullopt;
+  }
+  // Written once kKeepAfter is over, on the keeping thread.
+  void settle() const {
+    run.f.scheduler.advance(QuestStore::kKeepAfter);
+    QDeadlineTimer patience(10'000);
+    while (kept() != run.f.store->currentInterval() && !patience.hasExpired())
+      QCoreApplication::processEvents();
+  }
+  std::optional<DateInterval> loadAround(int days) const {
+    QCoro::waitFor(run.f.store->loadWindow(run.f.clock.now().addDays(days), 120));
+    run.f.idle();
+    return run.f.store->currentInterval();
+  }
+};
+
 }  // namespace
 
 // Read back, a kept window holds every value of the window a read forged.
@@ -295,43 +319,51 @@ TEST(KeptWindow, TheWindowSettledOnIsKeptOnceAfterTheLoadsAcrossWindows) {
   KeptWindowRuns runs;
   auto r = runs.run(true);
   QuestStore& store = *r->f.store;
-  const auto keptInterval = [&]() -> std::optional<DateInterval> {
-    const std::optional<KeptWindows::Head> head = KeptWindows::readHead(runs.keptFile());
-    return head ? std::optional(head->interval) : std::nullopt;
-  };
-  // Written once kKeepAfter is over, on the keeping thread.
-  const auto settle = [&] {
-    r->f.scheduler.advance(QuestStore::kKeepAfter);
-    QDeadlineTimer patience(10'000);
-    while (keptInterval() != store.currentInterval() && !patience.hasExpired())
-      QCoreApplication::processEvents();
-  };
-  EXPECT_FALSE(keptInterval()) << "nothing before the user settles";
-  settle();
-  EXPECT_EQ(keptInterval(), store.currentInterval());
+  const KeptWindowTurns turns{runs, *r};
+  EXPECT_FALSE(turns.kept()) << "nothing before the user settles";
+  turns.settle();
+  EXPECT_EQ(turns.kept(), store.currentInterval());
   const std::optional<DateInterval> today = store.currentInterval();
 
   // Three windows in a row: nothing is written until the last is settled on.
-  const auto loadAround = [&](int days) {
-    QCoro::waitFor(store.loadWindow(r->f.clock.now().addDays(days), 120));
-    r->f.idle();
-    return store.currentInterval();
-  };
   for (const int days : {20, 40}) {
-    loadAround(days);
+    turns.loadAround(days);
     r->f.scheduler.advance(QuestStore::kKeepAfter / 2);
   }
-  const std::optional<DateInterval> last = loadAround(60);
-  EXPECT_EQ(keptInterval(), today);
-  settle();
-  EXPECT_EQ(keptInterval(), last);
+  const std::optional<DateInterval> last = turns.loadAround(60);
+  EXPECT_EQ(turns.kept(), today);
+  turns.settle();
+  EXPECT_EQ(turns.kept(), last);
 
   // Away and back to the window the file holds: the one away is not
   // written, not even as the store goes.
-  loadAround(20);
-  loadAround(60);
+  turns.loadAround(20);
+  turns.loadAround(60);
   r->f.store.reset();
-  EXPECT_EQ(keptInterval(), last);
+  EXPECT_EQ(turns.kept(), last);
+}
+
+// The write of the window settled on stops once the user turns to another
+// (it would hold its bytes and its window beside the one read): back on
+// it, the window is written again, and the file never holds a torn copy.
+TEST(KeptWindow, AWriteStoppedByALoadElsewhereIsDoneAgainOnceBack) {
+  KeptWindowRuns runs;
+  auto r = runs.run(true);
+  const KeptWindowTurns turns{runs, *r};
+  turns.settle();
+  const std::optional<DateInterval> today = r->f.store->currentInterval();
+  ASSERT_EQ(turns.kept(), today);
+  const std::optional<DateInterval> away = turns.loadAround(40);
+  // Its write begins, and a load elsewhere comes at once, then back.
+  r->f.scheduler.advance(QuestStore::kKeepAfter);
+  turns.loadAround(80);
+  EXPECT_EQ(turns.loadAround(40), away);
+  const std::optional<DateInterval> written = turns.kept();
+  EXPECT_TRUE(written == today || written == away);
+  turns.settle();
+  EXPECT_EQ(turns.kept(), away);
+  r->f.store.reset();
+  EXPECT_EQ(turns.kept(), away);
 }
 
 // A link put in the place of the kept window once led its write to whatever

@@ -166,6 +166,7 @@ QCoro::Task<> QuestStore::load(DateInterval interval, QString label, std::option
   else if (pageWeek_ && interval.contains(*pageWeek_))
     first = pageWeek_;
   loads_.insert(number, AskedLoad{interval, first, follows});
+  stopKeepWrites(interval);
   // Any other makes the reads under way useless: they would only be
   // dropped once done, and stop now.
   if (!follows)
