@@ -346,6 +346,7 @@ TEST(KeptWindow, TheWindowSettledOnIsKeptOnceAfterTheLoadsAcrossWindows) {
 // The write of the window settled on stops once the user turns to another
 // (it would hold its bytes and its window beside the one read): back on
 // it, the window is written again, and the file never holds a torn copy.
+// A reload of the same window does not stop it.
 TEST(KeptWindow, AWriteStoppedByALoadElsewhereIsDoneAgainOnceBack) {
   KeptWindowRuns runs;
   auto r = runs.run(true);
@@ -362,8 +363,16 @@ TEST(KeptWindow, AWriteStoppedByALoadElsewhereIsDoneAgainOnceBack) {
   EXPECT_TRUE(written == today || written == away);
   turns.settle();
   EXPECT_EQ(turns.kept(), away);
+
+  // A reload of the window being written lets its write end.
+  const std::optional<DateInterval> later = turns.loadAround(120);
+  r->f.scheduler.advance(QuestStore::kKeepAfter);
+  EXPECT_EQ(turns.loadAround(120), later);
+  QDeadlineTimer patience(10'000);
+  while (turns.kept() != later && !patience.hasExpired()) QCoreApplication::processEvents();
+  EXPECT_EQ(turns.kept(), later);
   r->f.store.reset();
-  EXPECT_EQ(turns.kept(), away);
+  EXPECT_EQ(turns.kept(), later);
 }
 
 // A link put in the place of the kept window once led its write to whatever
