@@ -368,6 +368,7 @@ bool WeekCalendarView::drawAhead() {
   struct Piece {
     QPoint topLeft;
     QList<BlockArt> blocks;
+    QList<OverflowArt> overflow;
   };
   const qreal ratio = grid_->devicePixelRatioF();
   const Colors c(grid_);
@@ -391,7 +392,15 @@ bool WeekCalendarView::drawAhead() {
       const std::optional<QString> name = WeekPaintCache::keptName(device, block, art.key);
       if (name && !cache_.holdsKept(*name)) piece.blocks.append(std::move(art));
     }
-    if (!piece.blocks.isEmpty()) pieces.append(std::move(piece));
+    for (const WeekGrid::OverflowBlock& overflow : fitted.overflow) {
+      if (overflow.dayIdx != i) continue;
+      const QRectF rect = WeekGrid::overflowRect(overflow, cols.colW, zone_).translated(x0, 0);
+      if (rect.width() <= 0 || !rect.adjusted(-1, -1, 1, 1).intersects(column)) continue;
+      OverflowArt art = overflowArt(overflow, rect, c);
+      const std::optional<QString> name = WeekPaintCache::keptName(device, rect, art.key);
+      if (name && !cache_.holdsKept(*name)) piece.overflow.append(std::move(art));
+    }
+    if (!piece.blocks.isEmpty() || !piece.overflow.isEmpty()) pieces.append(std::move(piece));
   }
   if (pieces.isEmpty()) {
     showRebuilt(std::exchange(scrollPending_, false));
@@ -415,13 +424,14 @@ bool WeekCalendarView::drawAhead() {
           p.translate(-pieces.at(n).topLeft);
           for (const BlockArt& art : pieces.at(n).blocks)
             drawBlock(cache, p, art, c, mode, zone, false, false);
+          for (const OverflowArt& art : pieces.at(n).overflow) drawOverflow(cache, p, art, c);
           p.end();
           drawnOf[n] = cache.takeDrawn();
         });
         // The pieces' canvases, laid-out lines and faces go back to the
-        // system: each pool thread allocated them in an arena of its own.
-        caches.clear();
-        FreeMemory::releaseSoon();
+        // system (each pool thread allocated them in an arena of its own),
+        // once the pictures are on their way to the frame.
+        FreeMemory::dropSoon(std::move(caches));
         return out;
       });
   drawn.then(this, [this, run](const QList<WeekPaintCache::Drawn>& pictures) {
@@ -1187,9 +1197,19 @@ void WeekCalendarView::paintFallbackBlock(QPainter& p, const GoogleFallbackBlock
 
 void WeekCalendarView::paintOverflowBlock(QPainter& p, const WeekGrid::OverflowBlock& block,
                                           const QRectF& rect, const Colors& c) const {
-  const QString label = MonthGrid::moreLabel(block.quests.size());
-  const QString key = QStringLiteral("overflow|%1|").arg(int(c.appearance)) + lengthKey(rect.width()) +
-                      QLatin1Char('x') + lengthKey(rect.height()) + QLatin1Char('|') + label;
+  drawOverflow(cache_, p, overflowArt(block, rect, c), c);
+}
+
+WeekCalendarView::OverflowArt WeekCalendarView::overflowArt(const WeekGrid::OverflowBlock& block,
+                                                            const QRectF& rect, const Colors& c) {
+  OverflowArt art{MonthGrid::moreLabel(block.quests.size()), rect, {}};
+  art.key = QStringLiteral("overflow|%1|").arg(int(c.appearance)) + lengthKey(rect.width()) + QLatin1Char('x') +
+            lengthKey(rect.height()) + QLatin1Char('|') + art.label;
+  return art;
+}
+
+void WeekCalendarView::drawOverflow(WeekPaintCache& cache, QPainter& p, const OverflowArt& art,
+                                    const Colors& c) {
   // A card like a block's, in the neutral colours of the page, with the count
   // where a block's title starts.
   const WeekPaintCache::Stretched card{8,
@@ -1202,15 +1222,16 @@ void WeekCalendarView::paintOverflowBlock(QPainter& p, const WeekGrid::OverflowB
                                            QString::number(quint64(c.cardElevated.rgba64()), 16) +
                                            QLatin1Char('|') + QString::number(quint64(c.border.rgba64()), 16),
                                        true};
-  cache_.drawRasterised(
-      p, rect, key,
+  // Kept by what it shows, as a block is: drawn ahead with the blocks of a
+  // crowded page, and not again after a change that left it as it was.
+  cache.drawKept(
+      p, art.rect, art.key,
       [&](QPainter& ip, const QRectF& r) {
         const bool compact = WeekGrid::isCompact(r);
         const Face face = compact ? Face::hourLabel : Face::title;
         ip.setPen(c.text);
-        cache_.drawText(ip,
-                        QRectF(r.x() + 3, r.y() + (compact ? 2 : 4), r.width() - 6, cache_.lineHeight(face)),
-                        label, face, Qt::AlignHCenter | Qt::AlignVCenter);
+        cache.drawText(ip, QRectF(r.x() + 3, r.y() + (compact ? 2 : 4), r.width() - 6, cache.lineHeight(face)),
+                       art.label, face, Qt::AlignHCenter | Qt::AlignVCenter);
       },
       &card);
 }

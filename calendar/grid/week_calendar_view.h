@@ -187,6 +187,15 @@ class WeekCalendarView : public QWidget {
                           const Colors& c) const;
   void paintOverflowBlock(QPainter& p, const WeekGrid::OverflowBlock& block, const QRectF& rect,
                           const Colors& c) const;
+  // What a "+N" block's picture shows, worked out here (its label in the
+  // page's language), and the picture drawn from it into any cache.
+  struct OverflowArt {
+    QString label;
+    QRectF rect;
+    QString key;  // everything the picture shows
+  };
+  static OverflowArt overflowArt(const WeekGrid::OverflowBlock& block, const QRectF& rect, const Colors& c);
+  static void drawOverflow(WeekPaintCache& cache, QPainter& p, const OverflowArt& art, const Colors& c);
   // The placed quests in the lanes the day columns hold at their width,
   // laid again once the width changed.
   const WeekGrid::FittedLanes& lanes() const;

@@ -131,9 +131,21 @@ QList<Quest> crowded(int firstHour, const QString& title) {
   return quests;
 }
 
+// The same page with ten more quests each day at ten, more than the lanes
+// hold: a "+N" block in every column.
+QList<Quest> overflowing(int firstHour, const QString& title) {
+  QList<Quest> quests = crowded(firstHour, title);
+  for (int day = 0; day < 7; ++day)
+    for (int i = 0; i < 10; ++i)
+      quests.append(quest(QStringLiteral("more_%1_%2").arg(day).arg(i),
+                          QDateTime(QDate(2025, 3, 3 + day), QTime(10, 0), paris), 60));
+  return quests;
+}
+
 TEST(WeekCalendarView, ACrowdedWeekDrawnAheadOnThePoolShowsAsOneDrawnAtOnce) {
   const QList<Quest> before = crowded(6, QStringLiteral("Conseil"));
   const QList<Quest> last = crowded(7, QStringLiteral("Banquet du royaume"));
+  const QList<Quest> plus = overflowing(6, QStringLiteral("Conseil"));
   const auto settled = [](bool shown, const QList<QList<Quest>>& contents) {
     auto view = std::make_unique<WeekCalendarView>(paris, [] { return now; });
     view->resize(1440, 900);
@@ -153,11 +165,13 @@ TEST(WeekCalendarView, ACrowdedWeekDrawnAheadOnThePoolShowsAsOneDrawnAtOnce) {
   } cases[] = {
       {"one content", {before}, 5},
       {"newer content while drawn", {before, last}, 6},
+      {"with a plus block in every column", {plus}, 5},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const auto ahead = settled(true, c.contents);
     EXPECT_EQ(ahead->scrolledHour(), c.firstHour);  // still follows the first hour
+    EXPECT_EQ(ahead->overflowBlocks().isEmpty(), c.contents.last().size() == 245);
     // Drawn once without a screen (nothing drawn ahead) at the same scroll.
     const auto atOnce = settled(false, {c.contents.last()});
     atOnce->findChild<QScrollArea*>()->verticalScrollBar()->setValue(
